@@ -1,0 +1,44 @@
+// The run's text streams. A channel is opened on a file name, written line
+// by line and closed; a channel that is not open swallows what it is given
+// (the console echo of a library run, for instance).
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvan {
+
+class OutChannel {
+ public:
+  OutChannel() = default;
+  OutChannel(const OutChannel&) = delete;
+  OutChannel& operator=(const OutChannel&) = delete;
+  ~OutChannel();
+
+  // Creates or truncates the file. Returns false when it cannot be opened.
+  bool open(const std::string& path);
+  // Closes the file; returns false when some write or the close failed.
+  bool close();
+  bool isOpen() const { return file_ != nullptr; }
+  bool failed() const { return failed_; }
+  const std::string& path() const { return path_; }
+
+  // Writes text as it is (records from record() already end in '\n').
+  void write(std::string_view text);
+  // Writes one line and its end.
+  void line(std::string_view text = {});
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string path_;
+  bool failed_ = false;
+};
+
+// Reads a whole text file as lines, without their line ends (a carriage
+// return before the line feed is dropped too). Returns false when the file
+// cannot be opened.
+bool readLines(const std::string& path, std::vector<std::string>& lines);
+
+}  // namespace korvan

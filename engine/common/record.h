@@ -1,0 +1,79 @@
+// Formatting of report and side-file records.
+//
+// Every number the engine writes goes through this file. Records are
+// described with the edit descriptors engineers know from the old reports:
+//
+//   'text'   literal text (a doubled quote inside stands for one quote)
+//   nX       n blanks
+//   /        end of the line; a leading / gives an empty line
+//   n(...)   the group repeated n times
+//   Aw, A    text in w columns (left-aligned, padded with blanks, cut to w);
+//            plain A writes the text as it is
+//   Iw, Iw.m integer right-aligned in w columns, at least m digits
+//   Fw.d     real in fixed form, w columns, d decimals
+//   Ew.d     real in exponent form, w columns: 0.dddE+ee
+//   nI5, 3F9.3 ... a repeat count before a descriptor
+//
+// A value too wide for its field fills the field with asterisks. Values that
+// round to zero print without a minus sign. NaN prints as "NaN" and an
+// infinity as "Infinity" / "-Infinity" (or "Inf" when the field is narrow),
+// right-aligned. Nothing here depends on the process locale.
+//
+// When the arguments outlast the descriptors, the format starts again on a
+// new line from its last top-level group (or from its start), as list output
+// of a table row by row expects.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+#include <initializer_list>
+
+namespace korvan {
+
+// One value handed to a format: an integer, a real or a text.
+class FmtArg {
+ public:
+  enum class Kind { Int, Real, Text };
+  FmtArg(int v) : kind_(Kind::Int), i_(v) {}
+  FmtArg(long v) : kind_(Kind::Int), i_(v) {}
+  FmtArg(long long v) : kind_(Kind::Int), i_(v) {}
+  FmtArg(double v) : kind_(Kind::Real), d_(v) {}
+  FmtArg(const char* s) : kind_(Kind::Text), s_(s) {}
+  FmtArg(std::string s) : kind_(Kind::Text), s_(std::move(s)) {}
+  FmtArg(std::string_view s) : kind_(Kind::Text), s_(s) {}
+
+  Kind kind() const { return kind_; }
+  long long asInt() const { return kind_ == Kind::Real ? static_cast<long long>(d_) : i_; }
+  double asReal() const { return kind_ == Kind::Int ? static_cast<double>(i_) : d_; }
+  const std::string& asText() const { return s_; }
+
+ private:
+  Kind kind_;
+  long long i_ = 0;
+  double d_ = 0.0;
+  std::string s_;
+};
+
+namespace fmt {
+// Single fields.
+std::string I(long long v, int w, int m = 0);
+std::string F(double v, int w, int d);
+std::string E(double v, int w, int d);
+std::string A(std::string_view s, int w);
+std::string X(int n);
+
+// List-directed (free-form) record: a leading blank, then each value with a
+// blank before it; integers in 12 columns, reals in the G form of 9
+// significant digits, texts as they are.
+std::string list(const std::vector<FmtArg>& values);
+}  // namespace fmt
+
+// Formats one record (which may span several lines). The returned text holds
+// each line followed by '\n'. The format may be written with or without the
+// enclosing parentheses. Throws std::invalid_argument on a malformed format
+// or when an argument's kind does not fit its descriptor (a programming
+// error, never an input error).
+std::string record(std::string_view format, const std::vector<FmtArg>& args = {});
+
+}  // namespace korvan

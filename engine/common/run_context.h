@@ -1,0 +1,61 @@
+// The state of one engine run: its files, the project as read, and the
+// analysis state that the routines of one run share. IKORVAN creates one per
+// call, so nothing carries over from one run to the next.
+#pragma once
+
+#include <string>
+
+#include "channel.h"
+#include "project_input.h"
+#include "record.h"
+
+namespace korvan {
+
+// Names of the run's files, from names.dat.
+struct RunFiles {
+  std::string version;      // 12 characters
+  std::string project;      // .kv8d
+  std::string report;       // .kv8o
+  std::string plot;         // .kv8p
+  std::string runtime;      // .kv8r
+  std::string curveReport;  // .kv8z
+  std::string qwListing;    // .kv8w
+  std::string tzPlot;       // .kv8t
+  std::string qwPlot;       // .kv8q
+  std::string lsPlot;       // .kv8l
+};
+
+// The engine's output channels. Files that the engine names itself
+// (CHART.DAT, TZDIAM.DAT, ROCKMSG.DAT, TZDATA.DAT) live in the current
+// directory.
+struct Channels {
+  OutChannel console;      // progress echo; never opened by the library
+  OutChannel plot;         // plot-data file
+  OutChannel chart;        // CHART.DAT
+  OutChannel runtime;      // runtime file .kv8r
+  OutChannel report;       // report .kv8o
+  OutChannel qwListing;    // .kv8w
+  OutChannel curveReport;  // .kv8z
+  OutChannel rockMsg;      // ROCKMSG.DAT
+  OutChannel qwPlot;       // .kv8q
+  OutChannel tzDiam;       // TZDIAM.DAT
+  OutChannel tzPlot;       // .kv8t
+  OutChannel lsPlot;       // .kv8l
+};
+
+struct RunContext {
+  RunFiles files;
+  Channels ch;
+  ProjectInput in;
+  int result = 0;  // run result; a positive value ends the run
+
+  bool si() const { return in.si(); }
+
+  // Writes a record to the report and the console echo.
+  void toReport(const std::string& text) {
+    ch.report.write(text);
+    ch.console.write(text);
+  }
+};
+
+}  // namespace korvan

@@ -1,0 +1,23 @@
+// Conversion factors between SI input and the engine's internal units
+// (feet, psf, pcf, tons of 2000 lb, cubic yards, tsf). An SI value times the
+// factor gives the internal value; printing divides by the same factor.
+#pragma once
+
+namespace korvan::units {
+
+inline constexpr double kLength = 3.2808;           // m -> ft
+inline constexpr double kStress = 20.885;           // kPa -> psf
+inline constexpr double kUnitWeight = 6.3659;       // kN/m3 -> pcf
+inline constexpr double kForce = 0.1124;            // kN -> tons
+inline constexpr double kVolume = 1.3078;           // m3 -> cubic yards
+inline constexpr double kCapacityPerVolume = 0.08594586;  // kN/m3 -> tons/cu.yd
+inline constexpr double kSteelArea = 0.00064516;    // sq.in -> m2 (printing only)
+
+inline constexpr double kPsfPerTsf = 2000.0;
+inline constexpr double kPsfPerPsi = 144.0;
+inline constexpr double kWaterUnitWeight = 62.4;    // pcf
+inline constexpr double kConcreteUnitWeight = 150.0;  // pcf
+inline constexpr double kDegreesPerRadian = 57.29;  // the walk's angle conversion
+inline constexpr double kPiShaft = 3.142;           // area, perimeter, volume of a shaft
+
+}  // namespace korvan::units
