@@ -1,0 +1,101 @@
+#include "number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace korvan::desk {
+
+std::string FormatGeneral(double v, int precision, char decimalSeparator) {
+    if (precision < 1) precision = 1;
+    if (std::isnan(v)) return "NAN";
+    if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
+    if (v == 0.0) return "0";
+    // Round to `precision` significant digits first; the digit string and the
+    // decimal exponent then decide between fixed and scientific notation.
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision - 1);
+    std::string s(buf, res.ptr);
+    bool negative = s[0] == '-';
+    if (negative) s.erase(0, 1);
+    auto epos = s.find('e');
+    int exponent = std::atoi(s.c_str() + epos + 1);
+    std::string digits;
+    for (size_t i = 0; i < epos; ++i)
+        if (s[i] != '.') digits += s[i];
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out = negative ? "-" : "";
+    double rounded = std::fabs(std::strtod(s.c_str(), nullptr));
+    if (exponent + 1 <= precision && rounded >= 0.00001) {
+        if (exponent < 0) {
+            out += '0';
+            out += decimalSeparator;
+            out.append(static_cast<size_t>(-exponent - 1), '0');
+            out += digits;
+        } else {
+            size_t intDigits = static_cast<size_t>(exponent) + 1;
+            if (digits.size() <= intDigits) {
+                out += digits;
+                out.append(intDigits - digits.size(), '0');
+            } else {
+                out += digits.substr(0, intDigits);
+                out += decimalSeparator;
+                out += digits.substr(intDigits);
+            }
+        }
+    } else {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += decimalSeparator;
+            out += digits.substr(1);
+        }
+        out += 'E';
+        out += std::to_string(exponent);
+    }
+    return out;
+}
+
+std::string FormatShortest(double v) { return FormatGeneral(v, 15); }
+
+std::optional<double> ParseDecimal(std::string_view text, char decimalSeparator) {
+    size_t i = 0, n = text.size();
+    std::string norm;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') norm += '-';
+        ++i;
+    }
+    size_t digits = 0;
+    while (i < n && text[i] >= '0' && text[i] <= '9') { norm += text[i++]; ++digits; }
+    if (i < n && text[i] == decimalSeparator) {
+        norm += '.';
+        ++i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') { norm += text[i++]; ++digits; }
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        norm += 'e';
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) norm += text[i++];
+        size_t expDigits = 0;
+        while (i < n && text[i] >= '0' && text[i] <= '9') { norm += text[i++]; ++expDigits; }
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+    double value = 0;
+    auto res = std::from_chars(norm.data(), norm.data() + norm.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Overflow reads as infinity, underflow as zero, like the runtime's
+        // own conversion; the callers' limits then judge the value.
+        bool neg = !norm.empty() && norm[0] == '-';
+        auto e = norm.find('e');
+        bool bigExp = e != std::string::npos && norm[e + 1] != '-';
+        if (bigExp) return neg ? -HUGE_VAL : HUGE_VAL;
+        return neg ? -0.0 : 0.0;
+    }
+    if (res.ec != std::errc() || res.ptr != norm.data() + norm.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace korvan::desk
