@@ -1,0 +1,73 @@
+// The files that pass between korvan and the engine for one run: names.dat,
+// which tells the engine where everything is, and the side files the engine
+// leaves behind once their contents have been merged into the kept outputs.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvan::cli {
+
+// Version text on line 1 of names.dat; the engine prints it in its banners.
+inline constexpr std::string_view kVersionText = "2017.8.5";
+
+// Names the engine opens relative to the current directory.
+inline constexpr std::string_view kNamesFile = "names.dat";
+inline constexpr std::string_view kTzDiamFile = "TZDIAM.DAT";
+
+// The engine reads each name into a 255-character field and cuts the rest.
+inline constexpr std::size_t kMaxEnginePath = 255;
+
+// Every file of a run that names.dat lists, in the order of its lines 2 to 10.
+// All share the project's directory and base name.
+struct RunFiles {
+  std::filesystem::path project;       // .kv8d, input
+  std::filesystem::path report;        // .kv8o, kept
+  std::filesystem::path plot;          // .kv8p, kept
+  std::filesystem::path runtime;       // .kv8r, kept: errors and warnings
+  std::filesystem::path curveReport;   // .kv8z, kept
+  std::filesystem::path qwListing;     // .kv8w, side file
+  std::filesystem::path tzPlot;        // .kv8t, side file
+  std::filesystem::path qwPlot;        // .kv8q, side file
+  std::filesystem::path loadSettlementPlot;  // .kv8l, side file
+
+  std::vector<std::filesystem::path> inNamesOrder() const;
+};
+
+// The run files of a project, from its path (taken as given; callers pass an
+// absolute one so that names.dat does not depend on the current directory).
+RunFiles runFilesFor(const std::filesystem::path& project);
+
+// Why the project cannot be run, or an empty string when it can: the file must
+// exist, must not be one of the engine's outputs (the run would overwrite or
+// delete it), and every name must fit on its names.dat line unchanged.
+std::string projectProblem(const std::filesystem::path& project);
+
+// The text of names.dat: the version, then the nine paths, one per line.
+std::string namesFileText(const RunFiles& files);
+
+// names.dat in the project's directory.
+std::filesystem::path namesFilePath(const RunFiles& files);
+
+// Writes names.dat; throws std::runtime_error when it cannot be written.
+void writeNamesFile(const RunFiles& files);
+
+// The scratch files that a run leaves and nobody reads afterwards:
+// TZDIAM.DAT in the project's directory and the .kv8w, .kv8t, .kv8q and .kv8l
+// files. The report, plot-data, runtime and curve-report files are not among
+// them.
+std::vector<std::filesystem::path> sideFiles(const RunFiles& files);
+
+// Deletes the files that exist; a file that cannot be deleted is skipped, as a
+// leftover scratch file is no reason to fail a finished run.
+void removeFiles(const std::vector<std::filesystem::path>& paths);
+
+// The number of lines of the runtime file that contain "ERROR" or "WARNING"
+// (upper case, as the engine writes them); a line with both counts once. A
+// missing runtime file counts as none.
+int countRuntimeMessages(const std::filesystem::path& runtime);
+
+}  // namespace korvan::cli

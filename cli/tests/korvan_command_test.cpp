@@ -1,0 +1,274 @@
+// Command-line tests: run the built korvan as a user would. Runs that reach the
+// engine use copies of korvan placed next to test libraries (a stub engine, a
+// library without the entry, no library at all); see stub_engine.cpp for what
+// the stub writes and returns.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int status = -1;  // exit status; -1 when korvan did not exit normally
+  std::string out;
+  std::string err;
+};
+
+std::string readText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+class KorvanCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "korvan-command-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // Runs `exe args...` in the temporary directory and collects its output.
+  Outcome run(const fs::path& exe, const std::vector<std::string>& args) const {
+    const fs::path outFile = dir_ / ".out";
+    const fs::path errFile = dir_ / ".err";
+    std::vector<std::string> argStrings{exe.string()};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStrings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (out < 0 || err < 0 || ::chdir(dir_.c_str()) != 0) _exit(127);
+      ::dup2(out, STDOUT_FILENO);
+      ::dup2(err, STDERR_FILENO);
+      ::execv(argv[0], argv.data());
+      _exit(127);
+    }
+    Outcome r;
+    int wstatus = 0;
+    if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
+      r.status = WEXITSTATUS(wstatus);
+    }
+    r.out = readText(outFile);
+    r.err = readText(errFile);
+    fs::remove(outFile);
+    fs::remove(errFile);
+    return r;
+  }
+
+  // A project in `subdir` of the temporary directory; returns its absolute path.
+  fs::path project(const std::string& name, const std::string& text,
+                   const std::string& subdir = "") const {
+    const fs::path d = subdir.empty() ? dir_ : dir_ / subdir;
+    fs::create_directories(d);
+    writeText(d / name, text);
+    return d / name;
+  }
+
+  fs::path dir_;
+};
+
+const fs::path kKorvan = KORVAN_EXE;
+const fs::path kStubHost = KORVAN_STUB_HOST;
+
+// The files that must be gone after a run, and those that must stay.
+std::vector<fs::path> tidiedFiles(const fs::path& project) {
+  const fs::path d = project.parent_path();
+  const fs::path base = project.parent_path() / project.stem();
+  return {d / "names.dat", d / "TZDIAM.DAT", base.string() + ".kv8w", base.string() + ".kv8t",
+          base.string() + ".kv8q", base.string() + ".kv8l"};
+}
+
+std::vector<fs::path> keptFiles(const fs::path& project) {
+  const std::string base = (project.parent_path() / project.stem()).string();
+  return {base + ".kv8o", base + ".kv8p", base + ".kv8r", base + ".kv8z"};
+}
+
+TEST_F(KorvanCommand, VersionPrintsProgramAndVersion) {
+  const Outcome r = run(kKorvan, {"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "korvan 2017.8.5\n");
+}
+
+TEST_F(KorvanCommand, HelpDescribesTheSummaryLineAndExitStatus) {
+  const Outcome r = run(kKorvan, {"--help"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* piece : {"PROJECT.kv8d", "--keep-side-files", "--quiet", "--version",
+                            "result CODE, messages COUNT, report REPORT", "Exit status:"}) {
+    EXPECT_NE(r.out.find(piece), std::string::npos) << piece;
+  }
+}
+
+struct Usage {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+class KorvanUsage : public KorvanCommand, public ::testing::WithParamInterface<Usage> {};
+
+TEST_P(KorvanUsage, IsRefusedWithStatusTwo) {
+  const Outcome r = run(kStubHost, GetParam().args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err, "");
+  EXPECT_FALSE(fs::exists(dir_ / "names.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KorvanUsage,
+    ::testing::Values(Usage{"NoProject", {}},
+                      Usage{"UnknownOption", {"--no-such-option", "shaft.kv8d"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One row per stub run: the project text, what the stub returns and how many
+// runtime lines carry ERROR or WARNING, and korvan's exit status.
+struct StubRun {
+  const char* name;
+  const char* projectText;
+  int result;
+  int messages;
+  int status;
+};
+
+class KorvanStubRun : public KorvanCommand, public ::testing::WithParamInterface<StubRun> {};
+
+TEST_P(KorvanStubRun, ReportsTheRunAndTidiesUp) {
+  const StubRun& c = GetParam();
+  const fs::path shaft = project("shaft.kv8d", c.projectText);
+
+  const Outcome r = run(kStubHost, {"shaft.kv8d"});
+
+  EXPECT_EQ(r.status, c.status);
+  EXPECT_EQ(r.out, "result " + std::to_string(c.result) + ", messages " +
+                       std::to_string(c.messages) + ", report " + (dir_ / "shaft.kv8o").string() +
+                       "\n");
+  EXPECT_NE(r.err.find("stub engine: running"), std::string::npos);
+  EXPECT_EQ(readText(dir_ / "shaft.kv8o"),
+            "version 2017.8.5\nproject " + shaft.string() + "\n");
+  for (const fs::path& f : keptFiles(shaft)) EXPECT_TRUE(fs::exists(f)) << f;
+  for (const fs::path& f : tidiedFiles(shaft)) EXPECT_FALSE(fs::exists(f)) << f;
+  EXPECT_EQ(readText(shaft), c.projectText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KorvanStubRun,
+    ::testing::Values(
+        StubRun{"Clean", "title clean run\n", 0, 0, 0},
+        StubRun{"WarningButResultZero",
+                "runtime WARNING: water table below the tip\nruntime CASE 1 OF 1\n", 0, 1, 0},
+        StubRun{"NonzeroResult",
+                "result 7\nruntime ERROR in layer 3\nruntime NEED ANOTHER SOIL LAYER\n"
+                "runtime WARNING: ERROR bound exceeded\n",
+                7, 2, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KorvanCommand, RunsProjectsInOrderEachInItsOwnDirectory) {
+  project("first.kv8d", "title first\n", "a");
+  project("second.kv8d", "result 4\n", "b c");
+
+  const Outcome r = run(kStubHost, {"a/first.kv8d", "b c/second.kv8d"});
+
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "result 0, messages 0, report " + (dir_ / "a" / "first.kv8o").string() +
+                       "\nresult 4, messages 0, report " +
+                       (dir_ / "b c" / "second.kv8o").string() + "\n");
+  // The stub writes TZDIAM.DAT into the current directory: none may be left
+  // in the directory korvan was started from.
+  EXPECT_FALSE(fs::exists(dir_ / "TZDIAM.DAT"));
+}
+
+TEST_F(KorvanCommand, MissingProjectFailsWhileTheOthersStillRun) {
+  project("shaft.kv8d", "title present\n");
+
+  const Outcome r = run(kStubHost, {"absent.kv8d", "shaft.kv8d"});
+
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("korvan: project file not found: " + (dir_ / "absent.kv8d").string()),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.out, "result 0, messages 0, report " + (dir_ / "shaft.kv8o").string() + "\n");
+  EXPECT_FALSE(fs::exists(dir_ / "absent.kv8o"));
+}
+
+TEST_F(KorvanCommand, KeepSideFilesLeavesThemButNotNamesFile) {
+  const fs::path shaft = project("shaft.kv8d", "title keep\n");
+
+  const Outcome r = run(kStubHost, {"--keep-side-files", "shaft.kv8d"});
+
+  EXPECT_EQ(r.status, 0);
+  const std::vector<fs::path> side = tidiedFiles(shaft);
+  EXPECT_FALSE(fs::exists(side.front())) << side.front();  // names.dat
+  for (auto it = side.begin() + 1; it != side.end(); ++it) EXPECT_TRUE(fs::exists(*it)) << *it;
+}
+
+TEST_F(KorvanCommand, QuietPrintsNothingButKeepsTheExitStatus) {
+  project("shaft.kv8d", "result 2\nruntime ERROR\n");
+
+  const Outcome r = run(kStubHost, {"--quiet", "shaft.kv8d"});
+
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");  // the stub's console echo is silenced too
+  EXPECT_TRUE(fs::exists(dir_ / "shaft.kv8o"));
+}
+
+// A broken installation: korvan names the library it tried, runs nothing and
+// leaves no names.dat behind.
+struct BrokenHost {
+  const char* name;
+  const char* korvan;
+  const char* complaint;
+};
+
+class KorvanBrokenHost : public KorvanCommand,
+                         public ::testing::WithParamInterface<BrokenHost> {};
+
+TEST_P(KorvanBrokenHost, StopsWithStatusTwo) {
+  const fs::path korvan = GetParam().korvan;
+  const fs::path library = korvan.parent_path() / "libKorvan2017_DLL.so";
+  project("shaft.kv8d", "title\n");
+
+  const Outcome r = run(korvan, {"shaft.kv8d", "shaft.kv8d"});
+
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  const std::string complaint = GetParam().complaint + library.string();
+  const std::size_t at = r.err.find(complaint);
+  EXPECT_NE(at, std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find(complaint, at + 1), std::string::npos) << "reported twice: " << r.err;
+  EXPECT_FALSE(fs::exists(dir_ / "names.dat"));
+  EXPECT_FALSE(fs::exists(dir_ / "shaft.kv8o"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KorvanBrokenHost,
+    ::testing::Values(BrokenHost{"NoLibrary", KORVAN_NO_LIBRARY_HOST,
+                                 "korvan: cannot load the engine library "},
+                      BrokenHost{"NoEntry", KORVAN_NO_ENTRY_HOST,
+                                 "korvan: the engine library "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
