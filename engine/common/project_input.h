@@ -48,6 +48,7 @@ struct Layer {
   TopBottom nc;           // end-bearing coefficient of clay and shale
   TopBottom coef;         // side coefficient: Ko, beta, exponent m (sand), alpha
   int sandMethod = 0;     // sand: 1 Ko, 2 beta, 3 Kulhawy and Chen
+  TopBottom mExponent;    // sand, Kulhawy and Chen: preconsolidation stress exponent m
 
   // Rock (types 4, 6, 7) and decomposed rock (5)
   TopBottom rockStrength;      // uniaxial compressive strength of the rock

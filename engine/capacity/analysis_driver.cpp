@@ -1,0 +1,179 @@
+#include "capacity/analysis_driver.h"
+
+#include <cmath>
+
+#include "capacity/analysis_state.h"
+#include "capacity/capacity_table.h"
+#include "capacity/cohesionless.h"
+#include "capacity/depth_walk.h"
+#include "capacity/plot_records.h"
+#include "capacity/si_conversion.h"
+#include "common/result_codes.h"
+#include "common/units.h"
+#include "entry/input_echo.h"
+#include "entry/project_reader.h"
+#include "settlement/load_settlement.h"
+
+namespace korvan {
+namespace {
+
+constexpr double kDiameterStep = 0.5;   // ft, diameter series without design charts
+constexpr double kSeriesTolerance = 0.02;
+
+const char* soilTypeName(int type) {
+  switch (type) {
+    case kClay: return "clay";
+    case kClayShale: return "clay shale";
+    case kStrongRock: return "strong rock";
+    case kDecomposedRock: return "decomposed rock";
+    case kWeakRock: return "weak rock";
+    case kStrongRockSideBase: return "strong rock";
+    default: return "unknown";
+  }
+}
+
+// Geometry the analysis cannot work with, found before any case runs.
+void checkShaftInput(const ProjectInput& in) {
+  auto fail = [](const std::string& what) { throw RunError(kResultBadProjectFile, what); };
+  if (!(in.dstart > 0.0)) fail("The minimum shaft diameter must be greater than 0.");
+  if (in.ratio != 0.0 && in.ratio < 1.0) {
+    fail("The ratio of base to shaft diameter must be 0 (straight shaft) or at least 1.");
+  }
+  if (in.ratio > 1.0 && !(in.belangl > 0.0 && in.belangl < 90.0)) {
+    fail("The angle of the bell must lie between 0 and 90 degrees for a belled shaft.");
+  }
+  if ((in.ipent > 0 || in.ichart > 0) && !(in.pdincr > 0.0)) {
+    fail("The shaft length increment must be greater than 0.");
+  }
+  if (in.ichart > 0 && !(in.diamincr > 0.0)) fail("The diameter increment must be greater than 0.");
+  if (in.fst <= 0.0 || in.fsb <= 0.0) fail("The factors of safety must be greater than 0.");
+  for (std::size_t k = 1; k < in.layers.size(); ++k) {
+    const int type = in.layers[k].type;
+    if (type != kSand && type != kGravellySand && type != kGravel) {
+      throw RunError(kResultUnsupportedSoil,
+                     "Layer " + std::to_string(k) + " is " + soilTypeName(type) +
+                         " (soil type " + std::to_string(type) +
+                         "); this engine version analyses sand, gravelly sand and gravel only.");
+    }
+  }
+}
+
+int diameterCaseCount(const ProjectInput& in) {
+  const double steps = in.ichart > 0 ? (in.dialim - in.dstart) / in.diamincr : (in.dialim - in.dstart) * 2.0;
+  return static_cast<int>(steps + 0.001) + 1;
+}
+
+void writeCaseHeader(RunContext& ctx, const AnalysisState& st) {
+  const std::string header = record(
+      "(///5X,'- CASE ANALYZED      : ',I5/5X,'  VARIATION LENGTH   : ',I5/"
+      "5X,'  VARIATION DIAMETER : ',I5)",
+      {st.caseNumber, st.lengthCounter, st.diameterCounter});
+  ctx.toReport(header);
+  ctx.ch.runtime.write(header);
+  ctx.ch.runtime.write(fmt::list({}));
+  ctx.toReport(record("(5X,'DRILLED SHAFT INFORMATION'/5X,'-------------------------')"));
+}
+
+// Copies the rock-socket messages of the case into the report.
+void copyRockMessages(RunContext& ctx) {
+  ctx.ch.rockMsg.close();
+  std::vector<std::string> lines;
+  if (!readLines("ROCKMSG.DAT", lines)) return;
+  for (const std::string& line : lines) ctx.ch.report.line(fmt::A(line, 80));
+}
+
+void runCase(RunContext& ctx, AnalysisState& st) {
+  ProjectInput& in = ctx.in;
+  ++st.caseNumber;
+  writeCaseHeader(ctx, st);
+  ctx.ch.rockMsg.open("ROCKMSG.DAT");
+  ctx.ch.rockMsg.write(fmt::list({}));
+  writeShaftBlock(ctx, st);
+  walkDepth(ctx, st);
+  buildCapacityTable(ctx, st);
+  copyRockMessages(ctx);
+
+  if (!st.found && in.method == 1) {
+    const char* const msg = "\n   *********** NEED ANOTHER SOIL LAYER ************\n";
+    ctx.toReport(msg);
+    ctx.ch.runtime.write(msg);
+    ctx.result = kResultNeedAnotherLayer;
+    return;
+  }
+
+  computeCaseSettlement(ctx, st);
+  if (ctx.result > 0) return;
+
+  const double startDepth = in.method == 2 ? in.loadOrLength : 0.0;
+  if (in.ipent > 0 || st.designDepth >= startDepth - 1e-9) {
+    int cases = diameterCaseCount(in);
+    if (in.ipent > 0) cases = static_cast<int>((st.designDepth - in.pdmin) / in.pdincr + 0.001) + 1;
+    writeCasePlotRecords(ctx, st, cases);
+  }
+  if (in.method == 2 && !st.rows.empty()) {
+    const double depth = ctx.si() ? st.designDepth / units::kLength : st.designDepth;
+    if (depth > st.rows.back().length) {
+      ctx.ch.console.write(
+          "\n\n NOTE: Please add at least 2-diameter depth to the \n"
+          "       soil profile for program to compute the tip\n"
+          "       resistance at the proposed shaft length.\n");
+    }
+  }
+}
+
+}  // namespace
+
+void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) {
+  ProjectInput& in = ctx.in;
+  readProject(projectLines, ctx);
+  in.dialim = std::max(in.dstart, in.dialim);
+  checkShaftInput(in);
+  if (in.si()) convertSiInput(in);
+
+  AnalysisState st;
+  st.epileInput = in.epile;
+  st.stress.build(in.layers, in.wtd);
+  for (std::size_t k = 1; k < in.layers.size(); ++k) completeCohesionless(in.layers[k], st.stress);
+
+  echoAnalysisInput(ctx);
+  ctx.toReport(record("(////5X,'COMPUTATION RESULTS'/5X,'-------------------')"));
+
+  // Moduli in tsf from here on.
+  st.epileTsf = in.epile * (in.si() ? units::kStress : units::kPsfPerPsi) / units::kPsfPerTsf;
+
+  st.fsb = in.fsb;
+  st.designDepth = in.method == 2 ? in.loadOrLength : 0.0;
+  double D = in.dstart;
+  const double diameterStep = in.ichart > 0 ? in.diamincr : kDiameterStep;
+  for (;;) {
+    if ((in.ipent > 0 && st.lengthCounter > kMaxLengthCases) ||
+        (in.ichart > 0 && st.diameterCounter > kMaxDiameterCases)) {
+      break;
+    }
+    setShaftGeometry(in, D, st.shaft);
+    runCase(ctx, st);
+    if (ctx.result > 0) return;
+
+    if (D < in.dialim) {
+      D += diameterStep;
+      st.socketScale = D / in.dstart;
+      if (D < in.dialim + kSeriesTolerance) {
+        ++st.diameterCounter;
+        continue;
+      }
+    }
+    if (in.ipent > 0 || in.ichart > 0) {
+      st.diameterCounter = 1;
+      D = in.dstart;
+      st.socketScale = 1.0;
+      st.designDepth -= in.pdincr;
+      if (st.designDepth > in.pdmin - kSeriesTolerance) {
+        ++st.lengthCounter;
+        continue;
+      }
+    }
+    break;
+  }
+}
+
+}  // namespace korvan

@@ -1,0 +1,17 @@
+// The capacity table of one case: shaft information, legend and headings,
+// one row per shaft length (factors of safety or LRFD, compression or
+// uplift), the stop at the design load or depth, and the resampled listing.
+#pragma once
+
+#include "capacity/analysis_state.h"
+#include "common/run_context.h"
+
+namespace korvan {
+
+// Shaft information block, the design-depth line, legend and headings.
+void writeShaftBlock(RunContext& ctx, const AnalysisState& st);
+
+// Forms the rows from the case's depth profile and writes them.
+void buildCapacityTable(RunContext& ctx, AnalysisState& st);
+
+}  // namespace korvan

@@ -1,0 +1,166 @@
+#include "capacity/depth_walk.h"
+
+#include <cmath>
+#include <string>
+
+#include "capacity/cohesionless.h"
+#include "capacity/layer_values.h"
+#include "common/result_codes.h"
+#include "common/units.h"
+
+namespace korvan {
+namespace {
+
+constexpr double kMinUnitWeight = 50.0;    // pcf: below this the total unit weight is missing
+constexpr double kSideLimitFloor = 5e-8;   // tsf: smaller limits are ignored
+constexpr double kNegativeBaseLimit = -1e-6;
+
+const char* const kUnitWeightError =
+    "\n\n*********************ERROR**********************\n"
+    "PLEASE INPUT THE TOTAL UNIT WEIGHT FOR THE SOIL.  THE PROGRAM\n"
+    "WILL CONSIDER THE SUBMERGED UNIT WEIGHT INTERNALLY IF THE SOIL\n"
+    "IS BELOW THE WATER TABLE WHICH SHOULD BE ENTERED BY THE USER\n\n\n";
+
+const char* const kSandStrengthError =
+    "\n\n*********************ERROR**********************\n"
+    "PLEASE INPUT EITHER THE N-VALUE FROM STANDARD PENETRATION TESTS\n"
+    "OR THE INTERNAL FRICTION ANGLE FOR SAND LAYERS\n\n\n";
+
+bool isCohesionless(int type) { return type == kSand || type == kGravellySand || type == kGravel; }
+
+// The profile is indexed by whole feet of tip depth.
+int tipIndex(double tipDepth) {
+  const long idx = std::lround(tipDepth);
+  if (idx < 0 || idx >= kProfileSize) {
+    throw RunError(kResultBeyondTables,
+                   "The shaft tip would reach" + fmt::F(tipDepth, 8, 1) +
+                       " ft, deeper than the 503 ft the depth profile of the analysis holds. "
+                       "Shorten the soil profile or the shaft.");
+  }
+  return static_cast<int>(idx);
+}
+
+}  // namespace
+
+void setShaftGeometry(const ProjectInput& in, double D, ShaftGeometry& shaft) {
+  constexpr double pi = units::kPiShaft;
+  shaft.D = D;
+  shaft.perimeter = pi * D;
+  if (in.ratio == 0.0) {
+    shaft.Db = D;
+    shaft.Ab = pi / 4.0 * D * D;
+    shaft.H = 0.0;
+    shaft.Vu = 0.0;
+  } else {
+    shaft.Db = in.ratio * D;
+    shaft.Ab = pi / 4.0 * shaft.Db * shaft.Db;
+    const double toe = D <= 3.52 ? 0.25 : 0.5;  // straight toe below the bell, ft
+    const double theta = in.belangl / units::kDegreesPerRadian;
+    shaft.H = (shaft.Db - D) / (2.0 * std::tan(theta)) + toe;
+    const double Db = shaft.Db;
+    shaft.Vu = (shaft.Ab * toe + pi * ((D * D + Db * Db) / 4.0 + D * Db / 4.0) * (shaft.H - toe) / 3.0) / 27.0;
+  }
+  shaft.n = static_cast<int>(2.0 * shaft.Db);
+  shaft.bs = std::round(in.bs);  // whole feet, halves away from zero
+}
+
+void walkDepth(RunContext& ctx, AnalysisState& st) {
+  ProjectInput& in = ctx.in;
+  ShaftGeometry& sh = st.shaft;
+  DepthProfile& pr = st.profile;
+  pr = DepthProfile{};
+  st.layerSummary.assign(in.layers.size(), LayerSummary{});
+
+  const double topLen = in.topleng;
+  const bool uplift = in.kcycl == 2;
+  const SideConditions cond{uplift, in.rcycl, in.ratio, in.wtd};
+  double qs = 0.0, qsLrfd = 0.0;
+
+  for (std::size_t li = 0; li < in.layers.size(); ++li) {
+    Layer& layer = in.layers[li];
+    // Layer bottoms are whole feet from the first case on; the layer below
+    // starts at the rounded bottom.
+    const double rounded = std::floor(layer.bottom + 0.5);
+    if (rounded != layer.bottom) {
+      layer.bottom = rounded;
+      if (li + 1 < in.layers.size()) in.layers[li + 1].top = rounded;
+      st.stress.build(in.layers, in.wtd);
+    }
+    // The walk starts at the layer top, or below the ignored top portion.
+    const double s = std::max(layer.top, topLen);
+    if (layer.bottom <= topLen) continue;
+    const int m = static_cast<int>(std::floor(layer.bottom) - std::floor(s));
+    const double thickness = layer.bottom - layer.top;
+
+    for (int k = 1; k <= m; ++k) {
+      const double z = s + k;
+      const double dz = z - layer.top;
+      const double t = thickness > 0.0 ? dz / thickness : 0.0;
+      const double tipDepth = z + sh.H + sh.bs;
+      const int idx = tipIndex(tipDepth);
+
+      LayerValues v = interpolateLayer(layer, t);
+      if (layer.coefEstimated) v.coef = estimatedSideCoefficient(layer, v, z);
+      const double sigma = st.stress.at(z);
+
+      if ((layer.type == kSand || layer.type == kClay || layer.type == kClayShale ||
+           layer.type == kDecomposedRock) && v.gamma < kMinUnitWeight) {
+        ctx.ch.runtime.write(kUnitWeightError);
+      }
+      if (layer.type == kSand && v.n < 0.001 && v.phi / units::kDegreesPerRadian < 0.001) {
+        ctx.ch.runtime.write(kSandStrengthError);
+      }
+
+      double f = 0.0;
+      double qb = 0.0;
+      if (isCohesionless(layer.type)) {
+        if (v.coef > 0.0) {
+          f = cohesionlessUnitSide(layer, v, z, sigma, st.stress.layerBottomUnitWeight(static_cast<int>(li)), cond);
+        }
+        qb = cohesionlessBase(v, z, sh.Db, sh.Ab, in.imod == 1);
+      } else {
+        throw RunError(kResultUnsupportedSoil, "soil type " + std::to_string(layer.type) +
+                                                   " cannot be analysed by this engine version");
+      }
+      if (v.fmaxTsf > kSideLimitFloor) f = std::min(f, v.fmaxTsf);
+
+      qs += f * sh.perimeter;
+      qsLrfd += layer.lrfdSide * f * sh.perimeter;
+
+      if (v.qmaxTsf < kNegativeBaseLimit) {
+        qb = std::abs(v.qmaxTsf) * sh.Ab;
+      } else {
+        qb = std::min(qb, v.qmaxTsf * sh.Ab);
+      }
+      if (uplift) qb = 0.0;
+
+      pr.qs[idx] = qs;
+      pr.qsLrfd[idx] = qsLrfd;
+      pr.f[idx] = f;
+      pr.qb[idx] = qb;
+      pr.baseValid[idx] = 1;
+      pr.tip[idx] = tipDepth;
+      pr.volume[idx] = (tipDepth - sh.H) * units::kPiShaft / 4.0 * sh.D * sh.D / 27.0 + sh.Vu;
+      pr.lastTip = idx;
+
+      LayerSummary& sum = st.layerSummary[li];
+      if (k == 1) {
+        sum.type = layer.type;
+        sum.lengthTop = tipDepth - sh.H - sh.bs;
+      }
+      if (k == m) {
+        sum.lengthBottom = tipDepth - sh.H - sh.bs;
+        sum.qsBottom = qs;
+        sum.tipBottom = tipDepth;
+      }
+    }
+  }
+
+  const int b = static_cast<int>(sh.bs + sh.H);
+  if (pr.lastTip - b - sh.n - 1 < 0) {
+    ctx.ch.runtime.write(record("(/7X,'INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR'/"
+                                "7X,'COMPUTING THE BASE RESISTANCE- AT LEAST TWO DIAMETER')"));
+  }
+}
+
+}  // namespace korvan

@@ -1,0 +1,43 @@
+#include "capacity/effective_stress.h"
+
+#include <cmath>
+
+#include "common/units.h"
+
+namespace korvan {
+
+void EffectiveStressTable::build(const std::vector<Layer>& layers, double waterTableDepth) {
+  depth_.clear();
+  stress_.clear();
+  bottomUnitWeight_.assign(layers.size(), 0.0);
+  deepestBottom_ = 0.0;
+  double sigma = 0.0;
+  for (std::size_t i = 1; i < layers.size(); ++i) {
+    const Layer& L = layers[i];
+    deepestBottom_ = std::max(deepestBottom_, L.bottom);
+    bottomUnitWeight_[i] = L.unitWeight.bottom;
+    const int m = static_cast<int>(std::floor(L.bottom - L.top));
+    for (int k = 1; k <= m; ++k) {
+      // Unit weight of the slice ending at top + k, varying linearly over
+      // the whole feet of the layer.
+      const double gamma = L.unitWeight.top + k * (L.unitWeight.bottom - L.unitWeight.top) / m;
+      const double lowerEnd = L.top + k;
+      sigma += lowerEnd <= waterTableDepth ? gamma : gamma - units::kWaterUnitWeight;
+      depth_.push_back(lowerEnd);
+      stress_.push_back(sigma);
+    }
+  }
+}
+
+double EffectiveStressTable::at(double z) const {
+  const std::size_t n = depth_.size();
+  if (n == 0 || z > deepestBottom_) return 0.0;
+  if (n == 1) return stress_[0];
+  std::size_t i = 1;
+  while (i < n && depth_[i] <= z) ++i;
+  if (i == n) i = n - 1;  // beyond the last entry: the last pair
+  const double z0 = depth_[i - 1], z1 = depth_[i];
+  return stress_[i - 1] + (z - z0) * (stress_[i] - stress_[i - 1]) / (z1 - z0);
+}
+
+}  // namespace korvan

@@ -1,0 +1,24 @@
+// A layer's parameters interpolated at one increment of the depth walk.
+#pragma once
+
+#include "common/project_input.h"
+
+namespace korvan {
+
+struct LayerValues {
+  double n = 0.0;         // SPT blow count
+  double phi = 0.0;       // input friction angle, degrees
+  double delta = 0.0;     // interface angle, radians
+  double c = 0.0;         // undrained shear strength, psf
+  double nc = 0.0;        // bearing factor
+  double coef = 0.0;      // side coefficient (completed where estimated)
+  double m = 0.0;         // Kulhawy and Chen exponent
+  double gamma = 0.0;     // total unit weight, pcf
+  double fmaxTsf = 0.0;   // limit of unit side resistance
+  double qmaxTsf = 0.0;   // limit of unit base resistance
+};
+
+// Interpolates at fraction t (0 top, 1 bottom) of the layer thickness.
+LayerValues interpolateLayer(const Layer& layer, double t);
+
+}  // namespace korvan

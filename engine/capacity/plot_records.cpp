@@ -1,0 +1,25 @@
+#include "capacity/plot_records.h"
+
+namespace korvan {
+
+void writeCasePlotRecords(RunContext& ctx, const AnalysisState& st, int caseCount) {
+  OutChannel& plot = ctx.ch.plot;
+  const bool lrfd = ctx.in.nlrfd == 1;
+  const int rows = static_cast<int>(st.rows.size());
+  plot.write(fmt::list({caseCount, rows + 2, st.curveSet}));
+  plot.line("   0.0  0.0  0.0  0.0  0.0 0.0  0.0  ");
+  const double firstLength = rows > 0 ? st.rows.front().length : 0.0;
+  plot.write(record("(1X,E10.3,'   0.0   0.0  0.0 0.0  0.0  0.0 ')", {firstLength}));
+  for (const CapacityRow& r : st.rows) {
+    const double designSide = lrfd ? r.col6 : r.qs / ctx.in.fst;
+    const double designTip = lrfd ? r.col7 : r.qb / st.fsb;
+    const double designTotal = lrfd ? r.last : r.col7;
+    plot.write(record("(5(1X,E10.3)/2(1X,E10.3))",
+                      {r.length, r.qs, r.qb, r.qu, designSide, designTip, designTotal}));
+  }
+  for (const auto& point : st.settlementRows) {
+    plot.write(record("(4(1X,E10.3))", {point[0], point[1], point[2], point[3]}));
+  }
+}
+
+}  // namespace korvan

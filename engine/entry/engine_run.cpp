@@ -1,0 +1,156 @@
+#include "entry/engine_run.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "capacity/analysis_driver.h"
+#include "common/result_codes.h"
+#include "common/run_context.h"
+#include "entry/report_header.h"
+
+namespace korvan {
+namespace {
+
+constexpr std::size_t kVersionWidth = 12;
+constexpr std::size_t kPathWidth = 255;
+constexpr std::size_t kSideLineWidth = 80;
+constexpr int kRunRequest = 5;
+
+std::string trimRight(std::string s) {
+  const auto last = s.find_last_not_of(" \t\r");
+  s.erase(last == std::string::npos ? 0 : last + 1);
+  return s;
+}
+
+std::string pathFromLine(std::string line) { return trimRight(line.substr(0, std::min(line.size(), kPathWidth))); }
+
+// Without a names.dat, a person at a terminal may still type the three
+// names that matter; a host without a console gets a result code instead.
+bool askOnConsole(RunFiles& files) {
+  if (!isatty(STDIN_FILENO)) return false;
+  auto ask = [](const char* prompt, std::string& name) {
+    std::cout << prompt << "\n ENTER >" << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer)) return false;
+    name = pathFromLine(answer);
+    return !name.empty();
+  };
+  return ask("ENTER THE NAME FOR THE INPUT FILE", files.project) &&
+         ask("ENTER A NAME FOR THE OUTPUT FILE:", files.report) &&
+         ask("ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE.", files.plot);
+}
+
+bool readNames(RunFiles& files) {
+  std::vector<std::string> lines;
+  if (readLines("names.dat", lines) && !lines.empty()) {
+    std::string version = lines[0].substr(0, std::min(lines[0].size(), kVersionWidth));
+    version.resize(kVersionWidth, ' ');
+    files.version = version;
+    std::array<std::string*, 9> names{&files.project,     &files.report,    &files.plot,
+                                      &files.runtime,     &files.curveReport, &files.qwListing,
+                                      &files.tzPlot,      &files.qwPlot,    &files.lsPlot};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (i + 1 < lines.size()) *names[i] = pathFromLine(lines[i + 1]);
+    }
+  } else {
+    files.version.assign(kVersionWidth, ' ');
+  }
+  if (!files.project.empty() && !files.report.empty() && !files.plot.empty()) return true;
+  return askOnConsole(files);
+}
+
+// Appends a side file to a channel, each line cut or padded to 80 columns.
+void appendSideFile(const std::string& path, OutChannel& to) {
+  if (path.empty()) return;
+  std::vector<std::string> lines;
+  if (!readLines(path, lines)) return;
+  for (const std::string& line : lines) to.line(fmt::A(line, kSideLineWidth));
+}
+
+void openOptional(OutChannel& ch, const std::string& path) {
+  if (!path.empty()) ch.open(path);
+}
+
+std::string errorBlock(const std::string& message) {
+  return "\n*********************ERROR**********************\n" + message + "\n\n";
+}
+
+std::tm localNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return tm;
+}
+
+}  // namespace
+
+int runEngine(int request, std::optional<std::tm> when) {
+  if (request != kRunRequest) return kResultBadRequest;
+
+  RunContext ctx;
+  RunFiles& files = ctx.files;
+  if (!readNames(files)) return kResultNamesFile;
+
+  Channels& ch = ctx.ch;
+  ch.chart.open("CHART.DAT");
+  std::vector<std::string> projectLines;
+  const bool projectRead = readLines(files.project, projectLines);
+  const bool outputsOpen = ch.report.open(files.report) & ch.plot.open(files.plot) &
+                           (files.runtime.empty() || ch.runtime.open(files.runtime));
+  openOptional(ch.curveReport, files.curveReport);
+  openOptional(ch.qwListing, files.qwListing);
+  openOptional(ch.tzPlot, files.tzPlot);
+  openOptional(ch.qwPlot, files.qwPlot);
+  openOptional(ch.lsPlot, files.lsPlot);
+
+  if (outputsOpen) {
+    const std::string banner = bannerBlock(files.version);
+    ch.report.write(banner);
+    ch.curveReport.write(banner);
+    ch.report.write(fileLocationBlock(files.project, files.report, files.plot, files.runtime));
+    const std::string timeBlock = timeAndDateBlock(when ? *when : localNow());
+    ch.report.write(timeBlock);
+    ch.curveReport.write(timeBlock);
+
+    if (!projectRead) {
+      ch.runtime.write(errorBlock("The project file \"" + files.project + "\" cannot be opened."));
+      ctx.result = kResultOpenFailed;
+    } else {
+      try {
+        runAnalysis(ctx, projectLines);
+      } catch (const RunError& e) {
+        const std::string block = errorBlock(e.what());
+        ch.runtime.write(block);
+        ch.report.write(block);
+        ctx.result = e.code();
+      } catch (const std::exception& e) {
+        const std::string block = errorBlock(std::string("Internal error of the engine: ") + e.what());
+        ch.runtime.write(block);
+        ch.report.write(block);
+        ctx.result = kResultInternal;
+      }
+    }
+  } else {
+    ctx.result = kResultOpenFailed;
+  }
+  ch.rockMsg.close();
+
+  // Complete the curve report and the plot-data file from the side files.
+  bool written = ch.qwListing.close() & ch.tzPlot.close() & ch.qwPlot.close() & ch.lsPlot.close();
+  appendSideFile(files.qwListing, ch.curveReport);
+  appendSideFile(files.tzPlot, ch.plot);
+  appendSideFile("TZDIAM.DAT", ch.plot);
+  appendSideFile(files.qwPlot, ch.plot);
+  appendSideFile(files.lsPlot, ch.plot);
+
+  written &= ch.report.close() & ch.plot.close() & ch.runtime.close() & ch.chart.close() &
+             ch.curveReport.close();
+  if (!written && ctx.result == kResultOk) ctx.result = kResultWriteFailed;
+  return ctx.result;
+}
+
+}  // namespace korvan

@@ -1,0 +1,14 @@
+// The engine library's only exported symbol.
+#include <cstdint>
+
+#include "common/result_codes.h"
+#include "entry/engine_run.h"
+
+extern "C" __attribute__((visibility("default"))) int32_t IKORVAN(int32_t request) {
+  // Nothing may escape into the host: not an exception, not a termination.
+  try {
+    return korvan::runEngine(request);
+  } catch (...) {
+    return korvan::kResultInternal;
+  }
+}
