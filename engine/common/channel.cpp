@@ -1,0 +1,63 @@
+// Output channels on stdio files. Files are opened in binary mode so that a
+// record's '\n' reaches the file unchanged on every platform.
+
+#include "channel.h"
+
+namespace korvan {
+
+OutChannel::~OutChannel() { close(); }
+
+bool OutChannel::open(const std::string& path) {
+  close();
+  path_ = path;
+  failed_ = false;
+  file_ = std::fopen(path.c_str(), "wb");
+  return file_ != nullptr;
+}
+
+bool OutChannel::close() {
+  if (file_ != nullptr) {
+    if (std::fclose(file_) != 0) failed_ = true;
+    file_ = nullptr;
+  }
+  return !failed_;
+}
+
+void OutChannel::write(std::string_view text) {
+  if (file_ == nullptr || text.empty()) return;
+  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+}
+
+void OutChannel::line(std::string_view text) {
+  if (file_ == nullptr) return;
+  write(text);
+  if (std::fputc('\n', file_) == EOF) failed_ = true;
+}
+
+bool readLines(const std::string& path, std::vector<std::string>& lines) {
+  lines.clear();
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+
+  std::string text;
+  char chunk[65536];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, got);
+  const bool ok = std::ferror(f) == 0;
+  std::fclose(f);
+  if (!ok) return false;
+
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    const std::size_t next = end == std::string::npos ? text.size() : end + 1;
+    if (end == std::string::npos) end = text.size();
+    std::size_t stop = end;
+    if (stop > start && text[stop - 1] == '\r') --stop;
+    lines.emplace_back(text, start, stop - start);
+    start = next;
+  }
+  return true;
+}
+
+}  // namespace korvan

@@ -1,0 +1,663 @@
+// Edit-descriptor formatting. Numbers are converted with std::to_chars, which
+// rounds the binary value exactly and never looks at the process locale, so a
+// host that switched to a decimal-comma locale still gets '.' in every file.
+//
+// record() parses its format on every call into a small node list (kept in a
+// thread-local buffer so that a design-chart run does not allocate for it)
+// and then walks that list against the arguments.
+
+#include "record.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace korvan {
+namespace {
+
+// Room for any fixed-form double with up to kStackDecimals decimals:
+// 309 integer digits, the point and the decimals.
+constexpr int kStackDecimals = 64;
+constexpr int kFixedBuffer = 320 + kStackDecimals;
+
+void appendStars(std::string& out, int w) { out.append(static_cast<std::size_t>(w), '*'); }
+
+// Writes body (with an optional leading minus) right-aligned in w columns;
+// w == 0 means "as wide as needed".
+void appendRight(std::string& out, bool neg, const char* body, std::size_t len, int w) {
+  const std::size_t need = len + (neg ? 1 : 0);
+  if (w > 0 && need < static_cast<std::size_t>(w)) out.append(w - need, ' ');
+  if (neg) out.push_back('-');
+  out.append(body, len);
+}
+
+// NaN and the infinities, for F and E fields.
+void appendSpecial(std::string& out, double v, int w) {
+  const char* text;
+  if (std::isnan(v)) {
+    text = "NaN";
+  } else if (v > 0) {
+    text = (w == 0 || w >= 8) ? "Infinity" : "Inf";
+  } else {
+    text = (w == 0 || w >= 9) ? "-Infinity" : "-Inf";
+  }
+  const std::string_view t(text);
+  if (w > 0 && t.size() > static_cast<std::size_t>(w)) {
+    appendStars(out, w);
+    return;
+  }
+  appendRight(out, false, t.data(), t.size(), w);
+}
+
+void appendInt(std::string& out, long long v, int w, int m) {
+  const bool neg = v < 0;
+  const unsigned long long mag =
+      neg ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  char digits[24];
+  const auto res = std::to_chars(digits, digits + sizeof digits, mag);
+  const std::size_t ndig = static_cast<std::size_t>(res.ptr - digits);
+  const std::size_t zeros = (m > 0 && static_cast<std::size_t>(m) > ndig) ? m - ndig : 0;
+  const std::size_t need = (neg ? 1 : 0) + zeros + ndig;
+  if (w > 0 && need > static_cast<std::size_t>(w)) {
+    appendStars(out, w);
+    return;
+  }
+  if (w > 0) out.append(w - need, ' ');
+  if (neg) out.push_back('-');
+  out.append(zeros, '0');
+  out.append(digits, ndig);
+}
+
+// A real handed to I: truncated toward zero; one that no integer can hold
+// fills the field with asterisks.
+void appendIntFromReal(std::string& out, double x, int w, int m) {
+  if (!(std::fabs(x) < 9.2e18)) {
+    appendStars(out, w > 0 ? w : 1);
+    return;
+  }
+  appendInt(out, static_cast<long long>(x), w, m);
+}
+
+void appendFixedBody(std::string& out, double v, int w, int d, char* buf, std::size_t size) {
+  const auto res = std::to_chars(buf, buf + size, std::fabs(v), std::chars_format::fixed, d);
+  if (res.ec != std::errc()) {  // cannot happen with the buffer sizes used
+    appendStars(out, w > 0 ? w : 1);
+    return;
+  }
+  std::size_t len = static_cast<std::size_t>(res.ptr - buf);
+  if (d == 0) buf[len++] = '.';  // Fortran keeps the point: F5.0 of 3 is "   3."
+
+  bool allZero = true;
+  for (std::size_t i = 0; i < len; ++i) {
+    if (buf[i] != '0' && buf[i] != '.') {
+      allZero = false;
+      break;
+    }
+  }
+  const bool neg = std::signbit(v) && !allZero;
+  const std::size_t need = len + (neg ? 1 : 0);
+  if (w == 0 || need <= static_cast<std::size_t>(w)) {
+    appendRight(out, neg, buf, len, w);
+  } else if (d > 0 && buf[0] == '0' && need - 1 == static_cast<std::size_t>(w)) {
+    // The leading zero is optional: drop it rather than overflow.
+    appendRight(out, neg, buf + 1, len - 1, w);
+  } else {
+    appendStars(out, w);
+  }
+}
+
+void appendFixed(std::string& out, double v, int w, int d) {
+  if (!std::isfinite(v)) {
+    appendSpecial(out, v, w);
+    return;
+  }
+  if (d <= kStackDecimals) {
+    char buf[kFixedBuffer];
+    appendFixedBody(out, v, w, d, buf, sizeof buf);
+  } else {
+    std::string buf(static_cast<std::size_t>(320 + d), '\0');
+    appendFixedBody(out, v, w, d, buf.data(), buf.size());
+  }
+}
+
+// Rounds |v| (finite, non-zero) to `sig` significant digits. Writes the
+// digits to `digits` and returns the decimal exponent e of d.ddd x 10^e.
+int significantDigits(double v, int sig, std::string& digits) {
+  char stack[96];
+  std::string heap;
+  char* buf = stack;
+  std::size_t size = sizeof stack;
+  if (sig + 16 > static_cast<int>(sizeof stack)) {
+    heap.resize(static_cast<std::size_t>(sig) + 16);
+    buf = heap.data();
+    size = heap.size();
+  }
+  const auto res = std::to_chars(buf, buf + size, std::fabs(v), std::chars_format::scientific, sig - 1);
+  const char* p = buf;
+  digits.clear();
+  while (p < res.ptr && *p != 'e') {
+    if (*p != '.') digits.push_back(*p);
+    ++p;
+  }
+  int exp = 0;
+  bool expNeg = false;
+  if (p < res.ptr) ++p;  // 'e'
+  if (p < res.ptr && (*p == '+' || *p == '-')) expNeg = (*p++ == '-');
+  for (; p < res.ptr; ++p) exp = exp * 10 + (*p - '0');
+  return expNeg ? -exp : exp;
+}
+
+// Exponent of the 0.ddd form: "E+ee" up to 99, "+eee" beyond, as Fortran
+// writes it when two digits do not suffice.
+void appendExponent(std::string& out, int exp) {
+  const int mag = exp < 0 ? -exp : exp;
+  if (mag <= 99) out.push_back('E');
+  out.push_back(exp < 0 ? '-' : '+');
+  if (mag > 99) out.push_back(static_cast<char>('0' + mag / 100));
+  out.push_back(static_cast<char>('0' + mag / 10 % 10));
+  out.push_back(static_cast<char>('0' + mag % 10));
+}
+
+void appendExp(std::string& out, double v, int w, int d) {
+  if (!std::isfinite(v)) {
+    appendSpecial(out, v, w);
+    return;
+  }
+  thread_local std::string digits;
+  int exp = 0;
+  if (v == 0.0) {
+    digits.assign(static_cast<std::size_t>(d), '0');
+  } else {
+    exp = significantDigits(v, d, digits) + 1;
+  }
+  const bool neg = std::signbit(v) && v != 0.0;
+  const int full = (neg ? 1 : 0) + 2 + d + 4;  // exponent: "E+ee" or "+eee"
+  bool leadingZero = true;
+  if (full > w) {
+    if (full - 1 != w) {
+      appendStars(out, w);
+      return;
+    }
+    leadingZero = false;
+  }
+  out.append(static_cast<std::size_t>(w - (leadingZero ? full : full - 1)), ' ');
+  if (neg) out.push_back('-');
+  if (leadingZero) out.push_back('0');
+  out.push_back('.');
+  out.append(digits);
+  appendExponent(out, exp);
+}
+
+void appendText(std::string& out, std::string_view s, int w) {
+  const std::size_t width = static_cast<std::size_t>(w);
+  if (s.size() >= width) {
+    out.append(s.data(), width);
+  } else {
+    out.append(s.data(), s.size());
+    out.append(width - s.size(), ' ');
+  }
+}
+
+// The G-like form of list output: 9 significant digits, fixed when the
+// rounded value lies in [0.1, 1e9), else 0.dddddddddE+ee.
+void appendListReal(std::string& out, double x) {
+  if (!std::isfinite(x)) {
+    appendSpecial(out, x, 0);
+    return;
+  }
+  if (x == 0.0) {
+    out.append("0.00000000");
+    return;
+  }
+  thread_local std::string digits;
+  const int e = significantDigits(x, 9, digits);
+  if (std::signbit(x)) out.push_back('-');
+  if (e >= -1 && e <= 8) {
+    if (e == -1) {
+      out.append("0.");
+      out.append(digits);
+    } else {
+      out.append(digits, 0, static_cast<std::size_t>(e) + 1);
+      out.push_back('.');
+      out.append(digits, static_cast<std::size_t>(e) + 1, std::string::npos);
+    }
+  } else {
+    out.append("0.");
+    out.append(digits);
+    appendExponent(out, e + 1);
+  }
+}
+
+[[noreturn]] void badCall(const char* what) {
+  throw std::invalid_argument(std::string("korvan::fmt::") + what);
+}
+
+// ---------------------------------------------------------------------------
+// Format parsing
+
+enum class Op : unsigned char { Literal, Blanks, Slash, Group, A, I, F, E };
+
+struct Node {
+  Op op;
+  bool countGiven = false;  // a group written with its own repeat count
+  int rep = 1;
+  int w = -1;   // field width; -1 for plain A
+  int d = 0;    // decimals of F/E, minimum digits of I
+  int end = 0;  // group: index past its last node; literal: offset in the format
+  int len = 0;  // literal: raw length, doubled quotes included
+  char quote = '\'';
+};
+
+bool isData(Op op) { return op == Op::A || op == Op::I || op == Op::F || op == Op::E; }
+
+constexpr int kMaxNumber = 1000000;  // repeat counts and widths
+constexpr int kMaxDepth = 32;
+
+class Parser {
+ public:
+  Parser(std::string_view fmt, std::vector<Node>& nodes) : fmt_(fmt), nodes_(nodes) {}
+
+  void parse() {
+    parseList(0);
+    if (peek() != '\0') fail("unbalanced ')'");
+  }
+
+ private:
+  enum class State { Start, AfterItem, AfterComma, AfterSlash };
+
+  [[noreturn]] void fail(const char* what) const {
+    std::string msg = "record format \"";
+    msg.append(fmt_);
+    msg += "\": ";
+    msg += what;
+    msg += " at column ";
+    msg += std::to_string(pos_ + 1);
+    throw std::invalid_argument(msg);
+  }
+
+  // Blanks are insignificant outside literals, as in Fortran formats.
+  char peek() {
+    while (pos_ < fmt_.size() && (fmt_[pos_] == ' ' || fmt_[pos_] == '\t')) ++pos_;
+    return pos_ < fmt_.size() ? fmt_[pos_] : '\0';
+  }
+
+  static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+  static char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+  // Reads an unsigned number; -1 when none is there.
+  int number() {
+    if (!isDigit(peek())) return -1;
+    int value = 0;
+    while (isDigit(peek())) {
+      value = value * 10 + (fmt_[pos_++] - '0');
+      if (value > kMaxNumber) fail("number too large");
+    }
+    return value;
+  }
+
+  int requiredNumber(const char* what) {
+    const int v = number();
+    if (v < 0) fail(what);
+    return v;
+  }
+
+  void parseList(int depth) {
+    if (depth > kMaxDepth) fail("groups nested too deeply");
+    State state = State::Start;
+    for (;;) {
+      const char c = peek();
+      if (c == '\0' || c == ')') {
+        if (state == State::AfterComma) fail("item expected after ','");
+        return;
+      }
+      if (c == ',') {
+        if (state != State::AfterItem && state != State::AfterSlash) fail("unexpected ','");
+        ++pos_;
+        state = State::AfterComma;
+        continue;
+      }
+      // Commas may be left out only next to a slash without a repeat count.
+      if (state == State::AfterItem && c != '/') fail("',' expected");
+      state = parseItem(depth) ? State::AfterSlash : State::AfterItem;
+    }
+  }
+
+  // Parses one item; returns true when it was a slash.
+  bool parseItem(int depth) {
+    char c = peek();
+    if (c == '\'' || c == '"') {
+      parseLiteral(c);
+      return false;
+    }
+    const int count = number();
+    if (count == 0) fail("repeat count must be positive");
+    const int rep = count > 0 ? count : 1;
+    c = upper(peek());
+    if (c == '\0') fail("descriptor expected");
+    ++pos_;
+    Node node{};
+    node.rep = rep;
+    switch (c) {
+      case '(': {
+        const std::size_t index = nodes_.size();
+        node.op = Op::Group;
+        node.countGiven = count > 0;
+        nodes_.push_back(node);
+        parseList(depth + 1);
+        if (peek() != ')') fail("')' expected");
+        ++pos_;
+        nodes_[index].end = static_cast<int>(nodes_.size());
+        return false;
+      }
+      case '/':
+        node.op = Op::Slash;
+        nodes_.push_back(node);
+        return true;
+      case 'X':
+        node.op = Op::Blanks;
+        nodes_.push_back(node);
+        return false;
+      case 'A':
+        node.op = Op::A;
+        node.w = number();
+        if (node.w == 0) fail("A width must be positive");
+        break;
+      case 'I':
+        node.op = Op::I;
+        node.w = requiredNumber("I width expected");
+        if (peek() == '.') {
+          ++pos_;
+          node.d = requiredNumber("I minimum digits expected");
+        }
+        break;
+      case 'F':
+        node.op = Op::F;
+        node.w = requiredNumber("F width expected");
+        if (peek() != '.') fail("'.' expected in F descriptor");
+        ++pos_;
+        node.d = requiredNumber("F decimals expected");
+        break;
+      case 'E':
+        node.op = Op::E;
+        node.w = requiredNumber("E width expected");
+        if (node.w == 0) fail("E width must be positive");
+        if (peek() != '.') fail("'.' expected in E descriptor");
+        ++pos_;
+        node.d = requiredNumber("E digits expected");
+        if (node.d == 0) fail("E digits must be positive");
+        break;
+      case '\'':
+      case '"':
+        --pos_;
+        fail("repeat count before a literal");
+      default:
+        --pos_;
+        fail("unknown edit descriptor");
+    }
+    nodes_.push_back(node);
+    return false;
+  }
+
+  void parseLiteral(char quote) {
+    const std::size_t start = ++pos_;
+    for (;;) {
+      if (pos_ >= fmt_.size()) {
+        pos_ = start - 1;
+        fail("unterminated literal");
+      }
+      if (fmt_[pos_] == quote) {
+        if (pos_ + 1 < fmt_.size() && fmt_[pos_ + 1] == quote) {
+          pos_ += 2;
+          continue;
+        }
+        break;
+      }
+      ++pos_;
+    }
+    Node node{};
+    node.op = Op::Literal;
+    node.end = static_cast<int>(start);
+    node.len = static_cast<int>(pos_ - start);
+    node.quote = quote;
+    nodes_.push_back(node);
+    ++pos_;  // closing quote
+  }
+
+  std::string_view fmt_;
+  std::vector<Node>& nodes_;
+  std::size_t pos_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Format execution
+
+class Writer {
+ public:
+  Writer(std::string_view fmt, const std::vector<Node>& nodes, const std::vector<FmtArg>& args,
+         std::string& out)
+      : fmt_(fmt), nodes_(nodes), args_(args), out_(out) {}
+
+  std::size_t used() const { return next_; }
+
+  // Walks nodes [first, last); false when a data descriptor found the
+  // arguments exhausted, which ends the record.
+  bool run(std::size_t first, std::size_t last) {
+    std::size_t i = first;
+    while (i < last) {
+      const Node& node = nodes_[i];
+      switch (node.op) {
+        case Op::Literal:
+          literal(node);
+          ++i;
+          break;
+        case Op::Blanks:
+          out_.append(static_cast<std::size_t>(node.rep), ' ');
+          ++i;
+          break;
+        case Op::Slash:
+          out_.append(static_cast<std::size_t>(node.rep), '\n');
+          ++i;
+          break;
+        case Op::Group:
+          for (int r = 0; r < node.rep; ++r) {
+            if (!run(i + 1, static_cast<std::size_t>(node.end))) return false;
+          }
+          i = static_cast<std::size_t>(node.end);
+          break;
+        default:
+          for (int r = 0; r < node.rep; ++r) {
+            if (next_ == args_.size()) return false;
+            edit(node, args_[next_++]);
+          }
+          ++i;
+          break;
+      }
+    }
+    return true;
+  }
+
+ private:
+  void literal(const Node& node) {
+    const char* p = fmt_.data() + node.end;
+    const char* end = p + node.len;
+    while (p < end) {
+      out_.push_back(*p);
+      // A doubled quote stands for one.
+      p += (*p == node.quote) ? 2 : 1;
+    }
+  }
+
+  [[noreturn]] void wrongKind(const Node& node, const FmtArg& arg) const {
+    static const char* const names[] = {"", "", "", "", "A", "I", "F", "E"};
+    std::string msg = "record format \"";
+    msg.append(fmt_);
+    msg += "\": argument ";
+    msg += std::to_string(next_);
+    msg += arg.kind() == FmtArg::Kind::Text ? " is a text, given to " : " is a number, given to ";
+    msg += names[static_cast<int>(node.op)];
+    throw std::invalid_argument(msg);
+  }
+
+  void edit(const Node& node, const FmtArg& arg) {
+    const bool text = arg.kind() == FmtArg::Kind::Text;
+    switch (node.op) {
+      case Op::A:
+        if (!text) wrongKind(node, arg);
+        if (node.w < 0) {
+          out_.append(arg.asText());
+        } else {
+          appendText(out_, arg.asText(), node.w);
+        }
+        break;
+      case Op::I:
+        if (text) wrongKind(node, arg);
+        if (arg.kind() == FmtArg::Kind::Real) {
+          appendIntFromReal(out_, arg.asReal(), node.w, node.d);
+        } else {
+          appendInt(out_, arg.asInt(), node.w, node.d);
+        }
+        break;
+      case Op::F:
+        if (text) wrongKind(node, arg);
+        appendFixed(out_, arg.asReal(), node.w, node.d);
+        break;
+      case Op::E:
+        if (text) wrongKind(node, arg);
+        appendExp(out_, arg.asReal(), node.w, node.d);
+        break;
+      default:
+        break;
+    }
+  }
+
+  std::string_view fmt_;
+  const std::vector<Node>& nodes_;
+  const std::vector<FmtArg>& args_;
+  std::string& out_;
+  std::size_t next_ = 0;
+};
+
+bool hasData(const std::vector<Node>& nodes, std::size_t first, std::size_t last) {
+  for (std::size_t i = first; i < last; ++i) {
+    if (isData(nodes[i].op)) return true;
+  }
+  return false;
+}
+
+[[noreturn]] void failArgs(std::string_view fmt, const char* what) {
+  std::string msg = "record format \"";
+  msg.append(fmt);
+  msg += "\": ";
+  msg += what;
+  throw std::invalid_argument(msg);
+}
+
+}  // namespace
+
+namespace fmt {
+
+std::string I(long long v, int w, int m) {
+  if (w < 0 || m < 0) badCall("I: negative width or digit count");
+  std::string out;
+  appendInt(out, v, w, m);
+  return out;
+}
+
+std::string F(double v, int w, int d) {
+  if (w < 0 || d < 0) badCall("F: negative width or decimals");
+  std::string out;
+  appendFixed(out, v, w, d);
+  return out;
+}
+
+std::string E(double v, int w, int d) {
+  if (w < 1 || d < 1) badCall("E: width and digits must be positive");
+  std::string out;
+  appendExp(out, v, w, d);
+  return out;
+}
+
+std::string A(std::string_view s, int w) {
+  if (w < 0) badCall("A: negative width");
+  std::string out;
+  appendText(out, s, w);
+  return out;
+}
+
+std::string X(int n) {
+  if (n < 0) badCall("X: negative count");
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+std::string list(const std::vector<FmtArg>& values) {
+  std::string out;
+  out.reserve(values.size() * 16 + 1);
+  for (const FmtArg& v : values) {
+    out.push_back(' ');
+    switch (v.kind()) {
+      case FmtArg::Kind::Int: {
+        // 12 columns, or wider for the few values that need it.
+        const std::size_t start = out.size();
+        appendInt(out, v.asInt(), 0, 0);
+        const std::size_t len = out.size() - start;
+        if (len < 12) out.insert(start, 12 - len, ' ');
+        break;
+      }
+      case FmtArg::Kind::Real:
+        appendListReal(out, v.asReal());
+        break;
+      case FmtArg::Kind::Text:
+        out.append(v.asText());
+        break;
+    }
+  }
+  out.push_back('\n');
+  return out;
+}
+
+}  // namespace fmt
+
+std::string record(std::string_view format, const std::vector<FmtArg>& args) {
+  thread_local std::vector<Node> nodes;
+  nodes.clear();
+  Parser(format, nodes).parse();
+
+  const std::size_t n = nodes.size();
+  // Enclosing parentheses: the whole format is one group without a count.
+  std::size_t top = 0;
+  if (n > 0 && nodes[0].op == Op::Group && !nodes[0].countGiven &&
+      static_cast<std::size_t>(nodes[0].end) == n) {
+    top = 1;
+  }
+  // Reversion restarts at the last top-level group, or at the start.
+  std::size_t revert = top;
+  for (std::size_t i = top; i < n;) {
+    if (nodes[i].op == Op::Group) {
+      revert = i;
+      i = static_cast<std::size_t>(nodes[i].end);
+    } else {
+      ++i;
+    }
+  }
+
+  if (!args.empty() && !hasData(nodes, top, n)) failArgs(format, "arguments given to a format without data descriptors");
+
+  std::string out;
+  out.reserve(format.size() + args.size() * 12 + 2);
+  Writer writer(format, nodes, args, out);
+  if (writer.run(top, n)) {
+    const bool revertHasData = hasData(nodes, revert, n);
+    while (writer.used() < args.size()) {
+      if (!revertHasData) failArgs(format, "arguments left but the repeated part has no data descriptor");
+      out.push_back('\n');
+      if (!writer.run(revert, n)) break;
+    }
+  }
+  out.push_back('\n');
+  return out;
+}
+
+}  // namespace korvan
