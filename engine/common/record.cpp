@@ -166,7 +166,7 @@ void appendExp(std::string& out, double v, int w, int d) {
     appendSpecial(out, v, w);
     return;
   }
-  thread_local std::string digits;
+  std::string digits;
   int exp = 0;
   if (v == 0.0) {
     digits.assign(static_cast<std::size_t>(d), '0');
@@ -212,7 +212,7 @@ void appendListReal(std::string& out, double x) {
     out.append("0.00000000");
     return;
   }
-  thread_local std::string digits;
+  std::string digits;
   const int e = significantDigits(x, 9, digits);
   if (std::signbit(x)) out.push_back('-');
   if (e >= -1 && e <= 8) {
@@ -621,7 +621,7 @@ std::string list(const std::vector<FmtArg>& values) {
 }  // namespace fmt
 
 std::string record(std::string_view format, const std::vector<FmtArg>& args) {
-  thread_local std::vector<Node> nodes;
+  std::vector<Node> nodes;
   nodes.clear();
   Parser(format, nodes).parse();
 
