@@ -1,0 +1,537 @@
+// Reading of the project file. Each read statement starts on a new line and
+// takes its values from that line and, when the line runs short, from the
+// following ones; values beyond those a statement needs are ignored. Values
+// are separated by blanks or commas.
+#include "entry/project_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "common/record.h"
+#include "common/result_codes.h"
+
+namespace korvan {
+namespace {
+
+// An integer as text for messages, through the record writer like every
+// number the engine writes.
+std::string num(long long n) {
+  int w = n < 0 ? 2 : 1;
+  for (long long a = n < 0 ? -(n / 10) : n / 10; a != 0; a /= 10) ++w;
+  return fmt::I(n, w);
+}
+
+// A word quoted for a message, cut so that a line of garbage stays readable.
+std::string quoted(std::string_view word) {
+  constexpr std::size_t kMax = 40;
+  std::string out = "\"";
+  out += word.substr(0, kMax);
+  if (word.size() > kMax) out += "...";
+  out += "\"";
+  return out;
+}
+
+enum class Parse { Ok, NotNumber, NotFinite };
+
+// Decimal numbers as a Fortran list read takes them: optional sign, digits
+// with an optional point, an optional exponent introduced by E or D. Words
+// like "inf", "nan" or "0x10" are not numbers here; a value too large for a
+// double is not finite, one too small is zero.
+Parse parseNumber(std::string_view w, double& value) {
+  std::size_t i = 0;
+  const std::size_t n = w.size();
+  bool negative = false;
+  if (i < n && (w[i] == '+' || w[i] == '-')) negative = w[i++] == '-';
+  const std::size_t mantissaStart = i;
+  std::size_t digits = 0;
+  long long leadExp = 0;  // decimal position of the first non-zero digit
+  bool seenNonZero = false, seenPoint = false;
+  long long intDigits = 0, zerosAfterPoint = 0;
+  for (; i < n; ++i) {
+    const char c = w[i];
+    if (c >= '0' && c <= '9') {
+      ++digits;
+      if (!seenNonZero && c != '0') {
+        seenNonZero = true;
+        leadExp = seenPoint ? -(zerosAfterPoint + 1) : 0;
+      }
+      if (!seenPoint && seenNonZero) ++intDigits;
+      if (seenPoint && !seenNonZero) ++zerosAfterPoint;
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return Parse::NotNumber;
+  const std::size_t mantissaEnd = i;
+  long long exponent = 0;
+  if (i < n) {
+    if (w[i] != 'e' && w[i] != 'E' && w[i] != 'd' && w[i] != 'D') return Parse::NotNumber;
+    ++i;
+    bool expNegative = false;
+    if (i < n && (w[i] == '+' || w[i] == '-')) expNegative = w[i++] == '-';
+    if (i == n) return Parse::NotNumber;
+    for (; i < n; ++i) {
+      if (w[i] < '0' || w[i] > '9') return Parse::NotNumber;
+      if (exponent < 100000) exponent = exponent * 10 + (w[i] - '0');
+    }
+    if (expNegative) exponent = -exponent;
+  }
+  if (!seenNonZero) {
+    value = negative ? -0.0 : 0.0;
+    return Parse::Ok;
+  }
+  // from_chars wants an exponent letter E and no plus sign.
+  std::string text(w.substr(mantissaStart, mantissaEnd - mantissaStart));
+  text += 'e';
+  text += num(exponent);
+  double v = 0.0;
+  const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Out of range either way: tiny values underflow to zero.
+    const long long magnitude = (intDigits > 0 ? intDigits - 1 : leadExp) + exponent;
+    if (magnitude < 0) {
+      value = negative ? -0.0 : 0.0;
+      return Parse::Ok;
+    }
+    return Parse::NotFinite;
+  }
+  if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return Parse::NotNumber;
+  if (!std::isfinite(v)) return Parse::NotFinite;
+  value = negative ? -v : v;
+  return Parse::Ok;
+}
+
+// No quantity of a project comes near this; larger values would overflow
+// the unit conversions and the shaft geometry.
+constexpr double kLargestValue = 1.0e15;
+
+RunError badFile(const std::string& message) { return RunError(kResultBadProjectFile, message); }
+RunError beyondTables(const std::string& message) { return RunError(kResultBeyondTables, message); }
+
+// The values of the file, statement by statement.
+class ProjectLines {
+ public:
+  explicit ProjectLines(const std::vector<std::string>& lines) : lines_(lines) {}
+
+  // Starts a read statement on the next unread line.
+  void start(const std::string& what) {
+    if (next_ >= lines_.size()) throw endOfFile(what);
+    line_ = next_;
+    split();
+  }
+
+  // The whole current line (the title record).
+  std::string wholeLine() const { return stripCr(lines_[line_]); }
+
+  // Line number (1-based) of the value read last.
+  int lineNumber() const { return static_cast<int>(line_) + 1; }
+
+  double real(const std::string& what) {
+    const std::string w = word(what);
+    double v = 0.0;
+    switch (parseNumber(w, v)) {
+      case Parse::Ok:
+        if (std::fabs(v) > kLargestValue)
+          throw badFile(at() + "the value for " + what + " is out of range: " + quoted(w));
+        return v;
+      case Parse::NotFinite:
+        throw badFile(at() + "the value for " + what + " is not a finite number: " + quoted(w));
+      case Parse::NotNumber:
+        break;
+    }
+    throw badFile(at() + "expected a number for " + what + ", found " + quoted(w));
+  }
+
+  // Integer fields accept a real and take its whole part, as the engine
+  // always read codes such as the soil type.
+  int integer(const std::string& what) {
+    const double v = real(what);
+    if (std::fabs(v) >= 2147483648.0)
+      throw badFile(at() + "the value for " + what + " is too large for a whole number");
+    return static_cast<int>(std::trunc(v));
+  }
+
+  std::string at() const { return "line " + num(lineNumber()) + ": "; }
+
+ private:
+  static std::string stripCr(const std::string& s) {
+    std::string out = s;
+    while (!out.empty() && (out.back() == '\r' || out.back() == '\n')) out.pop_back();
+    return out;
+  }
+
+  void split() {
+    words_.clear();
+    word_ = 0;
+    next_ = line_ + 1;
+    const std::string& s = lines_[line_];
+    std::size_t i = 0;
+    while (i < s.size()) {
+      while (i < s.size() && isSeparator(s[i])) ++i;
+      const std::size_t begin = i;
+      while (i < s.size() && !isSeparator(s[i])) ++i;
+      if (i > begin) words_.emplace_back(s.substr(begin, i - begin));
+    }
+  }
+
+  static bool isSeparator(char c) {
+    return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+  }
+
+  std::string word(const std::string& what) {
+    while (word_ >= words_.size()) {
+      if (line_ + 1 >= lines_.size()) {
+        next_ = lines_.size();
+        throw endOfFile(what);
+      }
+      ++line_;
+      split();
+    }
+    return words_[word_++];
+  }
+
+  RunError endOfFile(const std::string& what) const {
+    return badFile("line " + num(static_cast<long long>(lines_.size()) + 1) +
+                   ": the file ends where " + what + " was expected");
+  }
+
+  const std::vector<std::string>& lines_;
+  std::size_t next_ = 0;  // first line of the next statement
+  std::size_t line_ = 0;  // line being read
+  std::vector<std::string> words_;
+  std::size_t word_ = 0;
+};
+
+const char* kRowName[2] = {"top", "bottom"};
+
+std::string ofLayer(const std::string& what, int row, int k) {
+  return what + " at the " + kRowName[row] + " of layer " + num(k);
+}
+
+// A limit of unit side or base resistance entered as zero means no limit.
+double limitOrNone(double v) { return std::fabs(v) < 1.0e-10 ? kNoLimit : v; }
+
+void requireNotNegative(ProjectLines& in, double v, const std::string& what) {
+  if (v < 0.0) throw badFile(in.at() + what + " must not be negative");
+}
+
+// Reads one of the two parameter lines of layer k (row 0 top, 1 bottom).
+void readParameterLine(ProjectLines& in, Layer& L, int row, int k) {
+  auto real = [&](const char* what) { return in.real(ofLayer(what, row, k)); };
+  auto length = [&](const char* what) {
+    const double v = real(what);
+    requireNotNegative(in, v, ofLayer(what, row, k));
+    return v;
+  };
+  in.start(ofLayer("the first parameter", row, k));
+  switch (L.type) {
+    case kSand:
+      real("the leading 0.0 of the sand parameters");
+      L.unitWeight[row] = real("the unit weight");
+      L.phi[row] = real("the friction angle");
+      L.delta[row] = real("the interface friction angle");
+      L.blowCount[row] = real("the blow count");
+      L.fmax[row] = real("the maximum unit side friction");
+      L.qmax[row] = real("the maximum unit end bearing");
+      break;
+    case kClay:
+    case kClayShale:
+      L.nc[row] = real("the end-bearing coefficient Nc");
+      L.unitWeight[row] = real("the unit weight");
+      real("the 0.0 after the unit weight");
+      L.cohesion[row] = real("the undrained shear strength");
+      L.blowCount[row] = real("the blow count");
+      L.fmax[row] = real("the maximum unit side friction");
+      L.qmax[row] = real("the maximum unit end bearing");
+      break;
+    case kStrongRock:
+    case kStrongRockSideBase:
+      L.rockStrength[row] = real("the rock compressive strength");
+      L.concreteStrength[row] = real("the concrete compressive strength");
+      L.spacing[row] = length("the spacing of discontinuities");
+      L.thickness[row] = length("the thickness of discontinuities");
+      L.socketDiameter[row] = length("the socket diameter");
+      L.fmax[row] = real("the maximum unit side friction");
+      L.rockModulus[row] = real("the elastic modulus of the rock");
+      L.rqd[row] = real("the RQD");
+      L.qmax[row] = real("the maximum unit end bearing");
+      break;
+    case kDecomposedRock:
+      L.unitWeight[row] = real("the unit weight");
+      L.blowCount[row] = real("the blow count");
+      L.poisson[row] = real("the Poisson's ratio");
+      L.youngModulus[row] = real("the Young's modulus");
+      L.socketDiameter[row] = length("the socket diameter");
+      L.fmax[row] = real("the maximum unit side friction");
+      L.qmax[row] = real("the maximum unit end bearing");
+      break;
+    case kWeakRock: {
+      L.rockStrength[row] = real("the rock compressive strength");
+      const int cond = in.integer(ofLayer("the interface condition", row, k));
+      if (cond < 1 || cond > 4)
+        throw badFile(in.at() + "the " + ofLayer("interface condition", row, k) +
+                      " must be 1 to 4, found " + num(cond));
+      L.interfaceCondition[row] = cond;
+      L.slump[row] = real("the concrete slump");
+      L.interfaceFriction[row] = real("the interface friction angle");
+      L.socketDiameter[row] = length("the socket diameter");
+      L.fmax[row] = real("the maximum unit side friction");
+      L.rockModulus[row] = real("the elastic modulus of the rock core");
+      L.rqd[row] = real("the RQD");
+      L.qmax[row] = real("the maximum unit end bearing");
+      break;
+    }
+    case kGravellySand:
+    case kGravel:
+      L.unitWeight[row] = real("the unit weight");
+      L.blowCount[row] = real("the blow count");
+      L.coef[row] = real("the coefficient Beta");
+      L.fmax[row] = real("the maximum unit side friction");
+      L.qmax[row] = real("the maximum unit end bearing");
+      break;
+    default:
+      break;
+  }
+  // The resistance factors are layer-wide; the bottom line's pair counts.
+  const double lrs = real("the LRFD factor for side friction");
+  const double lrb = real("the LRFD factor for end bearing");
+  if (row == 1) {
+    L.lrfdSide = lrs;
+    L.lrfdTip = lrb;
+  }
+  L.fmax[row] = limitOrNone(L.fmax[row]);
+  L.qmax[row] = limitOrNone(L.qmax[row]);
+}
+
+void readLayer(ProjectLines& in, ProjectInput& p, int k) {
+  Layer L;
+  const std::string typeWhat = "the soil type of layer " + num(k);
+  in.start(typeWhat);
+  const int type = in.integer(typeWhat);
+  if (type < 1 || type > 9)
+    throw badFile(in.at() + typeWhat + " must be a code from 1 to 9, found " + num(type));
+  L.type = type;
+  L.top = p.layers.back().bottom;
+  L.bottom = in.real("the bottom depth of layer " + num(k));
+  if (L.bottom < L.top)
+    throw badFile(in.at() + "the bottom of layer " + num(k) +
+                  " lies above its top (the layer would have a negative thickness)");
+
+  readParameterLine(in, L, 0, k);
+  readParameterLine(in, L, 1, k);
+
+  if (type == kSand) {
+    in.start("the side-friction method of layer " + num(k));
+    const int m = in.integer("the side-friction method of layer " + num(k));
+    if (m < 1 || m > 3)
+      throw badFile(in.at() + "the side-friction method of sand layer " + num(k) +
+                    " must be 1, 2 or 3, found " + num(m));
+    L.sandMethod = m;
+  }
+  if (type == kSand || type == kClay || type == kClayShale) {
+    const std::string what = type == kSand ? "side coefficient" : "Alpha";
+    in.start("the " + what + " at the top of layer " + num(k));
+    L.coef.top = in.real("the " + what + " at the top of layer " + num(k));
+    L.coef.bottom = in.real("the " + what + " at the bottom of layer " + num(k));
+  }
+
+  // Without an interface angle the sand's own friction angle acts at the
+  // shaft wall.
+  if (type == kSand && !(L.delta.top > 0.0) && !(L.delta.bottom > 0.0)) L.delta = L.phi;
+
+  p.layers.push_back(L);
+}
+
+void echoTitle(RunContext& ctx) {
+  const std::string& title = ctx.in.title;
+  ctx.toReport(record("(5X,A72)", {title}));
+  ctx.ch.curveReport.write(record(
+      "(/5X,A72///5X,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY FOR SAND AND CLAY LAYERS.'//)",
+      {title}));
+}
+
+void echoRunParameters(RunContext& ctx) {
+  const ProjectInput& p = ctx.in;
+  const bool si = p.si();
+  if (p.method == 2)
+    ctx.toReport(record("(//5X,'PROPOSED DEPTH =',F10.1,A/5X,16('-')//)",
+                        {p.loadOrLength, si ? " M" : " FT"}));
+  else
+    ctx.toReport(record("(//5X,'TOTAL LOAD =',F10.1,A/5X,12('-')//)",
+                        {p.loadOrLength, si ? " KN" : " TONS"}));
+  if (p.kcycl == 2)
+    ctx.toReport(
+        record("(5X,'REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION =',F6.3/5X,46('-')//)", {p.rcycl}));
+  ctx.toReport(record("(5X,'NUMBER OF LAYERS =',I5/5X,18('-')//)", {p.nl}));
+  ctx.toReport(record("(5X,'WATER TABLE DEPTH =',F10.1,A/5X,19('-')//)", {p.wtd, si ? " M" : " FT."}));
+}
+
+void warnSoilDepth(RunContext& ctx) {
+  const std::string text = record(
+      "(//5X,'*********************WARNING**********************'"
+      "/5X,'PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER'"
+      "/5X,'THAN THE TIP OF DRILLED SHAFTS'//)");
+  ctx.toReport(text);
+  ctx.ch.runtime.write(text);
+}
+
+// The shortest shaft of a length series or of the design charts: six
+// diameters below the zones without side friction.
+double shortestLength(const ProjectInput& p, double pdmin) {
+  return std::max(pdmin, 6.0 * p.dstart + p.topleng + p.bs);
+}
+
+}  // namespace
+
+void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
+  ctx.in = ProjectInput{};
+  ProjectInput& p = ctx.in;
+  ProjectLines in(lines);
+
+  // Record 1: the title, 72 characters.
+  in.start("the title");
+  p.title = in.wholeLine().substr(0, 72);
+  p.title.resize(72, ' ');
+  echoTitle(ctx);
+
+  // Record 2: the unit system; 2 selects SI, any other value English.
+  in.start("the unit system");
+  p.units = in.integer("the unit system") == 2 ? 2 : 1;
+  const bool si = p.si();
+
+  // Record 3.
+  in.start("the design method (METHOD)");
+  p.method = in.integer("the design method (METHOD)");
+  if (p.method != 1 && p.method != 2)
+    throw badFile(in.at() + "the design method (METHOD) must be 1 (design load) or 2 "
+                            "(shaft length), found " + num(p.method));
+  p.kcycl = in.integer("the type of loading (KCYCL)");
+  if (p.kcycl != 1 && p.kcycl != 2)
+    throw badFile(in.at() + "the type of loading (KCYCL) must be 1 (compression) or 2 (uplift), "
+                            "found " + num(p.kcycl));
+  p.rcycl = in.real("the uplift reduction factor (RCYCL)");
+  p.pinc = in.real("the printing increment (PINC)");
+  p.imod = in.integer("the sand end-bearing switch (IMOD)");
+  p.nlrfd = in.integer("the design approach (NLRFD)");
+  p.ipent = in.integer("the length-variation switch (IPENT)");
+  p.ichart = in.integer("the design-chart switch (IChart)");
+  p.useElevation = in.integer("the elevation switch (UseElevation)");
+  p.valElevation = in.real("the elevation of the shaft top (ValElevation)");
+  p.printTZCurves = in.integer("the t-z depth switch (PrintTZCurves)");
+
+  // Record 4: the shaft.
+  in.start("the minimum shaft diameter (DSTART)");
+  p.dstart = in.real("the minimum shaft diameter (DSTART)");
+  if (!(p.dstart > 0.0))
+    throw badFile(in.at() + "the minimum shaft diameter (DSTART) must be greater than 0");
+  p.dialim = in.real("the maximum shaft diameter (DIALIM)");
+  requireNotNegative(in, p.dialim, "the maximum shaft diameter (DIALIM)");
+  p.ratio = in.real("the ratio of base to shaft diameter (RATIO)");
+  requireNotNegative(in, p.ratio, "the ratio of base to shaft diameter (RATIO)");
+  p.belangl = in.real("the bell angle (BELANGL)");
+  // A ratio of exactly 1 is a straight shaft.
+  if (p.ratio == 1.0) p.ratio = 0.0;
+  // The bell height divides by the tangent of the bell angle.
+  if (p.ratio != 0.0 && !(p.belangl > 0.0 && p.belangl < 90.0))
+    throw badFile(in.at() + "the bell angle must be greater than 0 and less than 90 degrees "
+                            "for a belled shaft (RATIO other than 0 or 1)");
+  p.topleng = in.real("the ignored top portion (TOPLENG)");
+  requireNotNegative(in, p.topleng, "the ignored top portion (TOPLENG)");
+  p.bs = in.real("the ignored bottom portion (BS)");
+  requireNotNegative(in, p.bs, "the ignored bottom portion (BS)");
+  p.epile = in.real("the modulus of the shaft (EPILE)");
+
+  // Record 5.
+  in.start("the number of soil layers");
+  p.nl = in.integer("the number of soil layers");
+  if (p.nl < 1)
+    throw badFile(in.at() + "the project file holds 1 to " + num(kMaxLayers) +
+                  " layers, found " + num(p.nl));
+  if (p.nl > kMaxLayers)
+    throw beyondTables(in.at() + "the project file holds 1 to " + num(kMaxLayers) +
+                       " layers, found " + num(p.nl));
+  p.wtd = in.real("the water-table depth (WTD)");
+  if (p.method == 2) {
+    p.loadOrLength = in.real("the proposed shaft length (PD)");
+    requireNotNegative(in, p.loadOrLength, "the proposed shaft length (PD)");
+  } else {
+    p.loadOrLength = in.real("the design load (LPD)");
+  }
+  p.fst = in.real("the factor of safety on side friction (FST)");
+  if (!(p.fst > 0.0))
+    throw badFile(in.at() + "the factor of safety on side friction (FST) must be greater than 0");
+  p.fsb = in.real("the factor of safety on base capacity (FSB)");
+  if (!(p.fsb > 0.0))
+    throw badFile(in.at() + "the factor of safety on base capacity (FSB) must be greater than 0");
+
+  const double lengthStep = si ? 1.0 : 3.0;
+  const double diameterStep = si ? 0.15 : 0.5;
+
+  // Record 6: series of shaft lengths.
+  if (p.ipent > 0) {
+    in.start("the minimum shaft length (PDMIN)");
+    p.pdmin = in.real("the minimum shaft length (PDMIN)");
+    p.pdincr = in.real("the shaft length increment (PDINCR)");
+    requireNotNegative(in, p.pdincr, "the shaft length increment (PDINCR)");
+    if (p.pdmin == 0.0) p.pdmin = 0.7 * p.loadOrLength;
+    if (p.pdincr == 0.0) p.pdincr = lengthStep;
+    p.pdmin = shortestLength(p, p.pdmin);
+  }
+
+  // Records 7 and 8: design charts; they replace the values of record 6.
+  if (p.ichart > 0) {
+    in.start("the minimum shaft length of the design charts (PDMIN)");
+    p.pdmin = in.real("the minimum shaft length of the design charts (PDMIN)");
+    p.pdincr = in.real("the shaft length increment of the design charts (PDINCR)");
+    requireNotNegative(in, p.pdincr, "the shaft length increment (PDINCR)");
+    p.diamincr = in.real("the diameter increment of the design charts (DIAMINCR)");
+    requireNotNegative(in, p.diamincr, "the diameter increment (DIAMINCR)");
+    p.npointpd = in.integer("the number of design-chart settlements (NPOINTPD)");
+    if (p.npointpd > kMaxSettlements)
+      throw beyondTables(in.at() + "the design charts take at most " + num(kMaxSettlements) +
+                         " settlements, found " + num(p.npointpd));
+    p.npointpd = std::max(p.npointpd, 0);
+    if (p.pdmin == 0.0) p.pdmin = 0.3 * p.loadOrLength;
+    if (p.pdincr == 0.0) p.pdincr = lengthStep;
+    if (p.diamincr == 0.0) p.diamincr = diameterStep;
+
+    // An empty settlement list still occupies its line.
+    in.start("the design-chart settlements");
+    for (int i = 0; i < p.npointpd; ++i)
+      p.pdsett.push_back(in.real("design-chart settlement " + num(i + 1)));
+    p.pdmin = shortestLength(p, p.pdmin);
+  }
+
+  echoRunParameters(ctx);
+
+  // Layers; layers[0] is the ground surface.
+  p.layers.reserve(static_cast<std::size_t>(p.nl) + 1);
+  p.layers.emplace_back();
+  for (int k = 1; k <= p.nl; ++k) readLayer(in, p, k);
+
+  // Depths of the additional t-z curves.
+  if (p.printTZCurves == 1) {
+    in.start("the number of t-z depths");
+    const int ntz = in.integer("the number of t-z depths");
+    if (ntz < 0)
+      throw badFile(in.at() + "the number of t-z depths must not be negative, found " + num(ntz));
+    if (ntz > kMaxTzDepths)
+      throw beyondTables(in.at() + "at most " + num(kMaxTzDepths) +
+                         " t-z depths can be listed, found " + num(ntz));
+    for (int j = 1; j <= ntz; ++j) {
+      const std::string what = "t-z depth " + num(j);
+      in.start(what);
+      const double d = in.real(what);
+      requireNotNegative(in, d, what);
+      p.tzDepths.push_back(d);
+    }
+  }
+
+  if (p.method == 2 && p.loadOrLength > p.layers.back().bottom) warnSoilDepth(ctx);
+}
+
+}  // namespace korvan
