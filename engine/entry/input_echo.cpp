@@ -194,7 +194,9 @@ class Echo {
           out(record("(7X,'SIDE FRICTION PROCEDURE, KULHAWY AND CHEN METHOD')"));
           value(kExponentM, L.coef[i], est(L.estCoef[i]));
         }
-        value(kPhi, L.phi[i], est(L.estPhi[i]));
+        // The angle the analysis works with: read off the blow-count chart
+        // (marked) when N is given, else the entered friction angle.
+        value(kPhi, L.delta[i], est(L.estPhi[i]));
         value(kBlows, L.blowCount[i]);
         value(kUnitWeight, u_.unitWeight(L.unitWeight[i]));
         value(kFmax, u_.limit(L.fmax[i]));

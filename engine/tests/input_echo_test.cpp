@@ -94,6 +94,7 @@ Layer betaSand() {
   L.coef = {0.4, 0.5};
   L.estCoef = {true, false};
   L.phi = {30.0, 32.0};
+  L.delta = {30.0, 32.0};  // the completed angle the echo prints
   L.estPhi = {false, true};
   L.blowCount = {10.0, 20.0};
   L.unitWeight = {120.0, 125.0};
@@ -248,6 +249,7 @@ Layer koSand(int method) {
   L.coef = {0.25, 0.3};
   L.estCoef = {true, true};
   L.phi = {30.0, 32.0};
+  L.delta = {30.0, 32.0};  // the completed angle the echo prints
   return L;
 }
 
