@@ -120,6 +120,31 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RoundTrip,
                                            RoundTripCase{"current_si_short_lines.kv8d", 1},
                                            RoundTripCase{"gen2012.kvd", 2}, RoundTripCase{"gen60.kvd", 3}));
 
+TEST(ProjectFile, EveryExampleSurvivesReadWriteRead) {
+    namespace fs = std::filesystem;
+    ScratchDir dir("examples");
+    int seen = 0;
+    if (!fs::exists(KORVAN_EXAMPLES_DIR)) GTEST_SKIP() << "no examples directory";
+    for (const auto& e : fs::directory_iterator(KORVAN_EXAMPLES_DIR)) {
+        if (e.path().extension() != ".kv8d") continue;
+        SCOPED_TRACE(e.path().filename().string());
+        ++seen;
+        TProgramData first = ReadVersion8(e.path().string());
+        first.FileName = dir.File("saved.kv8d");
+        Save(first);
+        TProgramData second = ReadVersion8(first.FileName);
+        EXPECT_TRUE(SameProject(first, second));
+        EXPECT_EQ(ProjectFileText(second), FileText(first.FileName));
+        // English -> SI -> English keeps what the file prints
+        TProgramData switched = ReadVersion8(first.FileName);
+        int units = switched.Units();
+        switched.SetUnits(3 - units);
+        switched.SetUnits(units);
+        EXPECT_TRUE(SameProject(second, switched, 5e-9));
+    }
+    if (seen == 0) GTEST_SKIP() << "no example projects yet";
+}
+
 TEST(ProjectFile, EnglishToSIAndBackKeepsThePrintedValues) {
     TProgramData original = ReadVersion8(DataPath("current_english.kv8d"));
     TProgramData p = ReadVersion8(DataPath("current_english.kv8d"));
