@@ -1,5 +1,7 @@
 #pragma once
 // Locations of the checked-in fixtures and of scratch files for the tests.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,11 +18,12 @@ inline std::string FileText(const std::string& path) {
     return ss.str();
 }
 
-// A fresh, empty directory for one test, removed with the object.
+// A fresh, empty directory for one test, removed with the object. The
+// process id keeps tests that run in parallel apart.
 class ScratchDir {
 public:
     explicit ScratchDir(const std::string& name)
-        : fPath(std::filesystem::temp_directory_path() / ("korvan_desk_" + name)) {
+        : fPath(std::filesystem::temp_directory_path() / ("korvan_desk_" + std::to_string(::getpid()) + "_" + name)) {
         std::filesystem::remove_all(fPath);
         std::filesystem::create_directories(fPath);
     }

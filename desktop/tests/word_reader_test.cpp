@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "word_reader.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +136,7 @@ TEST(WordReader, MissingFileRaisesInputOutputError) {
 }
 
 TEST(WordReader, ReadsFileFromDisk) {
-    auto path = std::filesystem::temp_directory_path() / "korvan_word_reader_test.txt";
+    auto path = std::filesystem::temp_directory_path() / ("korvan_word_reader_test_" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(path, std::ios::binary);
         out << "Title line\r\n2 \r\n";
