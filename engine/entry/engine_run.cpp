@@ -20,12 +20,6 @@ constexpr std::size_t kPathWidth = 255;
 constexpr std::size_t kSideLineWidth = 80;
 constexpr int kRunRequest = 5;
 
-std::string trimRight(std::string s) {
-  const auto last = s.find_last_not_of(" \t\r");
-  s.erase(last == std::string::npos ? 0 : last + 1);
-  return s;
-}
-
 std::string pathFromLine(std::string line) { return trimRight(line.substr(0, std::min(line.size(), kPathWidth))); }
 
 // Without a names.dat, a person at a terminal may still type the three

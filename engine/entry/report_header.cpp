@@ -42,18 +42,18 @@ PathParts splitPath(const std::string& path) {
   return p;
 }
 
-std::string trimRight(std::string s) {
-  const auto last = s.find_last_not_of(' ');
-  s.erase(last == std::string::npos ? 0 : last + 1);
-  return s;
-}
-
 std::string fileName(const std::string& path) {
   const PathParts p = splitPath(path);
   return trimRight(p.name + p.extension);
 }
 
 }  // namespace
+
+std::string trimRight(std::string s) {
+  const auto last = s.find_last_not_of(" \t\r");
+  s.erase(last == std::string::npos ? 0 : last + 1);
+  return s;
+}
 
 std::string bannerBlock(const std::string& version) {
   return record("(5X,73('=')//20X,'  KORVAN for Windows, Version ',A12//"

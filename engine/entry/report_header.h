@@ -6,6 +6,9 @@
 
 namespace korvan {
 
+// The text without its trailing blanks, tabs and carriage returns.
+std::string trimRight(std::string s);
+
 std::string bannerBlock(const std::string& version);
 
 // Five caption lines naming the project's directory and the run's files.
