@@ -152,7 +152,8 @@ double EvaluateExpression(const std::string& input, char decimalSeparator) {
     std::string text;
     for (char c : input)
         if (c != ' ' && c != '\t') text += c;
-    if (text.empty()) Fail("entry cannot be blank");
+    // Only a text that is empty as typed is "blank"; one of blanks alone has
+    // no operand left and fails the operand count below.
 
     // Parentheses, innermost first.
     for (;;) {

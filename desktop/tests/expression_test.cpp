@@ -67,6 +67,7 @@ TEST_P(EvaluatorError, RaisesTheEntryText) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EvaluatorError,
     ::testing::Values(ErrorCase{"", "entry cannot be blank"},
+                      ErrorCase{" \t ", "invalid expression"},  // no operand once the blanks are gone
                       ErrorCase{"((2)", "invalid character(s) in expression"},
                       ErrorCase{"2)", "() (parentheses) do not match"},
                       ErrorCase{"2.5!", "! (factoral) applicable to integers only"},
