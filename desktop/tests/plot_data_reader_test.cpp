@@ -207,3 +207,42 @@ TEST(PlotData, WordWhereANumberBelongs) {
     EXPECT_FALSE(res.OK);
     EXPECT_EQ(res.Detail, "Error on Line 1 Item 3\rAn integer was expected but not found.");
 }
+
+// Without the additional t-z option the curve part starts with the t-z
+// curves of the first shaft, right after the design charts: the first block
+// after the line skip must go to pltTz, not to pltTzAdd.
+TEST(PlotData, WithoutAdditionalTzCurvesTheTzBlockFollowsTheCharts) {
+    TProgramData p;
+    p.IChart = 1;
+    p.PrintTZCurves = 0;
+    p.DSTART = 3;
+    p.DIAMINCR = 0.5;
+    std::string text = "1 2 1\n0 0 0 0 0 0 0\n1 4 2 6 2 1 3\n" + SettlementRows(15);
+    // one chart (0.5 in) of one 36 in curve with two points: 120 in, 10000
+    // lb and 240 in, 30000 lb; the last value ends its line
+    text += "1 1 2\n0.5\n36\n120 10000\n240 30000\n";
+    // t-z block: one curve at 5.5 ft, t = 10j, z = 0.001j
+    text += "1\n1 10 5.5\n";
+    for (int j = 1; j <= 10; ++j) text += std::to_string(10 * j) + " " + std::to_string(0.001 * j) + "\n";
+    // Q-w block: one curve of a 3 ft shaft, Q = 50j, w = 0.01j
+    text += "1\n1 3 10\n";
+    for (int j = 1; j <= 10; ++j) text += std::to_string(50 * j) + " " + std::to_string(0.01 * j) + "\n";
+    TResultGraphs g;
+    auto res = ReadPlotDataText(text, p, g);
+    ASSERT_TRUE(res.OK) << res.Detail;
+    EXPECT_TRUE(res.showtzcurves);
+    EXPECT_FALSE(res.showloadcurves);
+    ASSERT_EQ(g.PltChart[0].LineCount(), 1);
+    EXPECT_EQ(g.PltChart[0].GetLines(0).GetLineName(), "Dia=3 ft");  // 36 in
+    EXPECT_EQ(g.PltChart[0].GetData(0, 1).x, 15.0);                   // 30000 lb in tons
+    EXPECT_EQ(g.PltChart[0].GetData(0, 1).y, 20.0);                   // 240 in in feet
+    EXPECT_EQ(g.pltTzAdd.LineCount(), 0);
+    ASSERT_EQ(g.pltTz.LineCount(), 1);
+    EXPECT_EQ(g.pltTz.GetLines(0).GetLineName(), "H=5.5 ft");
+    EXPECT_EQ(g.pltTz.GetData(0, 9).y, 100.0);
+    EXPECT_DOUBLE_EQ(g.pltTz.GetData(0, 9).x, 0.01);
+    ASSERT_EQ(g.pltQw.LineCount(), 1);
+    EXPECT_EQ(g.pltQw.GetLines(0).GetLineName(), "Dia=3 ft");
+    EXPECT_EQ(g.pltQw.GetData(0, 9).y, 500.0);
+    EXPECT_DOUBLE_EQ(g.pltQw.GetData(0, 9).x, 0.1);
+}

@@ -370,3 +370,27 @@ TEST(ProjectFile, SaveIntoAMissingDirectoryFailsCleanly) {
     EXPECT_THROW(Save(p), EInOutError);
     EXPECT_TRUE(p.Changed());
 }
+
+// A save that cannot replace its target (here the name is held by a
+// directory) fails without touching what is there and leaves no temporary
+// file behind.
+TEST(ProjectFile, AFailedSaveLeavesTheTargetAndNoTemporary) {
+    ScratchDir dir("save_blocked");
+    std::filesystem::create_directories(dir.Path() / "p.kv8d");
+    {
+        std::ofstream out(dir.File("p.kv8d/keep.txt"));
+        out << "kept";
+    }
+    TProgramData p;
+    p.FileName = dir.File("p.kv8d");
+    p.DataChanged = true;
+    EXPECT_THROW(Save(p), EInOutError);
+    EXPECT_TRUE(p.Changed());
+    EXPECT_EQ(FileText(dir.File("p.kv8d/keep.txt")), "kept");
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.Path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
