@@ -132,10 +132,12 @@ TEST_P(EngineRunPlotData, FillsTheGraphsWithTheRunsCurvesAndPoints) {
     EXPECT_EQ(g.pltCombinedSettle.GetLines(2).Count(), 16);
     ASSERT_EQ(g.pltLoad.LineCount(), 15);
     EXPECT_EQ(g.pltLoad.GetLines(14).Count(), P - 2);
-    // The curve part, when the run writes it: five t-z curves per soil layer
-    // of the first shaft, one Q-w curve per diameter, ten points each.
+    // The curve part, when the run writes it: five t-z curves per layer of
+    // the load-transfer model of the first shaft (the two soil layers and
+    // the zero-thickness surface layer above them), one Q-w curve per
+    // diameter, ten points each.
     if (res.showtzcurves) {
-        EXPECT_EQ(g.pltTz.LineCount(), 5 * 2);
+        EXPECT_EQ(g.pltTz.LineCount(), 5 * 3);
         EXPECT_EQ(g.pltTz.Count(), 10);
         EXPECT_EQ(g.pltQw.LineCount(), 1);
         EXPECT_EQ(g.pltQw.Count(), 10);

@@ -5,6 +5,7 @@
 #include "capacity/analysis_state.h"
 #include "capacity/capacity_table.h"
 #include "capacity/cohesionless.h"
+#include "capacity/cohesive.h"
 #include "capacity/depth_walk.h"
 #include "capacity/plot_records.h"
 #include "capacity/si_conversion.h"
@@ -12,24 +13,27 @@
 #include "common/units.h"
 #include "entry/input_echo.h"
 #include "entry/project_reader.h"
-#include "settlement/load_settlement.h"
+#include "settlement/case_settlement.h"
 
 namespace korvan {
 namespace {
 
 constexpr double kDiameterStep = 0.5;   // ft, diameter series without design charts
 constexpr double kSeriesTolerance = 0.02;
+constexpr double kHardRockPsi = 1000.0;
 
 const char* soilTypeName(int type) {
   switch (type) {
-    case kClay: return "clay";
-    case kClayShale: return "clay shale";
-    case kStrongRock: return "strong rock";
-    case kDecomposedRock: return "decomposed rock";
-    case kWeakRock: return "weak rock";
+    case kStrongRock:
     case kStrongRockSideBase: return "strong rock";
+    case kWeakRock: return "weak rock";
     default: return "unknown";
   }
+}
+
+bool analysedSoil(int type) {
+  return (type >= kSand && type <= kClayShale) || type == kDecomposedRock || type == kGravellySand ||
+         type == kGravel;
 }
 
 // Geometry the analysis cannot work with, found before any case runs.
@@ -47,13 +51,14 @@ void checkShaftInput(const ProjectInput& in) {
   }
   if (in.ichart > 0 && !(in.diamincr > 0.0)) fail("The diameter increment must be greater than 0.");
   if (in.fst <= 0.0 || in.fsb <= 0.0) fail("The factors of safety must be greater than 0.");
+  // The load-settlement analysis shortens the shaft elastically.
+  if (!(in.epile > 0.0)) fail("The elastic modulus of the shaft, Ec, must be greater than 0.");
   for (std::size_t k = 1; k < in.layers.size(); ++k) {
     const int type = in.layers[k].type;
-    if (type != kSand && type != kGravellySand && type != kGravel) {
+    if (!analysedSoil(type)) {
       throw RunError(kResultUnsupportedSoil,
-                     "Layer " + std::to_string(k) + " is " + soilTypeName(type) +
-                         " (soil type " + std::to_string(type) +
-                         "); this engine version analyses sand, gravelly sand and gravel only.");
+                     "Layer " + std::to_string(k) + " is " + soilTypeName(type) + " (soil type " +
+                         std::to_string(type) + "); this engine version analyses soils and decomposed rock only.");
     }
   }
 }
@@ -121,6 +126,20 @@ void runCase(RunContext& ctx, AnalysisState& st) {
   }
 }
 
+// Clay shale at the bottom of the profile without a strong rock socket.
+void writeSoftRockNotice(RunContext& ctx, const AnalysisState& st) {
+  const ProjectInput& in = ctx.in;
+  if (in.layers.size() < 2 || in.layers.back().type != kClayShale) return;
+  if (!(st.rockStrengthPsi < kHardRockPsi)) return;
+  ctx.ch.report.write(record(
+      "(//'ROCK WITH COMPRESSIVE STRENGTH LESS THAN 1000 PSI (6894 kPA)',/,"
+      "'------------------------------------------------------------',/,"
+      "'IF THE SETTLEMENT IS LESS THAN 0.4 IN. (10 mm), THE LOAD IS',/,"
+      "'CARRIED ENTIRELY IN SIDE RESISTANCE.  IF THE SETTLEMENT IS',/,"
+      "'GREATER THAN 0.4 IN. (10 MM), THE LOAD IS CARRIED ENTIRELY',/,"
+      "'IN END BEARING.')"));
+}
+
 }  // namespace
 
 void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) {
@@ -133,13 +152,27 @@ void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) 
   AnalysisState st;
   st.epileInput = in.epile;
   st.stress.build(in.layers, in.wtd);
-  for (std::size_t k = 1; k < in.layers.size(); ++k) completeCohesionless(in.layers[k], st.stress);
+  for (std::size_t k = 1; k < in.layers.size(); ++k) {
+    Layer& layer = in.layers[k];
+    if (layer.type == kClay || layer.type == kClayShale) {
+      completeCohesive(layer, in.dstart);
+    } else {
+      completeCohesionless(layer, st.stress);
+    }
+  }
 
   echoAnalysisInput(ctx);
   ctx.toReport(record("(////5X,'COMPUTATION RESULTS'/5X,'-------------------')"));
 
   // Moduli in tsf from here on.
-  st.epileTsf = in.epile * (in.si() ? units::kStress : units::kPsfPerPsi) / units::kPsfPerTsf;
+  const double toTsf = (in.si() ? units::kStress : units::kPsfPerPsi) / units::kPsfPerTsf;
+  st.epileTsf = in.epile * toTsf;
+  for (Layer& layer : in.layers) {
+    for (TopBottom* modulus : {&layer.rockModulus, &layer.youngModulus}) {
+      modulus->top *= toTsf;
+      modulus->bottom *= toTsf;
+    }
+  }
 
   st.fsb = in.fsb;
   st.designDepth = in.method == 2 ? in.loadOrLength : 0.0;
@@ -174,6 +207,7 @@ void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) 
     }
     break;
   }
+  writeSoftRockNotice(ctx, st);
 }
 
 }  // namespace korvan

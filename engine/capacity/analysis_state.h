@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "capacity/effective_stress.h"
+#include "settlement/normalized_curves.h"
 
 namespace korvan {
 
@@ -48,7 +49,15 @@ struct LayerSummary {
   double lengthBottom = 0.0;  // and at its last increment
   double qsBottom = 0.0;      // QS at the layer's last increment, tons
   double tipBottom = 0.0;     // tip depth at the layer's last increment
+  double fTop = 0.0;          // unit side resistance of the first increment, tsf
+  double fBottom = 0.0;       // and of the last increment
 };
+
+// One point of a load-settlement curve.
+struct SettlementPoint {
+  double topLoad = 0.0, topMovement = 0.0, tipLoad = 0.0, tipMovement = 0.0;
+};
+using SettlementCurve = std::array<SettlementPoint, kTipMovements>;
 
 // One row of the capacity table, in report units.
 struct CapacityRow {
@@ -69,7 +78,9 @@ struct AnalysisState {
   ShaftGeometry shaft;
   DepthProfile profile;
   std::vector<LayerSummary> layerSummary;  // one per layer of the project
-  std::vector<CapacityRow> rows;            // rows of the current case
+  std::vector<CapacityRow> rows;            // rows of the current case, report units
+  std::vector<CapacityRow> rowsEnglish;     // the same rows in feet and tons
+  std::vector<int> rowTips;                 // tip index of each row
   TipLayerState tipLayer;
 
   double designDepth = 0.0;   // ft, current design depth of the series
@@ -79,12 +90,17 @@ struct AnalysisState {
   int caseNumber = 0;
   int lengthCounter = 1;
   int diameterCounter = 1;
-  int curveSet = 0;           // last load-settlement curve set computed
-  // Load-settlement points of the case for the plot-data file: top load,
-  // top movement, tip load, tip movement; 15 per curve set.
-  std::vector<std::array<double, 4>> settlementRows;
+  // The load-settlement curve set computed last: 0 before any, 1 to 3 by
+  // the t-z analysis, which leaves it at 3 for the rest of the run.
+  int curveSet = 0;
+  // Load-settlement points per curve set, in report units, for the
+  // plot-data file.
+  std::array<SettlementCurve, 3> settlement{};
   double epileInput = 0.0;    // Ec as entered, for printing
   double epileTsf = 0.0;      // Ec in tsf
+  // The weaker of rock and concrete strength (psi) at the last increment of
+  // a rock or decomposed-rock layer the run walked; 0 when there was none.
+  double rockStrengthPsi = 0.0;
 };
 
 }  // namespace korvan

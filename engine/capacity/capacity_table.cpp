@@ -162,6 +162,9 @@ void buildCapacityTable(RunContext& ctx, AnalysisState& st) {
   const bool lrfd = in.nlrfd == 1;
   const bool uplift = in.kcycl == 2;
   st.rows.clear();
+  st.rowsEnglish.clear();
+  st.rowTips.clear();
+  st.tipLayer = TipLayerState{};
 
   const int j0 = static_cast<int>(std::lround(sh.bs + sh.H + in.topleng));
   const int b = static_cast<int>(sh.bs + sh.H);
@@ -189,7 +192,12 @@ void buildCapacityTable(RunContext& ctx, AnalysisState& st) {
         sum += w * q;
         weights += w;
       }
-      qb = weights > 0.0 ? sum / weights : 0.0;
+      if (weights > 0.0) {
+        qb = sum / weights;
+      } else {
+        ctx.ch.runtime.write(record("(/1X,'NOTE: NO BASE POINTS BELOW THE TIP AT TIP INDEX',I4,"
+                                    "'; THE BASE RESISTANCE IS TAKEN AS 0.')", {j}));
+      }
     } else {
       qb = pr.qb[j + b + 1];
     }
@@ -248,6 +256,8 @@ void buildCapacityTable(RunContext& ctx, AnalysisState& st) {
     ctx.ch.console.write(row);
     if (in.method == 1) ctx.ch.report.write(row);
     st.rows.push_back(r);
+    st.rowsEnglish.push_back(english);
+    st.rowTips.push_back(j);
 
     for (std::size_t li = 1; li < in.layers.size(); ++li) {
       if (in.layers[li].bottom > english.length) {
@@ -271,6 +281,16 @@ void buildCapacityTable(RunContext& ctx, AnalysisState& st) {
   }
 
   if (in.method == 2 || !stopped) writeResampledListing(ctx, st);
+
+  // The layer at the tip of the last row ends there for the load-settlement
+  // routines; the layers above keep the depths of the walk.
+  if (st.tipLayer.layer > 0 && !st.rowTips.empty()) {
+    LayerSummary& sum = st.layerSummary[static_cast<std::size_t>(st.tipLayer.layer)];
+    sum.type = st.tipLayer.type;
+    sum.qsBottom = st.tipLayer.qs;
+    sum.lengthBottom = st.tipLayer.length;
+    sum.fBottom = pr.f[st.rowTips.back()];
+  }
 }
 
 }  // namespace korvan

@@ -107,10 +107,7 @@ double cohesionlessUnitSide(const Layer& layer, const LayerValues& v, double z, 
     phi = frictionAngleFromN(v.n, sigma);
     s = sigma * std::tan(rad(phi)) + v.c;
   }
-  if (cond.uplift) {
-    s *= cond.upliftFactor;
-    if (cond.ratio > 1.0) s *= cond.ratio;
-  }
+  s = upliftReduced(s, cond);
 
   if (layer.sandMethod == kKulhawyChen) {
     const double sinPhi = std::sin(rad(phi));

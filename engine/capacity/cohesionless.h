@@ -5,6 +5,7 @@
 
 #include "capacity/effective_stress.h"
 #include "capacity/layer_values.h"
+#include "capacity/side_conditions.h"
 #include "common/project_input.h"
 
 namespace korvan {
@@ -20,13 +21,6 @@ void completeCohesionless(Layer& layer, const EffectiveStressTable& stress);
 
 // The side coefficient of an estimated layer at depth z of the walk.
 double estimatedSideCoefficient(const Layer& layer, const LayerValues& v, double z);
-
-struct SideConditions {
-  bool uplift = false;
-  double upliftFactor = 1.0;  // RCYCL
-  double ratio = 0.0;         // base/stem ratio
-  double waterTable = 0.0;    // ft
-};
 
 // Unit side resistance (tsf) of the increment ending at depth z, before the
 // layer's limit. sigma is the effective vertical stress at z (psf) and

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "capacity/cohesionless.h"
+#include "capacity/cohesive.h"
+#include "capacity/decomposed_rock.h"
 #include "capacity/layer_values.h"
 #include "common/result_codes.h"
 #include "common/units.h"
@@ -14,6 +17,7 @@ namespace {
 constexpr double kMinUnitWeight = 50.0;    // pcf: below this the total unit weight is missing
 constexpr double kSideLimitFloor = 5e-8;   // tsf: smaller limits are ignored
 constexpr double kNegativeBaseLimit = -1e-6;
+constexpr double kMissingStrength = 1e-5;  // psf: a smaller cu was not given
 
 const char* const kUnitWeightError =
     "\n\n*********************ERROR**********************\n"
@@ -21,12 +25,23 @@ const char* const kUnitWeightError =
     "WILL CONSIDER THE SUBMERGED UNIT WEIGHT INTERNALLY IF THE SOIL\n"
     "IS BELOW THE WATER TABLE WHICH SHOULD BE ENTERED BY THE USER\n\n\n";
 
+const char* const kClayFromBlowCountWarning =
+    "\n\n*********************WARNING**********************\n"
+    "THE PREDICTED LOAD TRANSFER IN CLAY BASED ON THE N-VALUE\n"
+    "FROM STANDARD PENETRATION TESTS IS NOT RECOMMENDED FOR\n"
+    "THE FINAL DESIGN.  PLEASE INPUT THE UNDRAIDED SHEAR\n"
+    "STRENGTH FOR CLAY LAYERS IN THE FINAL DESIGN.\n\n\n";
+
+constexpr double kMinNc = 1e-9;          // a smaller Nc is not given at this depth
+constexpr double kMinSocketPerimeter = 0.001;  // ft
+
 const char* const kSandStrengthError =
     "\n\n*********************ERROR**********************\n"
     "PLEASE INPUT EITHER THE N-VALUE FROM STANDARD PENETRATION TESTS\n"
     "OR THE INTERNAL FRICTION ANGLE FOR SAND LAYERS\n\n\n";
 
 bool isCohesionless(int type) { return type == kSand || type == kGravellySand || type == kGravel; }
+bool isCohesive(int type) { return type == kClay || type == kClayShale; }
 
 // The profile is indexed by whole feet of tip depth.
 int tipIndex(double tipDepth) {
@@ -75,6 +90,8 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
   const bool uplift = in.kcycl == 2;
   const SideConditions cond{uplift, in.rcycl, in.ratio, in.wtd};
   double qs = 0.0, qsLrfd = 0.0;
+  // Nc of the last increment of each cohesive layer that had one.
+  std::vector<double> workingNc(in.layers.size(), 0.0);
 
   for (std::size_t li = 0; li < in.layers.size(); ++li) {
     Layer& layer = in.layers[li];
@@ -113,19 +130,40 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
 
       double f = 0.0;
       double qb = 0.0;
+      double perimeter = sh.perimeter;
       if (isCohesionless(layer.type)) {
         if (v.coef > 0.0) {
           f = cohesionlessUnitSide(layer, v, z, sigma, st.stress.layerBottomUnitWeight(static_cast<int>(li)), cond);
         }
         qb = cohesionlessBase(v, z, sh.Db, sh.Ab, in.imod == 1);
+      } else if (isCohesive(layer.type)) {
+        const CohesiveStrength strength = cohesiveSideStrength(layer.type, v);
+        if (strength.fromBlowCount) ctx.ch.report.write(kClayFromBlowCountWarning);
+        if (v.coef > 0.0) f = v.coef * upliftReduced(strength.c, cond) / units::kPsfPerTsf;
+        if (v.nc > kMinNc) workingNc[li] = v.nc;
+        const bool cuGiven = layer.cohesion.top > kMissingStrength || layer.cohesion.bottom > kMissingStrength;
+        qb = cohesiveBase(layer.type, v, workingNc[li], cuGiven, z, sh.Db, sh.Ab);
+      } else if (layer.type == kDecomposedRock) {
+        // The intermediate geomaterial refers its stresses to the design
+        // depth; with a design load that is the middle of the layer.
+        if (in.method == 1) st.designDepth = (layer.top + layer.bottom) / 2.0 + topLen;
+        const double socket = v.socket * st.socketScale;
+        const double sigmaMid = decomposedRockStress(in.layers, static_cast<int>(li), in.wtd, st.stress, z,
+                                                     st.designDepth, socket);
+        const double baseDiameter = socket >= kMinSocketPerimeter ? socket : in.dstart;
+        const DecomposedRockResistance r = decomposedRockResistance(v.n, sigmaMid, baseDiameter);
+        f = upliftReduced(r.frictionalStress, cond) / units::kPsfPerTsf;
+        qb = r.baseTons;
+        st.rockStrengthPsi = 0.0;
+        if (units::kPiShaft * socket >= kMinSocketPerimeter) perimeter = units::kPiShaft * socket;
       } else {
         throw RunError(kResultUnsupportedSoil, "soil type " + std::to_string(layer.type) +
                                                    " cannot be analysed by this engine version");
       }
       if (v.fmaxTsf > kSideLimitFloor) f = std::min(f, v.fmaxTsf);
 
-      qs += f * sh.perimeter;
-      qsLrfd += layer.lrfdSide * f * sh.perimeter;
+      qs += f * perimeter;
+      qsLrfd += layer.lrfdSide * f * perimeter;
 
       if (v.qmaxTsf < kNegativeBaseLimit) {
         qb = std::abs(v.qmaxTsf) * sh.Ab;
@@ -147,11 +185,13 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
       if (k == 1) {
         sum.type = layer.type;
         sum.lengthTop = tipDepth - sh.H - sh.bs;
+        sum.fTop = f;
       }
       if (k == m) {
         sum.lengthBottom = tipDepth - sh.H - sh.bs;
         sum.qsBottom = qs;
         sum.tipBottom = tipDepth;
+        sum.fBottom = f;
       }
     }
   }

@@ -16,6 +16,7 @@ LayerValues interpolateLayer(const Layer& layer, double t) {
   v.gamma = layer.unitWeight.at(t);
   v.fmaxTsf = layer.fmax.at(t) / units::kPsfPerTsf;
   v.qmaxTsf = layer.qmax.at(t) / units::kPsfPerTsf;
+  v.socket = layer.socketDiameter.at(t);
   return v;
 }
 

@@ -16,6 +16,7 @@ struct LayerValues {
   double gamma = 0.0;     // total unit weight, pcf
   double fmaxTsf = 0.0;   // limit of unit side resistance
   double qmaxTsf = 0.0;   // limit of unit base resistance
+  double socket = 0.0;    // socket diameter of rock and decomposed rock, ft
 };
 
 // Interpolates at fraction t (0 top, 1 bottom) of the layer thickness.

@@ -17,8 +17,13 @@ void writeCasePlotRecords(RunContext& ctx, const AnalysisState& st, int caseCoun
     plot.write(record("(5(1X,E10.3)/2(1X,E10.3))",
                       {r.length, r.qs, r.qb, r.qu, designSide, designTip, designTotal}));
   }
-  for (const auto& point : st.settlementRows) {
-    plot.write(record("(4(1X,E10.3))", {point[0], point[1], point[2], point[3]}));
+  // Three curve sets after a t-z analysis, the averaged set alone after a
+  // rock or decomposed-rock tip.
+  const int sets = st.curveSet > 1 ? 3 : 1;
+  for (int set = 0; set < sets; ++set) {
+    for (const SettlementPoint& p : st.settlement[static_cast<std::size_t>(set)]) {
+      plot.write(record("(4(1X,E10.3))", {p.topLoad, p.topMovement, p.tipLoad, p.tipMovement}));
+    }
   }
 }
 

@@ -41,6 +41,7 @@ struct Channels {
   OutChannel tzDiam;       // TZDIAM.DAT
   OutChannel tzPlot;       // .kv8t
   OutChannel lsPlot;       // .kv8l
+  OutChannel tzData;       // TZDATA.DAT, the load-transfer listing of the last shaft
 };
 
 struct RunContext {

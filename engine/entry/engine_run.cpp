@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -91,6 +93,9 @@ int runEngine(int request, std::optional<std::tm> when) {
 
   Channels& ch = ctx.ch;
   ch.chart.open("CHART.DAT");
+  // The count of Q-w curves is written only by runs that make them; a
+  // count left by an earlier run must not reach this run's plot data.
+  std::remove("TZDIAM.DAT");
   std::vector<std::string> projectLines;
   const bool projectRead = readLines(files.project, projectLines);
   const bool outputsOpen = ch.report.open(files.report) & ch.plot.open(files.plot) &
@@ -132,6 +137,7 @@ int runEngine(int request, std::optional<std::tm> when) {
     ctx.result = kResultOpenFailed;
   }
   ch.rockMsg.close();
+  ch.tzData.close();
 
   // Complete the curve report and the plot-data file from the side files.
   bool written = ch.qwListing.close() & ch.tzPlot.close() & ch.qwPlot.close() & ch.lsPlot.close();

@@ -1,18 +1,95 @@
 #include "settlement/load_settlement.h"
 
+#include "settlement/curve_listings.h"
+#include "settlement/load_transfer.h"
+#include "settlement/tz_input.h"
+#include "settlement/unit_labels.h"
+
 namespace korvan {
 namespace {
-constexpr int kPointsPerCurve = 15;
+
+constexpr double kPoundsPerTon = 2000.0;
+constexpr double kKnPerPound = 4.448 / 1000.0;
+constexpr double kInchesPerMetre = 39.37;
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kPoundsPerKn = 224.8;
+
+
+void reportExtentError(RunContext& ctx, const StrengthCurveExtentError& e) {
+  if (e.code == 2) {
+    ctx.ch.report.write(record("(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E10.3,"
+                               "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1')",
+                               {e.depth}));
+  } else {
+    const std::string msg = record("(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,"
+                                   "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE')",
+                                   {e.depth});
+    ctx.ch.report.write(msg);
+    ctx.ch.runtime.write(msg);
+  }
+  ctx.result = e.code;
 }
 
-// The t-z analysis is not part of this engine version yet: the case gets an
-// averaged curve of zero points, so that the plot-data file keeps its
-// layout, and a note in the runtime file says so.
-void computeCaseSettlement(RunContext& ctx, AnalysisState& st) {
-  ctx.ch.runtime.write(
-      "\n NOTE: LOAD-SETTLEMENT CURVES ARE NOT COMPUTED BY THIS ENGINE VERSION.\n\n");
-  st.curveSet = 1;
-  st.settlementRows.assign(kPointsPerCurve, {0.0, 0.0, 0.0, 0.0});
+}  // namespace
+
+void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
+  const bool si = ctx.si();
+  const UnitLabels labels = unitLabels(si);
+  ctx.ch.tzData.open("TZDATA.DAT");
+  const TzInput input = tzInputForCase(ctx, st);
+  writeListingEntry(ctx, st, curveSet, input.D);
+
+  TzModel model;
+  StrengthCurveExtentError error;
+  const bool built = model.build(input, curveSet, error);
+  // The t-z curves are complete unless a curve depth failed.
+  if (built || error.code != 2) writeTzCurveListing(ctx, st, curveSet, model);
+  if (!built) {
+    reportExtentError(ctx, error);
+    ctx.ch.tzData.close();
+    return;
+  }
+  writeQwCurveListing(ctx, st, curveSet, model);
+
+  // The load distribution of the first shaft goes to the plot data.
+  const bool distribution = curveSet == kTrendSet && st.lengthCounter == 1 && st.diameterCounter == 1;
+  auto onSegment = [&](const SegmentResult& seg) {
+    writeTransferSegment(ctx, seg);
+    if (!distribution) return;
+    const double depth = si ? seg.middleDepth * kMetresPerInch : seg.middleDepth / 12.0;
+    const double load = si ? seg.meanLoad / kPoundsPerKn : seg.meanLoad / kPoundsPerTon;
+    ctx.ch.lsPlot.write(record("(3(3X,E10.3))", {depth, load, seg.middleMovement}));
+  };
+
+  SettlementCurve& curve = st.settlement[static_cast<std::size_t>(curveSet - 1)];
+  const auto movements = tipMovements(model.input().D);
+  bool converged = true;
+  for (int k = 0; k < kTipMovements; ++k) {
+    writeTransferHeading(ctx, movements[k], model.tipLoadAt(movements[k]));
+    const TransferResult r = transferLoad(model, movements[k], onSegment);
+    const double h = model.segments() > 0 ? model.input().L / model.segments() : 0.0;
+    writeTransferTop(ctx, model.input().L - model.segments() * h, r.topLoad, r.topMovement);
+    converged = converged && r.converged;
+    const double load = si ? kKnPerPound : 1.0 / kPoundsPerTon;
+    const double move = si ? 1.0 / kInchesPerMetre : 1.0;
+    curve[k] = {r.topLoad * load, r.topMovement * move, r.tipLoad * load, r.tipMovement * move};
+  }
+  if (!converged) {
+    ctx.ch.runtime.write(
+        "\n NOTE: THE LOAD TRANSFER OF A SEGMENT DID NOT SETTLE WITHIN 1000 ITERATIONS;\n"
+        "       THE LAST ESTIMATE WAS USED. CHECK THE ELASTIC MODULUS OF THE SHAFT.\n");
+  }
+
+  ctx.ch.tzData.write(record("('1')"));
+  ctx.ch.tzData.close();
+
+  ctx.ch.report.write(curveSetHeading(curveSet));
+  ctx.ch.report.write(record("(/,8X,'TOP  LOAD     TOP MOVEMENT       TIP LOAD  ',4X,'TIP  MOVEMENT')"));
+  ctx.ch.report.write(record("(11X,A3,13X,A3,14X,A3,12X,A3)",
+                             {labels.force, labels.movement, labels.force, labels.movement}));
+  for (const SettlementPoint& p : curve) {
+    ctx.ch.report.write(record("(E17.4,3E16.4)", {p.topLoad, p.topMovement, p.tipLoad, p.tipMovement}));
+  }
 }
 
 }  // namespace korvan

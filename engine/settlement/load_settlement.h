@@ -1,4 +1,6 @@
-// Load-settlement of one case, by the soil of the shaft's tip.
+// Load-settlement of one shaft by the t-z method for one curve set: builds
+// the load-transfer model, carries the 15 tip movements up the shaft,
+// writes the result table and keeps its rows.
 #pragma once
 
 #include "capacity/analysis_state.h"
@@ -6,8 +8,8 @@
 
 namespace korvan {
 
-// Computes the case's load-settlement curves and keeps their points for the
-// plot-data file; a positive ctx.result ends the run.
-void computeCaseSettlement(RunContext& ctx, AnalysisState& st);
+// curveSet 1 trend, 2 upper bound, 3 lower bound. Sets ctx.result to 2 or 4
+// when a depth lies beyond the strength curve.
+void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet);
 
 }  // namespace korvan

@@ -18,6 +18,37 @@
 //   - the first row lies at 7.281 ft (first increment at 3 ft + H + BS) and
 //     the table stops at the first LRFD QU above 250 tons (258.75).
 //  sand_si_uplift: the uplift heading "WT" and the lengths in whole metres.
+//  Load-settlement (all t-z runs): the first tip movement, 1e-5 in, mobilizes
+//   the base curve's first segment, tip load = QB x ratio x (1e-5 / B) / w(2),
+//   and the last three tip movements follow the stem (3 ft: 0.625, 0.9, 1.8 in).
+//  clay_belled_fs (3 ft stem, 7.5 ft bell in clay, TOPLEN 5, design load 300):
+//   - layer 1 Nc completed 6 (1 + 0) = 6 at the top and 9.2 held to 9 at 8 ft;
+//     alpha 0.55 from cu = 0; the N-based clay warning at 6, 7 and 8 ft.
+//   - rows 20.1 to 21.1 ft (z = 16 to 17 ft): cu(17) = 1500 + 1000 x 9/22 =
+//     1909.09 psf, f = 0.55 x 1909.09 / 2000 = 0.525 tsf, QS grows by
+//     0.525 x 3.142 x 3 = 4.95 tons (47.4 -> 52.3).
+//   - the table stops at 50.1 ft, the first QDN above 300 tons (304.2).
+//   - the bell puts the tip 4.147 ft below the last increment: the curves are
+//     computed (no early stop); trend tip load at 1e-5 in: 541.4 tons x 0.395
+//     x (1e-5 / 90) / 0.005 = 0.4752E-02.
+//  sand_clay_si (1.2 m shaft, water table at 4.5 m in the sand, proposed 15 m):
+//   - the table stops at the first foot at or below 15 m (50 ft, 0.152E+02);
+//     QB there 1680 kN; trend tip load at 1e-5 in: 1680 x 0.1124 x 2000 x
+//     4.448/1000 x 0.395 x (1e-5 / 47.24) / 0.005 = 0.2810E-01 kN, tip
+//     movement 1e-5 / 39.37 = 0.2540E-06 m; m15 = 0.05 x 47.24 in = 0.06 m.
+//   - clay shale at the bottom and no rock: the notice on rock weaker than
+//     1000 psi closes the report.
+//  decomposed_rock_tip (3 ft socket in decomposed rock, proposed 35 ft):
+//   - E = 8000 psi = 1.152e6 psf, rho = (5000 + 8000)/2/8000 = 0.8125, socket
+//     35 ft from the surface, lambda = 2.6 Ec/E = 1170, zeta = ln(2 x 35/3 x
+//     (2.5 (1.5 rho - 0.25) + 0.25)) -> K = 0.106312; with QS = 177.0 tons:
+//     Pt/10 = 18.54 tons at 0.01369 in (first point).
+//   - sigma'v(35) = 2786.3 psf, N = 47.5: QB = 0.7854 x 9 x 2.1459 sigma'
+//     (423.14 N / sigma')^0.8 / 2000 = 102.67 tons; point 14 = QS + QB = 279.6.
+//   - the averaged curve alone (header curve set 0), 15 rows in the plot data.
+//  strength_curve_stop: the last layer (40 to 40.3 ft) rounds to no thickness
+//   and keeps no depths; its first t-z curve lies at 30 ft (the tip) + 12.01 in
+//   = 372.01 in, beyond the strength curve: code 2 after the warning.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Projects, WholeRun,
                          ::testing::Values(GoldenCase{"sand_english", true, 0},
                                            GoldenCase{"belled_sand_lrfd", true, 0},
                                            GoldenCase{"sand_si_uplift", true, 0},
-                                           GoldenCase{"need_another_layer", false, 7}),
+                                           GoldenCase{"need_another_layer", false, 7},
+                                           GoldenCase{"clay_belled_fs", false, 0},
+                                           GoldenCase{"sand_clay_si", false, 0},
+                                           GoldenCase{"decomposed_rock_tip", false, 0},
+                                           GoldenCase{"strength_curve_stop", false, 2}),
                          [](const auto& info) { return std::string(info.param.project); });
 
 TEST(WholeRun, TwoRunsInOneProcessGiveIdenticalFiles) {

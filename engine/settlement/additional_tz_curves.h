@@ -1,0 +1,14 @@
+// t-z curves at depths the engineer chose, printed in the report and kept
+// for the plot data.
+#pragma once
+
+#include "capacity/analysis_state.h"
+#include "common/run_context.h"
+
+namespace korvan {
+
+// One curve set; sets ctx.result to 2 when a depth lies beyond the strength
+// curve.
+void computeAdditionalTzCurves(RunContext& ctx, AnalysisState& st, int curveSet);
+
+}  // namespace korvan

@@ -1,0 +1,57 @@
+#include "settlement/case_settlement.h"
+
+#include <string>
+
+#include "common/result_codes.h"
+#include "settlement/additional_tz_curves.h"
+#include "settlement/curve_listings.h"
+#include "settlement/decomposed_rock_settlement.h"
+#include "settlement/load_settlement.h"
+#include "settlement/rock_tip_report.h"
+
+namespace korvan {
+namespace {
+constexpr int kCurvesPerLayer = 5;
+}
+
+void computeCaseSettlement(RunContext& ctx, AnalysisState& st) {
+  if (st.rows.empty()) {
+    // No shaft length of this case has a capacity row: nothing to load.
+    st.settlement = {};
+    ctx.ch.runtime.write(record("(/1X,'NOTE: CASE',I4,' HAS NO SHAFT LENGTH IN ITS CAPACITY TABLE;',"
+                                "/7X,'ITS LOAD-SETTLEMENT CURVES ARE LEFT AT ZERO.')",
+                                {st.caseNumber}));
+    return;
+  }
+  switch (st.tipLayer.type) {
+    case kDecomposedRock:
+      computeDecomposedRockSettlement(ctx, st);
+      reportRockTipCurve(ctx, st);
+      return;
+    case kStrongRock:
+    case kWeakRock:
+    case kStrongRockSideBase:
+      throw RunError(kResultUnsupportedSoil,
+                     "soil type " + std::to_string(st.tipLayer.type) + " at the tip cannot be analysed yet");
+    default:
+      break;
+  }
+  if (st.caseNumber == 1) {
+    if (ctx.in.printTZCurves == 1 && !ctx.in.tzDepths.empty()) {
+      ctx.ch.report.write(record("(///5X,'ADDITIONAL TZ CURVES',/,5X,'--------------------')"));
+      ctx.ch.report.write(record("(//5X,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY ',"
+                                 "'FOR SAND AND CLAY LAYERS.',//)"));
+      for (int set = kTrendSet; set <= kLowerSet; ++set) computeAdditionalTzCurves(ctx, st, set);
+      if (ctx.result > 0) return;
+    }
+    writeCurveListingHeadings(ctx, kCurvesPerLayer * static_cast<int>(st.layerSummary.size()));
+  }
+  ctx.toReport(record("(///5X,'AXIAL LOAD VS SETTLEMENT CURVES'/5X,'-------------------------------')"));
+  for (int set = kTrendSet; set <= kLowerSet; ++set) {
+    st.curveSet = set;
+    computeLoadSettlement(ctx, st, set);
+    if (ctx.result > 0) return;
+  }
+}
+
+}  // namespace korvan

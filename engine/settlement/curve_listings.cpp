@@ -1,0 +1,144 @@
+#include "settlement/curve_listings.h"
+
+#include "settlement/unit_labels.h"
+
+namespace korvan {
+namespace {
+
+constexpr double kKpaPerPsi = 6.895;
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kInchesPerFoot = 12.0;
+constexpr double kPoundsPerTon = 2000.0;
+constexpr double kKnPerPound = 4.448 / 1000.0;
+
+const char* const kSetHeadings[3] = {"(//8X,'RESULT FROM TREND (AVERAGED) LINE')",
+                                     "(//8X,'RESULT FROM UPPER-BOUND LINE')",
+                                     "(//8X,'RESULT FROM LOWER-BOUND LINE')"};
+
+bool firstLength(const AnalysisState& st) { return st.lengthCounter == 1; }
+bool firstShaft(const AnalysisState& st) { return st.lengthCounter == 1 && st.diameterCounter == 1; }
+
+}  // namespace
+
+std::string curveSetHeading(int curveSet) { return record(kSetHeadings[curveSet - 1]); }
+
+double listedStress(double psi, bool si) { return si ? psi * kKpaPerPsi : psi; }
+double listedMovement(double inches, bool si) { return si ? inches * kMetresPerInch : inches; }
+double listedDepth(double inches, bool si) { return si ? inches * kMetresPerInch : inches / kInchesPerFoot; }
+
+void writeCurveListingHeadings(RunContext& ctx, int curveCount) {
+  ctx.ch.qwListing.write(record("(//8X,'QW CURVE DATA',/,8X,'-------------')"));
+  ctx.ch.curveReport.write(record("(//8X,'TZ CURVE DATA',/,8X,'-------------',//)"));
+  ctx.ch.tzPlot.write(fmt::list({curveCount}));
+}
+
+void writeListingEntry(RunContext& ctx, const AnalysisState& st, int curveSet, double stemInches) {
+  const bool si = ctx.si();
+  Channels& ch = ctx.ch;
+  if (!firstLength(st)) return;
+  const std::string heading = curveSetHeading(curveSet);
+  if (curveSet == 1) {
+    ch.qwListing.write(record("(///8X,'VARIATION DIAMETER       =',I10)", {st.diameterCounter}));
+    // The count of Q-w curves: the last diameter number of the first length.
+    if (ch.tzDiam.open("TZDIAM.DAT")) {
+      ch.tzDiam.write(fmt::list({st.diameterCounter}));
+      ch.tzDiam.close();
+    }
+    const double diameter = si ? stemInches * kMetresPerInch : stemInches / kInchesPerFoot;
+    const double length = si ? st.designDepth * kMetresPerFoot : st.designDepth;
+    const std::string shaft =
+        si ? record("(8X,'SHAFT DIAMETER           =',F10.4,2X,'M'/8X,'SHAFT LENGTH             =',F10.4,2X,'M')",
+                    {diameter, length})
+           : record("(8X,'SHAFT DIAMETER           =',F10.4,2X,'FT'/8X,'SHAFT LENGTH             =',F10.4,2X,'FT')",
+                    {diameter, length});
+    ch.qwListing.write(shaft);
+    ch.qwPlot.write(record("(I5,F10.2,I5)", {st.diameterCounter, diameter, kCurvePoints}));
+    if (st.diameterCounter == 1) ch.curveReport.write(shaft + heading);
+    ch.qwListing.write(heading);
+    return;
+  }
+  if (st.diameterCounter == 1) ch.curveReport.write(heading);
+  ch.qwListing.write(heading);
+}
+
+void writeTzTableHeading(OutChannel& out, const char* depthLabel, bool si) {
+  const UnitLabels labels = unitLabels(si);
+  out.write(record("(//8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD ','TRANSFER   PILE MOVEMENT')"));
+  out.write(record("(11X,'NO.',6X,'POINTS',8X,A3,14X,A3,13X,A3,/)", {depthLabel, labels.stress, labels.movement}));
+}
+
+void writeTzCurveTable(OutChannel& out, const TzCurve& curve, double depth, bool si) {
+  out.write(record("(8X,I5,I11,E16.4)", {curve.number, kCurvePoints, depth}));
+  for (const CurvePoint& p : curve.points) {
+    out.write(record("(40X,E17.4,E16.4)", {listedStress(p.y, si), listedMovement(p.x, si)}));
+  }
+}
+
+void writeTzCurveListing(RunContext& ctx, const AnalysisState& st, int curveSet, const TzModel& model) {
+  const bool si = ctx.si();
+  const UnitLabels labels = unitLabels(si);
+  Channels& ch = ctx.ch;
+  const bool first = firstShaft(st);
+  ch.tzData.write(record("(5X,'NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND ','AND CLAY LAYERS ONLY.',//)"));
+  if (first) writeTzTableHeading(ch.curveReport, si ? " M." : "FT.", si);
+  writeTzTableHeading(ch.tzData, labels.length, si);
+  for (const TzCurve& c : model.curves()) {
+    writeTzCurveTable(ch.tzData, c, si ? c.depth * kMetresPerInch : c.depth, si);
+    if (first) writeTzCurveTable(ch.curveReport, c, listedDepth(c.depth, si), si);
+    if (first && curveSet == 1) {
+      ch.tzPlot.write(record("(2I5,F10.2)", {c.number, kCurvePoints, listedDepth(c.depth, si)}));
+      for (const CurvePoint& p : c.points) {
+        ch.tzPlot.write(fmt::list({listedStress(p.y, si), listedMovement(p.x, si)}));
+      }
+    }
+  }
+}
+
+void writeQwCurveListing(RunContext& ctx, const AnalysisState& st, int curveSet, const TzModel& model) {
+  const bool si = ctx.si();
+  const UnitLabels labels = unitLabels(si);
+  Channels& ch = ctx.ch;
+  const bool first = firstLength(st);
+  if (first) {
+    const std::string heading = record("(/,8X,'TIP   LOAD',8X,'TIP MOVEMENT',/,12X,A3,15X,A3,/)",
+                                       {labels.force, labels.movement});
+    ch.qwListing.write(heading);
+    ch.tzData.write(heading);
+  }
+  for (const CurvePoint& p : model.baseCurve()) {
+    const double load = si ? p.y * kKnPerPound : p.y / kPoundsPerTon;
+    const double move = listedMovement(p.x, si);
+    const std::string row = record("(E18.4,E19.4)", {load, move});
+    if (first) ch.qwListing.write(row);
+    if (first && curveSet == 1) ch.qwPlot.write(fmt::list({load, move}));
+    ch.tzData.write(row);
+  }
+}
+
+// The load-transfer listing keeps the internal units, and says so.
+void writeTransferHeading(RunContext& ctx, double tipMovement, double tipLoad) {
+  OutChannel& out = ctx.ch.tzData;
+  out.write(record("('1')"));
+  out.write(record("(///8X,'ASSUMED TIP MOVEMENT',8X,'TIP   LOAD')"));
+  out.write(record("(17X,A3,20X,A3)", {"IN.", "LBS"}));
+  out.write(record("(E23.4,E23.4)", {tipMovement, tipLoad}));
+  out.write(record("(///5X,'DEPTH   LOAD',5X,'LOAD',6X,'TOTAL',6X,'AVG',5X,'COMP',7X,'TOTAL     AVG',/,"
+                   "11X,'TRANSFER   INCR',6X,'LOAD',7X,'LOAD',4X,'OF INCR    MVMNT     MVMNT')"));
+  out.write(record("(6X,A3,3X,A3,8X,A3,7X,A3,8X,A3,5X,A3,8X,A3,7X,A3)",
+                   {"IN.", "PSI", "LBS", "LBS", "LBS", "IN.", "IN.", "IN."}));
+}
+
+void writeTransferSegment(RunContext& ctx, const SegmentResult& seg) {
+  OutChannel& out = ctx.ch.tzData;
+  writeTransferTop(ctx, seg.bottomDepth, seg.bottomLoad, seg.bottomMovement);
+  out.write(record("(3X,F7.2,F9.2,E10.3,10X,2E10.3,10X,E10.3)",
+                   {seg.middleDepth, seg.transfer, seg.increment, seg.meanLoad, seg.shortening,
+                    seg.middleMovement}));
+}
+
+void writeTransferTop(RunContext& ctx, double depth, double load, double movement) {
+  ctx.ch.tzData.write(record("(3X,F7.2,9X,10X,E10.3,20X,E10.3)", {depth, load, movement}));
+}
+
+}  // namespace korvan

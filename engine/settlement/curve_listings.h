@@ -1,0 +1,48 @@
+// Listings of the generated t-z and Q-w curves and of the load transfer:
+// the curve report (.kv8z), the Q-w listing (.kv8w), TZDATA.DAT and the plot
+// side files (.kv8t, .kv8q, TZDIAM.DAT) that complete the plot data.
+#pragma once
+
+#include <string>
+
+#include "capacity/analysis_state.h"
+#include "common/run_context.h"
+#include "settlement/load_transfer.h"
+#include "settlement/tz_model.h"
+
+namespace korvan {
+
+// Once per run, before the first shaft's load-settlement: the headings of
+// the curve report and the Q-w listing, and the curve count to .kv8t.
+void writeCurveListingHeadings(RunContext& ctx, int curveCount);
+
+// At the start of a load-settlement call: the shaft lines of a shaft of the
+// first length, and the curve-set headings.
+void writeListingEntry(RunContext& ctx, const AnalysisState& st, int curveSet, double stemInches);
+
+// The t-z curves of the model, after they are generated.
+void writeTzCurveListing(RunContext& ctx, const AnalysisState& st, int curveSet, const TzModel& model);
+
+// The base curve, after it is built.
+void writeQwCurveListing(RunContext& ctx, const AnalysisState& st, int curveSet, const TzModel& model);
+
+// TZDATA.DAT: the heading of one tip movement's pass, its segments and the top.
+void writeTransferHeading(RunContext& ctx, double tipMovement, double tipLoad);
+void writeTransferSegment(RunContext& ctx, const SegmentResult& seg);
+void writeTransferTop(RunContext& ctx, double depth, double load, double movement);
+
+// The table of one t-z curve in the layout of the curve report: number,
+// point count, depth, then its points converted to report units.
+void writeTzCurveTable(OutChannel& out, const TzCurve& curve, double depth, bool si);
+// The headings of a t-z curve table; depthLabel is "FT." or " M." or a unit label.
+void writeTzTableHeading(OutChannel& out, const char* depthLabel, bool si);
+
+// "RESULT FROM ... LINE" heading of a curve set (1 trend, 2 upper, 3 lower).
+std::string curveSetHeading(int curveSet);
+
+// Unit conversions of the listings.
+double listedStress(double psi, bool si);      // psi or kPa
+double listedMovement(double inches, bool si); // in or m
+double listedDepth(double inches, bool si);    // ft or m
+
+}  // namespace korvan

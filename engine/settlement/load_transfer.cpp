@@ -1,0 +1,62 @@
+#include "settlement/load_transfer.h"
+
+#include <cmath>
+
+namespace korvan {
+namespace {
+
+constexpr double kPi = 3.1416;
+constexpr double kTolerance = 0.00001;  // in, on the movement of a segment's middle
+// The iteration converges in a few steps for any real shaft; the bound
+// only keeps absurd input from looping.
+constexpr int kMaxIterations = 1000;
+
+}  // namespace
+
+TransferResult transferLoad(const TzModel& model, double wt,
+                            const std::function<void(const SegmentResult&)>& onSegment) {
+  const TzInput& in = model.input();
+  TransferResult result;
+  result.tipMovement = wt;
+  result.tipLoad = model.tipLoadAt(wt);
+  const int nseg = model.segments();
+  if (nseg <= 0) return result;
+
+  const double h = in.L / nseg;
+  double qb = result.tipLoad;
+  double wb = wt;
+  for (int s = 1; s <= nseg; ++s) {
+    SegmentResult seg;
+    seg.bottomDepth = in.L - (s - 1) * h;
+    seg.middleDepth = seg.bottomDepth - h / 2.0;
+    seg.bottomLoad = qb;
+    seg.bottomMovement = wb;
+    const double ea = model.stiffnessAt(seg.middleDepth);
+    double wm = wb;
+    seg.converged = false;
+    for (int it = 0; it < kMaxIterations; ++it) {
+      seg.transfer = model.transferAt(seg.middleDepth, wm);
+      seg.increment = kPi * in.D * h * seg.transfer;
+      seg.topLoad = qb + seg.increment;
+      seg.meanLoad = qb + seg.increment / 2.0;
+      seg.shortening = h * seg.meanLoad / ea;
+      seg.topMovement = wb + seg.shortening;
+      // Movement of the middle: the lower half shortens under its mean load.
+      seg.middleMovement = wb + (h / 4.0) * (qb + (qb + seg.topLoad) / 2.0) / ea;
+      if (std::abs(seg.middleMovement - wm) <= kTolerance) {
+        seg.converged = true;
+        break;
+      }
+      wm = seg.middleMovement;
+    }
+    if (!seg.converged) result.converged = false;
+    if (onSegment) onSegment(seg);
+    qb = seg.topLoad;
+    wb = seg.topMovement;
+  }
+  result.topLoad = qb;
+  result.topMovement = wb;
+  return result;
+}
+
+}  // namespace korvan

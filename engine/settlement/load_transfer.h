@@ -1,0 +1,36 @@
+// Load transfer down a shaft for one assumed tip movement (Coyle and Reese):
+// from the tip upward, each segment's mobilized side load and elastic
+// shortening, with the movement of its middle found by iteration.
+#pragma once
+
+#include <functional>
+
+#include "settlement/tz_model.h"
+
+namespace korvan {
+
+// One accepted segment, from the tip upward.
+struct SegmentResult {
+  double bottomDepth = 0.0, bottomLoad = 0.0, bottomMovement = 0.0;
+  double middleDepth = 0.0;
+  double transfer = 0.0;       // t, psi
+  double increment = 0.0;      // load transferred by the segment, lb
+  double meanLoad = 0.0;
+  double shortening = 0.0;
+  double middleMovement = 0.0;
+  double topLoad = 0.0, topMovement = 0.0;
+  bool converged = true;
+};
+
+struct TransferResult {
+  double topLoad = 0.0, topMovement = 0.0;
+  double tipLoad = 0.0, tipMovement = 0.0;
+  bool converged = true;  // every segment's iteration converged
+};
+
+// Carries the tip movement wt (in) up the shaft; `onSegment`, when given,
+// receives every accepted segment.
+TransferResult transferLoad(const TzModel& model, double wt,
+                            const std::function<void(const SegmentResult&)>& onSegment = {});
+
+}  // namespace korvan

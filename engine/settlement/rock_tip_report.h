@@ -1,0 +1,14 @@
+// The report table of a load-settlement curve computed for a tip in rock or
+// decomposed rock (averaged set only).
+#pragma once
+
+#include "capacity/analysis_state.h"
+#include "common/run_context.h"
+
+namespace korvan {
+
+// Written while no t-z analysis has run in the run yet; afterwards the
+// rows reach the plot data in the three-set form only.
+void reportRockTipCurve(RunContext& ctx, const AnalysisState& st);
+
+}  // namespace korvan

@@ -1,0 +1,34 @@
+#include "settlement/tz_input.h"
+
+#include "common/units.h"
+
+namespace korvan {
+namespace {
+
+constexpr double kInchesPerFoot = 12.0;
+constexpr double kKpaPerPsi = 6.894;
+constexpr double kPsiPerTsf = units::kPsfPerTsf / units::kPsfPerPsi;
+constexpr double kPoundsPerTon = 2000.0;
+
+}  // namespace
+
+TzInput tzInputForCase(const RunContext& ctx, const AnalysisState& st) {
+  TzInput in;
+  for (const LayerSummary& s : st.layerSummary) {
+    in.layers.push_back({s.lengthTop * kInchesPerFoot, s.lengthBottom * kInchesPerFoot, s.type,
+                         s.fTop * kPsiPerTsf, s.fBottom * kPsiPerTsf});
+  }
+  const ShaftGeometry& sh = st.shaft;
+  const CapacityRow& last = st.rowsEnglish.back();
+  in.D = sh.D * kInchesPerFoot;
+  in.Db = sh.Db * kInchesPerFoot;
+  in.L = last.length * kInchesPerFoot;
+  in.hb = sh.H * kInchesPerFoot;
+  in.Ec = ctx.si() ? st.epileInput / kKpaPerPsi : st.epileInput;
+  in.QB = last.qb * kPoundsPerTon;
+  in.topLength = ctx.in.topleng * kInchesPerFoot;
+  for (int j : st.rowTips) in.sideTable.push_back({st.profile.lengthIn[j], st.profile.fPsi[j]});
+  return in;
+}
+
+}  // namespace korvan

@@ -1,0 +1,170 @@
+#include "settlement/tz_model.h"
+
+#include <algorithm>
+
+#include "common/project_input.h"
+
+namespace korvan {
+namespace {
+
+constexpr double kZeroThickness = 1e-12;  // in
+constexpr double kThinLayer = 0.1;        // in: a layer of no thickness is widened to this
+constexpr double kStrengthCurveReach = 0.1;  // in beyond the last point
+constexpr double kBelowLayerTop = 12.01;  // in: first curve of a layer below the first
+constexpr double kAboveLayerBottom = 0.01;
+
+bool cohesionlessBase(int type) { return type == kSand || type == kGravellySand || type == kGravel; }
+
+}  // namespace
+
+double readCurve(const TransferCurve& curve, double x) {
+  for (int p = 0; p < kCurvePoints; ++p) {
+    if (curve[p].x >= x) {
+      if (curve[p].x == x || p == 0) return curve[p].y;
+      const CurvePoint& a = curve[p - 1];
+      const CurvePoint& b = curve[p];
+      return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+    }
+  }
+  return curve[kCurvePoints - 1].y;
+}
+
+bool TzModel::strengthAt(double x, double& fs) const {
+  const std::size_t n = strength_.size();
+  fs = 0.0;
+  if (n == 0) return false;
+  if (n == 1) {
+    fs = strength_[0].value;
+    return x < strength_[0].depth + kStrengthCurveReach;
+  }
+  std::size_t i = 1;
+  while (i < n && !(strength_[i].depth > x)) ++i;
+  if (i == n) {
+    if (x >= strength_[n - 1].depth + kStrengthCurveReach) return false;
+    i = n - 1;
+  }
+  const DepthValue& a = strength_[i - 1];
+  const DepthValue& b = strength_[i];
+  fs = b.depth - a.depth > 0.0 ? a.value + (x - a.depth) * (b.value - a.value) / (b.depth - a.depth)
+                               : (a.value + b.value) / 2.0;
+  return true;
+}
+
+double TzModel::sideTableAt(double x) const {
+  // Entry 0 at the ground surface carries no resistance.
+  DepthValue previous{};
+  for (const DepthValue& e : in_.sideTable) {
+    if (e.depth > x) {
+      if (e.depth == previous.depth) return (previous.value + e.value) / 2.0;
+      return previous.value + (x - previous.depth) * (e.value - previous.value) / (e.depth - previous.depth);
+    }
+    previous = e;
+  }
+  return previous.value;
+}
+
+void TzModel::prepare(const TzInput& input) {
+  in_ = input;
+  curves_.clear();
+  strength_.clear();
+
+  // Strength curve: the resistance at the top and the bottom of every layer.
+  for (const TzInput::Layer& l : in_.layers) {
+    strength_.push_back({l.top, l.fsTop});
+    strength_.push_back({l.bottom, l.fsBottom});
+  }
+  // A bell or an ignored bottom length puts the tip below the last
+  // increment whose side resistance the walk computed; the curve carries
+  // its last value down to the tip.
+  // (A deepest layer the walk never reached has no points of its own and
+  // is left as it is: its curves lie beyond the strength curve.)
+  if (!strength_.empty() && strength_.back().depth > 0.0 && in_.L > strength_.back().depth) {
+    strength_.push_back({in_.L, strength_.back().value});
+  }
+
+  // Layer table: layers of no thickness widened, each top on the bottom above.
+  layers_ = in_.layers;
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    if (layers_[i].bottom - layers_[i].top < kZeroThickness) layers_[i].bottom = layers_[i].top + kThinLayer;
+    if (i > 0) layers_[i].top = layers_[i - 1].bottom;
+  }
+}
+
+int TzModel::typeAtDepth(double d) const {
+  if (layers_.empty()) return 0;
+  if (d <= layers_.front().top) return layers_.front().type;
+  if (d < layers_.back().bottom) {
+    for (const TzInput::Layer& l : layers_) {
+      if (l.bottom >= d) return l.type;
+    }
+  }
+  return layers_.back().type;
+}
+
+bool TzModel::build(const TzInput& input, int curveSet, StrengthCurveExtentError& error) {
+  prepare(input);
+  const std::vector<TzInput::Layer>& layers = layers_;
+
+  // Five t-z curves per layer.
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const double zt = layers[i].top;
+    const double zb = layers[i].bottom;
+    const double zm = (zt + zb) / 2.0;
+    const std::array<double, 5> depths{i == 0 ? zt : zt + kBelowLayerTop, (zt + zm) / 2.0, zm,
+                                       (zm + zb - kAboveLayerBottom) / 2.0, zb - kAboveLayerBottom};
+    for (double d : depths) {
+      TzCurve c;
+      c.number = static_cast<int>(curves_.size()) + 1;
+      c.depth = d;
+      c.type = layers[i].type;
+      curves_.push_back(c);
+    }
+  }
+  for (std::size_t j = 0; j < curves_.size(); ++j) {
+    TzCurve& c = curves_[j];
+    if (!strengthAt(c.depth, c.fs)) {
+      error = {2, c.depth};
+      return false;
+    }
+    // Every curve but the deepest reads the resistance of the increments.
+    if (j + 1 < curves_.size()) c.fs = sideTableAt(c.depth);
+    c.points = c.type == kSand ? sandTzCurve(curveSet, c.fs, in_.D) : clayTzCurve(curveSet, c.fs, in_.D);
+  }
+
+  // Base curve by the deepest layer of the profile.
+  const int deepestType = in_.layers.empty() ? 0 : in_.layers.back().type;
+  const double B = std::max(in_.Db, in_.D);
+  if (deepestType != kSand && !strength_.empty() && in_.L > strength_.back().depth) {
+    error = {4, in_.L};
+    return false;
+  }
+  qw_ = cohesionlessBase(deepestType) ? sandQwCurve(curveSet, in_.QB, B) : clayQwCurve(curveSet, in_.QB, B);
+  return true;
+}
+
+double TzModel::transferAt(double zm, double w) const {
+  if (zm < in_.topLength || curves_.empty()) return 0.0;
+  for (std::size_t j = 0; j < curves_.size(); ++j) {
+    const TzCurve& c = curves_[j];
+    if (c.depth >= zm) {
+      const double t = readCurve(c.points, w);
+      if (c.depth == zm || j == 0) return t;
+      const TzCurve& a = curves_[j - 1];
+      const double ta = readCurve(a.points, w);
+      return ta + (zm - a.depth) * (t - ta) / (c.depth - a.depth);
+    }
+  }
+  return readCurve(curves_.back().points, w);
+}
+
+double TzModel::tipLoadAt(double w) const { return readCurve(qw_, w); }
+
+double TzModel::stiffnessAt(double z) const {
+  const double stem = in_.Ec * 0.7854 * in_.D * in_.D;
+  const double base = in_.Ec * 0.7854 * in_.Db * in_.Db;
+  const double bellTop = in_.L - in_.hb;
+  if (z <= bellTop || in_.hb <= 0.0) return stem;
+  return stem + (z - bellTop) * (base - stem) / in_.hb;
+}
+
+}  // namespace korvan

@@ -1,0 +1,95 @@
+// The load-transfer model of one shaft for the t-z method: layers, the
+// strength curve of ultimate unit side resistance with depth, the t-z curves
+// at five depths per layer, the Q-w curve of the base and the axial
+// stiffness of the shaft. Lengths in inches, forces in pounds, stresses psi.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "settlement/normalized_curves.h"
+
+namespace korvan {
+
+struct DepthValue {
+  double depth = 0.0;  // in
+  double value = 0.0;
+};
+
+// What the capacity analysis hands to the t-z method for one shaft, already
+// in inches, pounds and psi.
+struct TzInput {
+  struct Layer {
+    double top = 0.0, bottom = 0.0;        // in
+    int type = 0;                           // soil type code
+    double fsTop = 0.0, fsBottom = 0.0;     // ultimate unit side resistance, psi
+  };
+  std::vector<Layer> layers;               // the surface layer first
+  double D = 0.0;        // stem diameter
+  double Db = 0.0;       // base diameter
+  double L = 0.0;        // tip depth
+  double hb = 0.0;       // height of the bell above the tip
+  double Ec = 0.0;       // concrete modulus, psi
+  double QB = 0.0;       // ultimate base resistance, lb
+  double topLength = 0.0;            // ignored top length
+  std::vector<DepthValue> sideTable; // per increment of the capacity table: tip depth, fs (psi)
+};
+
+struct TzCurve {
+  int number = 0;
+  double depth = 0.0;  // in
+  int type = 0;
+  double fs = 0.0;     // psi
+  TransferCurve points{};
+};
+
+// A lookup beyond the strength curve: the run ends with `code` (2 for a
+// t-z curve depth, 4 for the tip); `depth` is the depth looked up (in).
+struct StrengthCurveExtentError {
+  int code = 0;
+  double depth = 0.0;
+};
+
+class TzModel {
+ public:
+  // Builds the model for one curve set. Returns false and fills `error`
+  // when a depth lies beyond the strength curve.
+  bool build(const TzInput& input, int curveSet, StrengthCurveExtentError& error);
+  // The layer table and the strength curve alone, without curves.
+  void prepare(const TzInput& input);
+
+  // Soil type for a curve at depth d (in): the first layer's above its top,
+  // the deepest layer's below the profile, else the layer reaching d.
+  int typeAtDepth(double d) const;
+
+  // Unit side resistance (psi) from the strength curve at depth x (in);
+  // false when x lies 0.1 in or more below its last point.
+  bool strengthAt(double x, double& fs) const;
+  // Unit side resistance (psi) from the capacity table's increments.
+  double sideTableAt(double x) const;
+
+  // Unit load transfer (psi) at depth zm and movement w (in).
+  double transferAt(double zm, double w) const;
+  // Tip load (lb) at tip movement w (in).
+  double tipLoadAt(double w) const;
+  // Axial stiffness E A (lb) at depth z (in).
+  double stiffnessAt(double z) const;
+
+  const TzInput& input() const { return in_; }
+  const std::vector<TzCurve>& curves() const { return curves_; }
+  const TransferCurve& baseCurve() const { return qw_; }
+  int segments() const { return static_cast<int>(in_.sideTable.size()); }
+
+ private:
+  TzInput in_;
+  std::vector<DepthValue> strength_;
+  std::vector<TzInput::Layer> layers_;  // tops moved onto the bottoms above
+  std::vector<TzCurve> curves_;
+  TransferCurve qw_{};
+};
+
+// Reads a curve at x: linear between its points, constant beyond the last.
+double readCurve(const TransferCurve& curve, double x);
+
+}  // namespace korvan

@@ -1,0 +1,200 @@
+// The t-z method: normalized curves, tip movements, the strength curve and
+// the load carried up a shaft, against values worked by hand.
+#include <gtest/gtest.h>
+
+#include "common/project_input.h"
+#include "settlement/decomposed_rock_settlement.h"
+#include "settlement/load_transfer.h"
+#include "settlement/normalized_curves.h"
+#include "settlement/tz_model.h"
+
+namespace korvan {
+namespace {
+
+TEST(TipMovements, LastThreeFollowTheStemDiameter) {
+  const auto wide = tipMovements(60.0);
+  EXPECT_DOUBLE_EQ(wide[12], 0.6);
+  EXPECT_DOUBLE_EQ(wide[13], 1.5);
+  EXPECT_DOUBLE_EQ(wide[14], 3.0);
+  const auto narrow = tipMovements(24.0);
+  EXPECT_DOUBLE_EQ(narrow[12], 0.625);    // 0.24 is below 0.5
+  EXPECT_DOUBLE_EQ(narrow[13], 0.78125);  // 1.25 x 0.625, since 0.6 is smaller
+  EXPECT_DOUBLE_EQ(narrow[14], 1.2);
+  EXPECT_DOUBLE_EQ(narrow[0], 0.00001);
+  EXPECT_DOUBLE_EQ(narrow[11], 0.5);
+}
+
+TEST(NormalizedCurves, ScaleByDiameterAndResistance) {
+  const TransferCurve upper = clayTzCurve(kUpperSet, 10.0, 36.0);
+  EXPECT_DOUBLE_EQ(upper[5].x, 0.006 * 36.0);
+  EXPECT_DOUBLE_EQ(upper[5].y, 10.2);  // rises above fs before softening
+  EXPECT_DOUBLE_EQ(upper[9].y, 9.2);
+  const TransferCurve sandBase = sandQwCurve(kTrendSet, 1000.0, 48.0);
+  EXPECT_DOUBLE_EQ(sandBase[9].x, 4.8);
+  EXPECT_DOUBLE_EQ(sandBase[9].y, 1460.0);
+  // Between points and beyond the last one.
+  EXPECT_DOUBLE_EQ(readCurve(sandBase, 0.12), 0.175 / 2.0 * 1000.0);
+  EXPECT_DOUBLE_EQ(readCurve(sandBase, 100.0), 1460.0);
+}
+
+// A 12-in shaft, 120 in long, in one sand layer (12 to 120 in) with 10 psi
+// of side resistance at every increment; base resistance 1000 lb.
+TzInput sandShaft(double ec, double fs) {
+  TzInput in;
+  in.layers = {{0.0, 0.0, 0, 0.0, 0.0}, {12.0, 120.0, kSand, fs, fs}};
+  in.D = in.Db = 12.0;
+  in.L = 120.0;
+  in.Ec = ec;
+  in.QB = 1000.0;
+  for (int k = 1; k <= 10; ++k) in.sideTable.push_back({12.0 * k, fs});
+  return in;
+}
+
+TEST(TzModel, FiveCurvesPerLayerAtTheirDepths) {
+  TzModel model;
+  StrengthCurveExtentError error;
+  ASSERT_TRUE(model.build(sandShaft(1e12, 10.0), kTrendSet, error));
+  const auto& c = model.curves();
+  ASSERT_EQ(c.size(), 10u);
+  // The surface layer is widened to 0.1 in: 0, 0.025, 0.05, 0.07, 0.09.
+  EXPECT_DOUBLE_EQ(c[0].depth, 0.0);
+  EXPECT_DOUBLE_EQ(c[0].fs, 0.0);
+  EXPECT_DOUBLE_EQ(c[4].depth, 0.09);
+  EXPECT_NEAR(c[4].fs, 0.075, 1e-12);  // side table between (0, 0) and (12, 10)
+  // The sand layer starts at the surface layer's bottom: 12.11, 30.075,
+  // 60.05, 90.02, 119.99.
+  EXPECT_NEAR(c[5].depth, 12.11, 1e-12);
+  EXPECT_NEAR(c[6].depth, 30.075, 1e-12);
+  EXPECT_NEAR(c[9].depth, 119.99, 1e-12);
+  EXPECT_EQ(c[9].type, kSand);
+  EXPECT_DOUBLE_EQ(c[9].fs, 10.0);
+}
+
+TEST(LoadTransfer, RigidShaftMobilizesTheCurvesAtTheTipMovement) {
+  TzModel model;
+  StrengthCurveExtentError error;
+  ASSERT_TRUE(model.build(sandShaft(1e12, 10.0), kTrendSet, error));
+  // wt = 0.5 in: w/D = 0.041667 on the sand t-z trend, between 0.016 (0.96)
+  // and 0.1 (0.95): ratio 0.956944, t = 9.56944 psi below 12.11 in. The top
+  // segment (middle at 6 in) reads between curve 5 (0.835 x 0.075, cohesive
+  // shape for the surface layer) and curve 6: t = 4.736943 psi. Tip: w/B =
+  // 0.041667 on the sand base trend, 0.88 + 0.1667 x 0.135 = 0.9025 -> 902.5 lb.
+  // Top load 902.5 + 3.1416 x 12 x 12 (9 x 9.56944 + 4.736943) = 42007.57 lb.
+  const TransferResult r = transferLoad(model, 0.5);
+  EXPECT_NEAR(r.tipLoad, 902.5, 1e-9);
+  EXPECT_NEAR(r.topLoad, 42007.57, 0.05);
+  EXPECT_NEAR(r.topMovement, 0.5, 1e-4);
+}
+
+TEST(LoadTransfer, ShaftWithoutSideResistanceShortensUnderTheTipLoad) {
+  TzModel model;
+  StrengthCurveExtentError error;
+  TzInput in = sandShaft(1000.0, 0.0);
+  in.QB = 10000.0;
+  ASSERT_TRUE(model.build(in, kTrendSet, error));
+  // Tip load 0.9025 x 10000 = 9025 lb carried unchanged; shortening
+  // 9025 x 120 / (1000 x 0.7854 x 144) = 9.575800 in.
+  int segments = 0;
+  const TransferResult r = transferLoad(model, 0.5, [&](const SegmentResult& s) {
+    ++segments;
+    EXPECT_NEAR(s.meanLoad, 9025.0, 1e-9);
+  });
+  EXPECT_EQ(segments, 10);
+  EXPECT_NEAR(r.topLoad, 9025.0, 1e-9);
+  EXPECT_NEAR(r.topMovement, 0.5 + 9.5758, 1e-4);
+}
+
+TEST(TzModel, BellStiffensTheShaftOverItsHeight) {
+  TzInput in = sandShaft(1000.0, 10.0);
+  in.Db = 24.0;
+  in.hb = 24.0;
+  TzModel model;
+  StrengthCurveExtentError error;
+  ASSERT_TRUE(model.build(in, kTrendSet, error));
+  EXPECT_DOUBLE_EQ(model.stiffnessAt(90.0), 1000.0 * 0.7854 * 144.0);
+  EXPECT_DOUBLE_EQ(model.stiffnessAt(108.0), 1000.0 * 0.7854 * (144.0 + 576.0) / 2.0);
+  EXPECT_DOUBLE_EQ(model.stiffnessAt(120.0), 1000.0 * 0.7854 * 576.0);
+}
+
+TEST(TzModel, ClayProfileUnderABellReachesTheTip) {
+  // The walk's last increment lies above a belled tip; the strength curve
+  // is carried down to the tip instead of ending the analysis.
+  TzInput in = sandShaft(3.6e6, 10.0);
+  in.layers[1].type = kClay;
+  in.L = 150.0;
+  TzModel model;
+  StrengthCurveExtentError error;
+  EXPECT_TRUE(model.build(in, kTrendSet, error));
+}
+
+TEST(TzModel, CurveBelowTheStrengthCurveStopsWithCodeTwo) {
+  // A deepest layer that the walk never reached keeps no depths: its first
+  // curve lies 12.01 in below the layer above and past the strength curve.
+  TzInput in = sandShaft(3.6e6, 10.0);
+  in.layers.push_back({0.0, 0.0, 0, 0.0, 0.0});
+  TzModel model;
+  StrengthCurveExtentError error;
+  EXPECT_FALSE(model.build(in, kTrendSet, error));
+  EXPECT_EQ(error.code, 2);
+  EXPECT_NEAR(error.depth, 132.01, 1e-9);
+}
+
+TEST(TzModel, CohesiveTipBelowTheStrengthCurveStopsWithCodeFour) {
+  TzInput in;
+  in.layers = {{0.0, 0.0, kClay, 0.0, 0.0}};
+  in.D = in.Db = 12.0;
+  in.L = 120.0;
+  in.Ec = 3.6e6;
+  TzModel model;
+  StrengthCurveExtentError error;
+  EXPECT_FALSE(model.build(in, kTrendSet, error));
+  EXPECT_EQ(error.code, 4);
+  EXPECT_DOUBLE_EQ(error.depth, 120.0);
+}
+
+TEST(TzModel, BaseCurveFollowsTheDeepestLayer) {
+  // Tip in clay, gravel below: the cohesionless base curve.
+  TzInput in = sandShaft(3.6e6, 10.0);
+  in.layers[1].type = kClay;
+  in.layers.push_back({132.0, 240.0, kGravel, 10.0, 10.0});
+  TzModel model;
+  StrengthCurveExtentError error;
+  ASSERT_TRUE(model.build(in, kTrendSet, error));
+  EXPECT_DOUBLE_EQ(model.baseCurve()[9].y, 1460.0);
+  in.layers.back().type = kClay;
+  ASSERT_TRUE(model.build(in, kTrendSet, error));
+  EXPECT_DOUBLE_EQ(model.baseCurve()[9].y, 991.0);
+}
+
+TEST(DecomposedRockCurve, ElasticSocketThenBase) {
+  // Socket 15 ft long, 3 ft base, E = 500 tsf = 1.0e6 psf, rho = 1,
+  // Ec = 518400 tsf, side capacity 100 tons, base 50 tons. Worked by hand:
+  // lambda = 2.6 Ec / E = 2695.68, zeta = ln(10 x 3.375) = 3.51898,
+  // muL = 10 sqrt(2 / (zeta lambda)) = 0.145202, K = 0.126528,
+  // Pt = 200000 / (1 - K / (2.1 cosh muL)) = 212680.4 lb, wt = K Pt / E / Bb
+  // = 0.0089700 ft; Pr = 200000 + 100000 - Pt, wr = 0.84 Pr / Bb / (0.4 E).
+  DecomposedRockSocket s;
+  s.sideLb = 200000.0;
+  s.baseTons = 50.0;
+  s.modulusPsf = 1.0e6;
+  s.rho = 1.0;
+  s.length = 15.0;
+  s.baseDiameter = 3.0;
+  s.shaftModulusPsf = 518400.0 * 2000.0;
+  SettlementCurve c;
+  ASSERT_TRUE(decomposedRockCurve(s, c));
+  EXPECT_NEAR(c[0].topLoad, 10.634019, 1e-5);
+  EXPECT_NEAR(c[9].topLoad, 106.34019, 1e-4);
+  EXPECT_NEAR(c[9].topMovement, 0.0089700, 1e-7);
+  EXPECT_NEAR(c[13].topLoad, 150.0, 1e-9);  // side and base in full
+  EXPECT_NEAR(c[13].topMovement * 12.0, 0.841125, 1e-5);
+  EXPECT_DOUBLE_EQ(c[14].topLoad, c[13].topLoad);
+  EXPECT_NEAR(c[14].topMovement, 1.2 * c[13].topMovement, 1e-15);
+  EXPECT_EQ(c[14].tipLoad, 0.0);
+
+  s.modulusPsf = 0.0;  // no modulus and no N: no curve
+  EXPECT_FALSE(decomposedRockCurve(s, c));
+}
+
+}  // namespace
+}  // namespace korvan
