@@ -1,0 +1,177 @@
+#include "side_view_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "label_format.h"
+#include "project_file.h"
+
+using namespace korvan::desk;
+
+namespace {
+
+TProgramData Example(const std::string& name) {
+    return ReadVersion8(std::string(KORVAN_EXAMPLES_DIR) + "/" + name);
+}
+
+// A project of two layers without a file: sand to 10, clay to 40.
+TProgramData TwoLayers() {
+    TProgramData p;
+    p.DSTART = 3;
+    p.PD = 30;
+    p.Tables->D->SetRowCount(2);
+    p.Tables->D->SetFloatValue(kColBottomDepth, 0, 10);
+    p.Tables->D->SetIntValue(kColSoilType, 1, kClay);
+    p.Tables->D->SetFloatValue(kColBottomDepth, 1, 40);
+    return p;
+}
+
+}  // namespace
+
+TEST(LabelFormat, FixedAndExponent) {
+    EXPECT_EQ(FormatFixed(12.4, 8, 2), "   12.40");
+    EXPECT_EQ(FormatFixed(0, 8, 2), "    0.00");
+    EXPECT_EQ(FormatFixed(-0.02, 6, 1), "   0.0");
+    EXPECT_EQ(FormatFixed(-12.25, 6, 1), " -12.2");  // to nearest, halves to even as printf
+    EXPECT_EQ(FormatFixed(123456.789, 3, 2), "123456.79");
+    EXPECT_EQ(FormatExponent(123456, 4, 2), "1.235E+05");
+    EXPECT_EQ(FormatExponent(0.0005, 4, 2), "5.000E-04");
+    EXPECT_EQ(FormatExponent(0, 4, 2), "0.000E+00");
+    EXPECT_EQ(FormatExponent(-2.5e-120, 4, 2), "-2.500E-120");
+}
+
+TEST(SideView, SoilTypeTable) {
+    ASSERT_NE(SideSoilType(1), nullptr);
+    EXPECT_STREQ(SideSoilType(1)->Name, "Sand");
+    EXPECT_EQ(SideSoilType(1)->Hatch, TSideHatch::Vertical);
+    EXPECT_EQ(SideSoilType(1)->Colour, 0xC0C0C0u);
+    EXPECT_STREQ(SideSoilType(5)->Name, "Decomposed Rock/Gravel");
+    EXPECT_EQ(SideSoilType(5)->Colour, 0x800000u);
+    EXPECT_EQ(SideSoilType(2)->Hatch, TSideHatch::BackwardDiagonal);
+    EXPECT_EQ(SideSoilType(9)->Hatch, TSideHatch::DiagonalCross);
+    EXPECT_EQ(SideSoilType(6)->Colour, 0x00FFFFu);
+    EXPECT_EQ(SideSoilType(0), nullptr);
+    EXPECT_EQ(SideSoilType(10), nullptr);
+}
+
+TEST(SideView, Labels) {
+    EXPECT_EQ(SideLayerLabel(0, 0, 12.4, 1), "Layer 1; depth=     0.00 -    12.40; Sand");
+    EXPECT_EQ(SideLayerLabel(2, 30.5, 70, 9, " ft"), "Layer 3; depth=    30.50 -    70.00 ft; Gravel");
+    EXPECT_EQ(SideDepthCaption(0), "  Depth:    0.0");
+    EXPECT_EQ(SideDepthCaption(12.34), "  Depth:   12.3");
+}
+
+// The belled example by hand: DSTART 2.5, RATIO 2.4, BELANGL 30, TOPLENG 2,
+// BS 1, design load (PD 0), layers to 12.4, 30.5 and 70. G = 5; bell height
+// (1.4 / 2 x 2.5) / tan(30 x 3.1416 / 180) = 1.75 / 0.577352 = 3.03108; stem
+// 70 - 1 - 2 - 3.03108 = 63.96892. Extent -3 .. 3 (the bell's 6), 0 .. 75.
+TEST(SideView, BelledExampleSectionsAndExtent) {
+    TProgramData p = Example("belled_sand_lrfd.kv8d");
+    ASSERT_EQ(p.PD, 0.0);
+    TSideViewGeometry g;
+    g.Activate(p);
+    EXPECT_EQ(p.PD, 70.0);  // the view sets the proposed depth
+    ASSERT_EQ(g.Data.size(), 4u);
+    const double hb = 1.75 / std::tan(30 * 3.1416 / 180);
+    EXPECT_NEAR(hb, 3.03108, 1e-5);
+    EXPECT_DOUBLE_EQ(g.Data[0].TopLeft.y, 5.0);
+    EXPECT_DOUBLE_EQ(g.Data[0].BottomLeft.y, 7.0);
+    EXPECT_DOUBLE_EQ(g.Data[0].TopLeft.x, -1.25);
+    EXPECT_NEAR(g.Data[1].BottomLeft.y, 7 + 70 - 1 - 2 - hb, 1e-12);
+    EXPECT_NEAR(g.Data[2].BottomLeft.y, 75 - hb, 1e-12);
+    EXPECT_NEAR(g.Data[3].BottomRight.y, 75.0, 1e-12);
+    EXPECT_DOUBLE_EQ(g.Data[3].BottomRight.x, 3.0);
+    EXPECT_DOUBLE_EQ(g.Data[3].TopRight.x, 1.25);
+    EXPECT_DOUBLE_EQ(g.Extent.Left, -3.0);
+    EXPECT_DOUBLE_EQ(g.Extent.Right, 3.0);
+    EXPECT_DOUBLE_EQ(g.Extent.Top, 0.0);
+    EXPECT_NEAR(g.Extent.Bottom, 75.0, 1e-12);
+}
+
+// On the designed client area 754 x 422: a = (754 / 422) / (6 / 75) =
+// 22.334 >= 1, so the window is -67.0 .. 67.0 across and 0 .. 75 down. The
+// ground (y 5) lies at row round(422 x 5 / 75) = 28, the layer bottoms 12.4
+// and 30.5 (y 17.4 and 35.5) at rows 98 and 200.
+TEST(SideView, PixelRowsOfTheDesignedClientArea) {
+    TProgramData p = Example("belled_sand_lrfd.kv8d");
+    TSideViewGeometry g;
+    g.Activate(p);
+    g.Fit(754, 422);
+    ASSERT_FALSE(g.NoDraw);
+    EXPECT_NEAR(g.Window.Right, 3 * (754.0 / 422) / (6.0 / 75), 1e-9);
+    EXPECT_NEAR(g.Window.Left, -g.Window.Right, 1e-12);
+    EXPECT_NEAR(g.Window.Bottom, 75.0, 1e-12);
+    EXPECT_EQ(g.PixelY(5, 422), 28);
+    EXPECT_EQ(g.PixelY(12.4 + 5, 422), 98);
+    EXPECT_EQ(g.PixelY(30.5 + 5, 422), 200);
+    EXPECT_EQ(g.PixelX(0, 754), 377);
+    // the mouse on the ground line reads depth 0.0
+    EXPECT_EQ(SideDepthCaption(g.FromPixel(100, 28, 754, 422).y - SideGroundY(p)), "  Depth:    0.0");
+}
+
+// A tall window stretches downward from the top: 40 x 800 gives a = (0.05) /
+// (0.08) = 0.625, so the window reaches down to 75 / 0.625 = 120.
+TEST(SideView, TallWindowStretchesDownward) {
+    TProgramData p = Example("belled_sand_lrfd.kv8d");
+    TSideViewGeometry g;
+    g.Activate(p);
+    g.Fit(40, 800);
+    EXPECT_NEAR(g.Window.Bottom, 120.0, 1e-9);
+    EXPECT_DOUBLE_EQ(g.Window.Left, -3.0);
+    EXPECT_EQ(g.PixelY(5, 800), 33);  // 800 x 5 / 120 = 33.3
+}
+
+TEST(SideView, StraightShaftHasAnEmptyBellAndTheProfileExtendsTheExtent) {
+    TProgramData p = TwoLayers();
+    p.RATIO = 1;
+    p.BELANGL = 30;
+    TSideViewGeometry g;
+    g.Activate(p);
+    ASSERT_EQ(g.Data.size(), 4u);
+    EXPECT_DOUBLE_EQ(g.Data[3].TopLeft.y, g.Data[3].BottomLeft.y);
+    EXPECT_DOUBLE_EQ(g.Data[3].BottomRight.y, 36.0);  // G 6 + PD 30
+    // the profile (40) is deeper than the shaft: the depth itself, without G
+    EXPECT_DOUBLE_EQ(g.Extent.Bottom, 40.0);
+    EXPECT_EQ(p.PD, 30.0);
+}
+
+TEST(SideView, ZeroDiameterStopsTheDrawing) {
+    TProgramData p = TwoLayers();
+    p.DSTART = 0;
+    TSideViewGeometry g;
+    g.Activate(p);
+    g.Fit(754, 422);
+    EXPECT_TRUE(g.NoDraw);
+    // while set, nothing is recomputed
+    g.Data.clear();
+    p.DSTART = 3;
+    g.Activate(p);
+    EXPECT_TRUE(g.Data.empty());
+}
+
+TEST(SideView, EmptyProfileKeepsTheDefaultExtent) {
+    TProgramData p = TwoLayers();
+    p.Tables->D->SetRowCount(0);
+    TSideViewGeometry g;
+    g.Activate(p);
+    EXPECT_TRUE(g.Data.empty());
+    EXPECT_DOUBLE_EQ(g.Extent.Left, -10.0);
+    EXPECT_DOUBLE_EQ(g.Extent.Bottom, 10.0);
+    g.Fit(100, 100);
+    EXPECT_FALSE(g.NoDraw);
+}
+
+// Printout on a 1100 x 850 page: Z = 5 + 70 = 75, one scale 0.8 x 850 / 75
+// for both directions; the ground at round(5 / 75 x 680) + 85 = 130.
+TEST(SideView, PrintScale) {
+    TProgramData p = Example("belled_sand_lrfd.kv8d");
+    auto m = SidePrintMap(p, 1100, 850);
+    EXPECT_DOUBLE_EQ(m.Z, 75.0);
+    EXPECT_EQ(m.Y(5), 130);
+    EXPECT_EQ(m.Y(75), 680 + 85);
+    EXPECT_EQ(m.X(0), 550);
+    EXPECT_EQ(m.X(3), 550 + 27);  // 3 / 75 x 680 = 27.2
+    EXPECT_EQ(SideUnitWord(p), " ft");
+}
