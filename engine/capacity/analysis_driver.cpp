@@ -14,6 +14,7 @@
 #include "entry/input_echo.h"
 #include "entry/project_reader.h"
 #include "settlement/case_settlement.h"
+#include "settlement/design_charts.h"
 
 namespace korvan {
 namespace {
@@ -208,6 +209,7 @@ void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) 
     break;
   }
   writeSoftRockNotice(ctx, st);
+  if (in.ichart > 0) writeDesignCharts(ctx, st);
 }
 
 }  // namespace korvan

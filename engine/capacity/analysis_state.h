@@ -73,6 +73,21 @@ struct TipLayerState {
   double length = 0.0;    // LENGTH - H - BS, ft
 };
 
+// Loads of the design-chart grid: per shaft length l (< 100), diameter d
+// (< 20) and settlement k (< 10), in pounds; lengths and diameters in inches.
+struct DesignChartStore {
+  static constexpr int kSettlements = 10;
+  std::vector<double> loads = std::vector<double>(kMaxLengthCases * kMaxDiameterCases * kSettlements, 0.0);
+  std::array<double, kMaxLengthCases> length{};
+  std::array<double, kMaxDiameterCases> diameter{};
+  double& load(int l, int d, int k) {
+    return loads[static_cast<std::size_t>((l * kMaxDiameterCases + d) * kSettlements + k)];
+  }
+  double load(int l, int d, int k) const {
+    return loads[static_cast<std::size_t>((l * kMaxDiameterCases + d) * kSettlements + k)];
+  }
+};
+
 struct AnalysisState {
   EffectiveStressTable stress;
   ShaftGeometry shaft;
@@ -96,6 +111,7 @@ struct AnalysisState {
   // Load-settlement points per curve set, in report units, for the
   // plot-data file.
   std::array<SettlementCurve, 3> settlement{};
+  DesignChartStore charts;
   double epileInput = 0.0;    // Ec as entered, for printing
   double epileTsf = 0.0;      // Ec in tsf
   // The weaker of rock and concrete strength (psi) at the last increment of

@@ -23,6 +23,18 @@ bool firstShaft(const AnalysisState& st) { return st.lengthCounter == 1 && st.di
 
 std::string curveSetHeading(int curveSet) { return record(kSetHeadings[curveSet - 1]); }
 
+void writeLoadSettlementTable(OutChannel& out, const std::string& heading, const SettlementPoint* rows,
+                              int count, bool si) {
+  const UnitLabels labels = unitLabels(si);
+  out.write(heading);
+  out.write(record("(/,8X,'TOP  LOAD     TOP MOVEMENT       TIP LOAD  ',4X,'TIP  MOVEMENT')"));
+  out.write(record("(11X,A3,13X,A3,14X,A3,12X,A3)", {labels.force, labels.movement, labels.force, labels.movement}));
+  for (int k = 0; k < count; ++k) {
+    const SettlementPoint& p = rows[k];
+    out.write(record("(E17.4,3E16.4)", {p.topLoad, p.topMovement, p.tipLoad, p.tipMovement}));
+  }
+}
+
 double listedStress(double psi, bool si) { return si ? psi * kKpaPerPsi : psi; }
 double listedMovement(double inches, bool si) { return si ? inches * kMetresPerInch : inches; }
 double listedDepth(double inches, bool si) { return si ? inches * kMetresPerInch : inches / kInchesPerFoot; }

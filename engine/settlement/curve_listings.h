@@ -37,6 +37,11 @@ void writeTzCurveTable(OutChannel& out, const TzCurve& curve, double depth, bool
 // The headings of a t-z curve table; depthLabel is "FT." or " M." or a unit label.
 void writeTzTableHeading(OutChannel& out, const char* depthLabel, bool si);
 
+// A load-settlement table of the report: the heading record, the column
+// names and units, and one row per point in report units.
+void writeLoadSettlementTable(OutChannel& out, const std::string& heading, const SettlementPoint* rows,
+                              int count, bool si);
+
 // "RESULT FROM ... LINE" heading of a curve set (1 trend, 2 upper, 3 lower).
 std::string curveSetHeading(int curveSet);
 

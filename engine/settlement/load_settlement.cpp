@@ -1,9 +1,9 @@
 #include "settlement/load_settlement.h"
 
 #include "settlement/curve_listings.h"
+#include "settlement/design_charts.h"
 #include "settlement/load_transfer.h"
 #include "settlement/tz_input.h"
-#include "settlement/unit_labels.h"
 
 namespace korvan {
 namespace {
@@ -34,7 +34,6 @@ void reportExtentError(RunContext& ctx, const StrengthCurveExtentError& e) {
 
 void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
   const bool si = ctx.si();
-  const UnitLabels labels = unitLabels(si);
   ctx.ch.tzData.open("TZDATA.DAT");
   const TzInput input = tzInputForCase(ctx, st);
   writeListingEntry(ctx, st, curveSet, input.D);
@@ -65,8 +64,9 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
   const auto movements = tipMovements(model.input().D);
   bool converged = true;
   for (int k = 0; k < kTipMovements; ++k) {
-    writeTransferHeading(ctx, movements[k], model.tipLoadAt(movements[k]));
-    const TransferResult r = transferLoad(model, movements[k], onSegment);
+    const double qt = model.tipLoadAt(movements[k]);
+    writeTransferHeading(ctx, movements[k], qt);
+    const TransferResult r = transferLoad(model, movements[k], qt, onSegment);
     const double h = model.segments() > 0 ? model.input().L / model.segments() : 0.0;
     writeTransferTop(ctx, model.input().L - model.segments() * h, r.topLoad, r.topMovement);
     converged = converged && r.converged;
@@ -83,13 +83,9 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
   ctx.ch.tzData.write(record("('1')"));
   ctx.ch.tzData.close();
 
-  ctx.ch.report.write(curveSetHeading(curveSet));
-  ctx.ch.report.write(record("(/,8X,'TOP  LOAD     TOP MOVEMENT       TIP LOAD  ',4X,'TIP  MOVEMENT')"));
-  ctx.ch.report.write(record("(11X,A3,13X,A3,14X,A3,12X,A3)",
-                             {labels.force, labels.movement, labels.force, labels.movement}));
-  for (const SettlementPoint& p : curve) {
-    ctx.ch.report.write(record("(E17.4,3E16.4)", {p.topLoad, p.topMovement, p.tipLoad, p.tipMovement}));
-  }
+  writeLoadSettlementTable(ctx.ch.report, curveSetHeading(curveSet), curve.data(), kTipMovements, si);
+  // The loads at the design-chart settlements follow the trend table.
+  if (curveSet == kTrendSet && ctx.in.ichart != 0) runDefinedSettlementPass(ctx, st, model);
 }
 
 }  // namespace korvan

@@ -7,18 +7,15 @@ namespace {
 
 constexpr double kPi = 3.1416;
 constexpr double kTolerance = 0.00001;  // in, on the movement of a segment's middle
-// The iteration converges in a few steps for any real shaft; the bound
-// only keeps absurd input from looping.
-constexpr int kMaxIterations = 1000;
 
 }  // namespace
 
-TransferResult transferLoad(const TzModel& model, double wt,
-                            const std::function<void(const SegmentResult&)>& onSegment) {
+TransferResult transferLoad(const TzModel& model, double wt, double qt,
+                            const std::function<void(const SegmentResult&)>& onSegment, int maxIterations) {
   const TzInput& in = model.input();
   TransferResult result;
   result.tipMovement = wt;
-  result.tipLoad = model.tipLoadAt(wt);
+  result.tipLoad = qt;
   const int nseg = model.segments();
   if (nseg <= 0) return result;
 
@@ -34,7 +31,7 @@ TransferResult transferLoad(const TzModel& model, double wt,
     const double ea = model.stiffnessAt(seg.middleDepth);
     double wm = wb;
     seg.converged = false;
-    for (int it = 0; it < kMaxIterations; ++it) {
+    for (int it = 0; it < maxIterations; ++it) {
       seg.transfer = model.transferAt(seg.middleDepth, wm);
       seg.increment = kPi * in.D * h * seg.transfer;
       seg.topLoad = qb + seg.increment;

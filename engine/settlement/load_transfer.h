@@ -28,9 +28,15 @@ struct TransferResult {
   bool converged = true;  // every segment's iteration converged
 };
 
-// Carries the tip movement wt (in) up the shaft; `onSegment`, when given,
-// receives every accepted segment.
-TransferResult transferLoad(const TzModel& model, double wt,
-                            const std::function<void(const SegmentResult&)>& onSegment = {});
+// The iteration converges in a few steps for any real shaft; the bound
+// only keeps absurd input from looping.
+inline constexpr int kMaxTransferIterations = 1000;
+
+// Carries the tip movement wt (in) with the tip load qt (lb) up the shaft;
+// `onSegment`, when given, receives every accepted segment. A segment whose
+// middle movement has not settled after maxIterations is accepted as it is.
+TransferResult transferLoad(const TzModel& model, double wt, double qt,
+                            const std::function<void(const SegmentResult&)>& onSegment = {},
+                            int maxIterations = kMaxTransferIterations);
 
 }  // namespace korvan

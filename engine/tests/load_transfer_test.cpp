@@ -80,7 +80,7 @@ TEST(LoadTransfer, RigidShaftMobilizesTheCurvesAtTheTipMovement) {
   // shape for the surface layer) and curve 6: t = 4.736943 psi. Tip: w/B =
   // 0.041667 on the sand base trend, 0.88 + 0.1667 x 0.135 = 0.9025 -> 902.5 lb.
   // Top load 902.5 + 3.1416 x 12 x 12 (9 x 9.56944 + 4.736943) = 42007.57 lb.
-  const TransferResult r = transferLoad(model, 0.5);
+  const TransferResult r = transferLoad(model, 0.5, model.tipLoadAt(0.5));
   EXPECT_NEAR(r.tipLoad, 902.5, 1e-9);
   EXPECT_NEAR(r.topLoad, 42007.57, 0.05);
   EXPECT_NEAR(r.topMovement, 0.5, 1e-4);
@@ -95,7 +95,7 @@ TEST(LoadTransfer, ShaftWithoutSideResistanceShortensUnderTheTipLoad) {
   // Tip load 0.9025 x 10000 = 9025 lb carried unchanged; shortening
   // 9025 x 120 / (1000 x 0.7854 x 144) = 9.575800 in.
   int segments = 0;
-  const TransferResult r = transferLoad(model, 0.5, [&](const SegmentResult& s) {
+  const TransferResult r = transferLoad(model, 0.5, model.tipLoadAt(0.5), [&](const SegmentResult& s) {
     ++segments;
     EXPECT_NEAR(s.meanLoad, 9025.0, 1e-9);
   });

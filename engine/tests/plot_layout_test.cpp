@@ -75,6 +75,46 @@ TEST(PlotDataLayout, SandRunHoldsEverySectionInOrder) {
   EXPECT_TRUE(w.done());
 }
 
+TEST(PlotDataLayout, DesignChartRunHoldsItsCasesChartsAndCurves) {
+  // Four diameters of the first length are written as cases; three lengths
+  // and three settlements in the charts; four Q-w curves.
+  ScratchRun run(fs::path(KORVAN_TEST_DATA) / "charts_english.kv8d");
+  ASSERT_EQ(run.run(), 0);
+  Words w(run.output("kv8p"));
+  int firstPoints = 0;
+  for (int c = 1; c <= 4; ++c) {
+    EXPECT_EQ(w.integer(), 4);
+    const int points = w.integer();
+    if (c == 1) firstPoints = points;
+    EXPECT_EQ(w.integer(), 3);
+    w.reals(points * 7 + 45 * 4);
+  }
+  EXPECT_EQ(w.integer(), 3);  // settlements
+  EXPECT_EQ(w.integer(), 4);  // diameters
+  EXPECT_EQ(w.integer(), 3);  // lengths
+  for (int k = 0; k < 3; ++k) {
+    w.real();  // settlement
+    for (int d = 0; d < 4; ++d) {
+      EXPECT_DOUBLE_EQ(w.real(), 24.0 + 6.0 * d);  // diameter, in
+      for (int l = 0; l < 3; ++l) {
+        EXPECT_DOUBLE_EQ(w.real(), 480.0 - 60.0 * l);  // length, in
+        w.real();
+      }
+    }
+  }
+  ASSERT_EQ(w.integer(), 15);  // t-z curves of the first shaft
+  for (int c = 1; c <= 15; ++c) w.reals(3 + 20);
+  EXPECT_EQ(w.integer(), 4);  // Q-w curves: one per diameter of the first length
+  for (int c = 1; c <= 4; ++c) {
+    EXPECT_EQ(w.integer(), c);
+    EXPECT_DOUBLE_EQ(w.real(), 2.0 + 0.5 * (c - 1));
+    EXPECT_EQ(w.integer(), 10);
+    w.reals(20);
+  }
+  w.reals(15 * (firstPoints - 2) * 3);
+  EXPECT_TRUE(w.done());
+}
+
 TEST(PlotDataLayout, DecomposedRockTipWritesTheAveragedCurveOnly) {
   ScratchRun run(fs::path(KORVAN_TEST_DATA) / "decomposed_rock_tip.kv8d");
   ASSERT_EQ(run.run(), 0);

@@ -46,6 +46,21 @@
 //   - sigma'v(35) = 2786.3 psf, N = 47.5: QB = 0.7854 x 9 x 2.1459 sigma'
 //     (423.14 N / sigma')^0.8 / 2000 = 102.67 tons; point 14 = QS + QB = 279.6.
 //   - the averaged curve alone (header curve set 0), 15 rows in the plot data.
+//  charts_english (diameters 2 to 3.5 ft by 0.5, lengths 40, 35, 30 ft):
+//   - plot records "3 4 3": three settlements, (3.5 - 2)/0.5 + 1 = 4
+//     diameters, three lengths; first CHART.DAT record 3, 40 segments,
+//     D = 24 in, L = 480 in, diameter 1, length 1.
+//   - each chart load (the top segment's mean load) lies below the top load
+//     of "RESULT FOR DEFINED SETTLEMENTS" by half the top segment's transfer.
+//  charts_si (diameters 0.6 to 1.65 m by 0.15: eight): every settlement block
+//   prints two column groups, the second with 1.65 m alone; lengths 12.19 m
+//   (40 ft, the first foot at or below 12 m) and 10.06 m (33 ft).
+//  tz_depths (additional curves at 0, 10, 22.5 and 34 ft):
+//   - curve 2 at 10 ft in sand: N = 16, beta = 1.5 - 0.135 sqrt(10) = 1.0731,
+//     sigma'v = 1161 - 2 x 62.4 = 1036.2 psf, sigma'm = 1036.2 - (118 - 62.4)/2
+//     = 1008.4 psf, f = 0.54105 tsf = 7.5146 psi; trend point 2: 0.335 x 7.5146
+//     = 0.2517E+01 psi at 0.001 x 36 = 0.3600E-01 in; last point at 3.6 in.
+//   - curve 3 at 22.5 ft lies in the clay and has the softening cohesive shape.
 //  strength_curve_stop: the last layer (40 to 40.3 ft) rounds to no thickness
 //   and keeps no depths; its first t-z curve lies at 30 ft (the tip) + 12.01 in
 //   = 372.01 in, beyond the strength curve: code 2 after the warning.
@@ -66,6 +81,7 @@ struct GoldenCase {
   const char* project;  // path relative to the source tree's roots below
   bool example;         // from examples/ (else engine/tests/data/)
   int code;
+  bool charts = false;  // compare CHART.DAT too
 };
 
 fs::path projectPath(const GoldenCase& c) {
@@ -88,6 +104,15 @@ TEST_P(WholeRun, OutputsMatchTheCheckedFiles) {
     ASSERT_TRUE(fs::exists(expected)) << expected;
     EXPECT_EQ(run.output(ext), readFile(expected)) << "output ." << ext << " of " << c.project;
   }
+  if (c.charts) {
+    const fs::path expected = fs::path(KORVAN_TEST_DATA) / "expected" / (std::string(c.project) + ".chart");
+    const std::string chart = readFile(run.dir() / "CHART.DAT");
+    if (update) {
+      writeFile(expected, chart);
+    } else {
+      EXPECT_EQ(chart, readFile(expected)) << "CHART.DAT of " << c.project;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, WholeRun,
@@ -98,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Projects, WholeRun,
                                            GoldenCase{"clay_belled_fs", false, 0},
                                            GoldenCase{"sand_clay_si", false, 0},
                                            GoldenCase{"decomposed_rock_tip", false, 0},
-                                           GoldenCase{"strength_curve_stop", false, 2}),
+                                           GoldenCase{"strength_curve_stop", false, 2},
+                                           GoldenCase{"charts_english", false, 0, true},
+                                           GoldenCase{"charts_si", false, 0, true},
+                                           GoldenCase{"tz_depths", false, 0}),
                          [](const auto& info) { return std::string(info.param.project); });
 
 TEST(WholeRun, TwoRunsInOneProcessGiveIdenticalFiles) {

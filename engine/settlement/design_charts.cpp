@@ -1,0 +1,127 @@
+#include "settlement/design_charts.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "settlement/curve_listings.h"
+#include "settlement/load_transfer.h"
+
+namespace korvan {
+namespace {
+
+constexpr double kInchesPerMetre = 39.37;
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kInchesPerFoot = 12.0;
+constexpr double kPoundsPerTon = 2000.0;
+constexpr double kPoundsPerKn = 224.82;
+constexpr double kKnPerPound = 4.448 / 1000.0;
+// The chart pass accepts a segment after this many unsettled repetitions.
+constexpr int kChartIterations = 100;
+constexpr double kNoTipMovement = 1e-10;  // in
+constexpr int kColumnsPerGroup = 7;
+
+int diameterCount(const ProjectInput& in) {
+  const int n = static_cast<int>((in.dialim - in.dstart) / in.diamincr + 0.001) + 1;
+  return std::clamp(n, 1, kMaxDiameterCases);
+}
+
+}  // namespace
+
+double tipMovementForSettlement(const SettlementCurve& trend, double s) {
+  const int last = kTipMovements - 1;
+  auto top = [&](int i) { return trend[i].topMovement; };
+  auto tip = [&](int i) { return trend[i].tipMovement; };
+  if (s < top(0)) return 0.0;
+  if (s > top(last)) {
+    const double span = top(last) - top(last - 1);
+    return span != 0.0 ? tip(last) + (s - top(last)) * (tip(last) - tip(last - 1)) / span : tip(last);
+  }
+  int i = 1;
+  while (i < last && !(s <= top(i))) ++i;
+  if (s == top(last) && i == last) return tip(i);
+  if (s == top(i)) return top(i + 1) == top(i) ? (tip(i) + tip(i + 1)) / 2.0 : tip(i);
+  return tip(i - 1) + (tip(i) - tip(i - 1)) * (s - top(i - 1)) / (top(i) - top(i - 1));
+}
+
+void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel& model) {
+  const ProjectInput& in = ctx.in;
+  const bool si = ctx.si();
+  const TzInput& m = model.input();
+  const int l = st.lengthCounter - 1;
+  const int d = st.diameterCounter - 1;
+  if (l >= kMaxLengthCases || d >= kMaxDiameterCases) return;
+  st.charts.diameter[d] = m.D;
+  const int nsett = static_cast<int>(in.pdsett.size());
+  const double baseArea = m.Db > m.D ? 0.7854 * m.Db * m.Db : 0.7854 * m.D * m.D;
+
+  std::vector<SettlementPoint> rows;
+  for (int k = 0; k < nsett; ++k) {
+    double wt = tipMovementForSettlement(st.settlement[0], in.pdsett[k]);
+    if (si) wt *= kInchesPerMetre;
+    const double qt = wt > kNoTipMovement ? model.tipLoadAt(wt) : 0.0;
+    if (k == 0) {
+      ctx.ch.chart.write(fmt::list({nsett, model.segments(), m.D, m.L, st.diameterCounter, st.lengthCounter}));
+      st.charts.length[l] = m.L;
+    }
+    ctx.ch.chart.write(fmt::list({st.diameterCounter, m.D, wt, baseArea}));
+    SegmentResult top;
+    const TransferResult r = transferLoad(
+        model, wt, qt, [&](const SegmentResult& seg) { top = seg; }, kChartIterations);
+    ctx.ch.chart.write(record("(3X,E10.3,3X,E10.3,3X,E10.3)", {top.middleDepth, top.meanLoad, top.middleMovement}));
+    st.charts.load(l, d, k) = top.meanLoad;
+    const double load = si ? kKnPerPound : 1.0 / kPoundsPerTon;
+    const double move = si ? 1.0 / kInchesPerMetre : 1.0;
+    rows.push_back({r.topLoad * load, r.topMovement * move, r.tipLoad * load, r.tipMovement * move});
+  }
+  writeLoadSettlementTable(ctx.ch.report, record("(//8X,'RESULT FOR DEFINED SETTLEMENTS ')"), rows.data(),
+                           static_cast<int>(rows.size()), si);
+}
+
+void writeDesignCharts(RunContext& ctx, const AnalysisState& st) {
+  const ProjectInput& in = ctx.in;
+  const bool si = ctx.si();
+  const int nsett = static_cast<int>(in.pdsett.size());
+  const int ndiam = diameterCount(in);
+  const int nlen = std::clamp(st.lengthCounter, 1, kMaxLengthCases);
+  const DesignChartStore& c = st.charts;
+
+  OutChannel& plot = ctx.ch.plot;
+  plot.write(fmt::list({nsett, ndiam, nlen}));
+  for (int k = 0; k < nsett; ++k) {
+    plot.write(fmt::list({in.pdsett[k]}));
+    for (int d = 0; d < ndiam; ++d) {
+      plot.write(record("(F10.4)", {si ? c.diameter[d] * kMetresPerInch : c.diameter[d]}));
+      for (int l = 0; l < nlen; ++l) plot.write(fmt::list({c.length[l], c.load(l, d, k)}));
+    }
+  }
+
+  OutChannel& report = ctx.ch.report;
+  const double length = si ? 1.0 / kInchesPerMetre : 1.0 / kInchesPerFoot;
+  const double force = si ? 1.0 / kPoundsPerKn : 1.0 / kPoundsPerTon;
+  report.write(record("(///5X,'DESIGN CHART CURVES',/,5X,'-------------------')"));
+  for (int k = 0; k < nsett; ++k) {
+    report.write(si ? record("(//5X,'- SETTLEMENT, ',F9.4,' M')", {in.pdsett[k]})
+                    : record("(//5X,'- SETTLEMENT, ',F9.3,' IN')", {in.pdsett[k]}));
+    for (int first = 0; first < ndiam; first += kColumnsPerGroup) {
+      const int last = std::min(ndiam, first + kColumnsPerGroup);
+      std::vector<FmtArg> diameters;
+      for (int d = first; d < last; ++d) diameters.push_back(c.diameter[d] * length);
+      if (si) {
+        report.write(record("(/,3X,'LENGTH',10X,'DIAMETER, M')"));
+        report.write(record("(3X,'  (M) ',7F9.2)", diameters));
+        report.write(record("(3X,'      ',10X,'TOP LOAD, KN')"));
+      } else {
+        report.write(record("(/,3X,'LENGTH',10X,'DIAMETER, FT')"));
+        report.write(record("(3X,' (FT) ',7F9.2)", diameters));
+        report.write(record("(3X,'      ',10X,'TOP LOAD, TONS')"));
+      }
+      for (int l = 0; l < nlen; ++l) {
+        std::vector<FmtArg> row{c.length[l] * length};
+        for (int d = first; d < last; ++d) row.push_back(c.load(l, d, k) * force);
+        report.write(record("(8F9.2)", row));
+      }
+    }
+  }
+}
+
+}  // namespace korvan
