@@ -186,7 +186,7 @@ void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) 
     }
     setShaftGeometry(in, D, st.shaft);
     runCase(ctx, st);
-    if (ctx.result > 0) return;
+    if (ctx.result > 0) break;
 
     if (D < in.dialim) {
       D += diameterStep;
@@ -208,6 +208,8 @@ void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) 
     }
     break;
   }
+  if (st.lastTzCall) writeTzDataListing(ctx.ch.tzData, *st.lastTzCall);
+  if (ctx.result > 0) return;
   writeSoftRockNotice(ctx, st);
   if (in.ichart > 0) writeDesignCharts(ctx, st);
 }

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "capacity/effective_stress.h"
+#include "settlement/rock_socket_state.h"
 #include "settlement/normalized_curves.h"
+#include "settlement/tz_data_listing.h"
 
 namespace korvan {
 
@@ -112,11 +115,14 @@ struct AnalysisState {
   // plot-data file.
   std::array<SettlementCurve, 3> settlement{};
   DesignChartStore charts;
+  // The last load-settlement computation, for the TZDATA.DAT listing.
+  std::optional<TzDataCall> lastTzCall;
   double epileInput = 0.0;    // Ec as entered, for printing
   double epileTsf = 0.0;      // Ec in tsf
   // The weaker of rock and concrete strength (psi) at the last increment of
   // a rock or decomposed-rock layer the run walked; 0 when there was none.
   double rockStrengthPsi = 0.0;
+  RockSocketState rock;
 };
 
 }  // namespace korvan

@@ -17,6 +17,14 @@ LayerValues interpolateLayer(const Layer& layer, double t) {
   v.fmaxTsf = layer.fmax.at(t) / units::kPsfPerTsf;
   v.qmaxTsf = layer.qmax.at(t) / units::kPsfPerTsf;
   v.socket = layer.socketDiameter.at(t);
+  v.rockStrength = layer.rockStrength.at(t);
+  v.concreteStrength = layer.concreteStrength.at(t);
+  v.spacing = layer.spacing.at(t);
+  v.jointThickness = layer.thickness.at(t);
+  v.rockModulus = layer.rockModulus.at(t);
+  v.rqd = layer.rqd.at(t);
+  v.slump = layer.slump.at(t);
+  v.interfaceFriction = layer.interfaceFriction.at(t);
   return v;
 }
 

@@ -17,6 +17,15 @@ struct LayerValues {
   double fmaxTsf = 0.0;   // limit of unit side resistance
   double qmaxTsf = 0.0;   // limit of unit base resistance
   double socket = 0.0;    // socket diameter of rock and decomposed rock, ft
+  // Rock
+  double rockStrength = 0.0;      // uniaxial compressive strength of the rock, psf
+  double concreteStrength = 0.0;  // uniaxial compressive strength of the concrete, psf
+  double spacing = 0.0;           // spacing of discontinuities, ft
+  double jointThickness = 0.0;    // thickness of individual discontinuities, ft
+  double rockModulus = 0.0;       // elastic modulus of the intact rock, tsf
+  double rqd = 0.0;               // rock quality designation, percent
+  double slump = 0.0;             // concrete slump, as entered (in or m)
+  double interfaceFriction = 0.0; // weak rock, degrees
 };
 
 // Interpolates at fraction t (0 top, 1 bottom) of the layer thickness.

@@ -37,6 +37,7 @@ void writeLoadSettlementTable(OutChannel& out, const std::string& heading, const
 
 double listedStress(double psi, bool si) { return si ? psi * kKpaPerPsi : psi; }
 double listedMovement(double inches, bool si) { return si ? inches * kMetresPerInch : inches; }
+double listedBaseLoad(double pounds, bool si) { return si ? pounds * kKnPerPound : pounds / kPoundsPerTon; }
 double listedDepth(double inches, bool si) { return si ? inches * kMetresPerInch : inches / kInchesPerFoot; }
 
 void writeCurveListingHeadings(RunContext& ctx, int curveCount) {
@@ -89,68 +90,37 @@ void writeTzCurveTable(OutChannel& out, const TzCurve& curve, double depth, bool
 
 void writeTzCurveListing(RunContext& ctx, const AnalysisState& st, int curveSet, const TzModel& model) {
   const bool si = ctx.si();
-  const UnitLabels labels = unitLabels(si);
   Channels& ch = ctx.ch;
-  const bool first = firstShaft(st);
-  ch.tzData.write(record("(5X,'NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND ','AND CLAY LAYERS ONLY.',//)"));
-  if (first) writeTzTableHeading(ch.curveReport, si ? " M." : "FT.", si);
-  writeTzTableHeading(ch.tzData, labels.length, si);
+  if (!firstShaft(st)) return;
+  writeTzTableHeading(ch.curveReport, si ? " M." : "FT.", si);
   for (const TzCurve& c : model.curves()) {
-    writeTzCurveTable(ch.tzData, c, si ? c.depth * kMetresPerInch : c.depth, si);
-    if (first) writeTzCurveTable(ch.curveReport, c, listedDepth(c.depth, si), si);
-    if (first && curveSet == 1) {
-      ch.tzPlot.write(record("(2I5,F10.2)", {c.number, kCurvePoints, listedDepth(c.depth, si)}));
-      for (const CurvePoint& p : c.points) {
-        ch.tzPlot.write(fmt::list({listedStress(p.y, si), listedMovement(p.x, si)}));
-      }
+    writeTzCurveTable(ch.curveReport, c, listedDepth(c.depth, si), si);
+    if (curveSet != 1) continue;
+    ch.tzPlot.write(record("(2I5,F10.2)", {c.number, kCurvePoints, listedDepth(c.depth, si)}));
+    for (const CurvePoint& p : c.points) {
+      ch.tzPlot.write(fmt::list({listedStress(p.y, si), listedMovement(p.x, si)}));
     }
   }
 }
 
+std::string qwHeading(bool si) {
+  const UnitLabels labels = unitLabels(si);
+  return record("(/,8X,'TIP   LOAD',8X,'TIP MOVEMENT',/,12X,A3,15X,A3,/)", {labels.force, labels.movement});
+}
+
+std::string qwRow(const CurvePoint& p, bool si) {
+  return record("(E18.4,E19.4)", {listedBaseLoad(p.y, si), listedMovement(p.x, si)});
+}
+
 void writeQwCurveListing(RunContext& ctx, const AnalysisState& st, int curveSet, const TzModel& model) {
   const bool si = ctx.si();
-  const UnitLabels labels = unitLabels(si);
   Channels& ch = ctx.ch;
-  const bool first = firstLength(st);
-  if (first) {
-    const std::string heading = record("(/,8X,'TIP   LOAD',8X,'TIP MOVEMENT',/,12X,A3,15X,A3,/)",
-                                       {labels.force, labels.movement});
-    ch.qwListing.write(heading);
-    ch.tzData.write(heading);
-  }
+  if (!firstLength(st)) return;
+  ch.qwListing.write(qwHeading(si));
   for (const CurvePoint& p : model.baseCurve()) {
-    const double load = si ? p.y * kKnPerPound : p.y / kPoundsPerTon;
-    const double move = listedMovement(p.x, si);
-    const std::string row = record("(E18.4,E19.4)", {load, move});
-    if (first) ch.qwListing.write(row);
-    if (first && curveSet == 1) ch.qwPlot.write(fmt::list({load, move}));
-    ch.tzData.write(row);
+    ch.qwListing.write(qwRow(p, si));
+    if (curveSet == 1) ch.qwPlot.write(fmt::list({listedBaseLoad(p.y, si), listedMovement(p.x, si)}));
   }
-}
-
-// The load-transfer listing keeps the internal units, and says so.
-void writeTransferHeading(RunContext& ctx, double tipMovement, double tipLoad) {
-  OutChannel& out = ctx.ch.tzData;
-  out.write(record("('1')"));
-  out.write(record("(///8X,'ASSUMED TIP MOVEMENT',8X,'TIP   LOAD')"));
-  out.write(record("(17X,A3,20X,A3)", {"IN.", "LBS"}));
-  out.write(record("(E23.4,E23.4)", {tipMovement, tipLoad}));
-  out.write(record("(///5X,'DEPTH   LOAD',5X,'LOAD',6X,'TOTAL',6X,'AVG',5X,'COMP',7X,'TOTAL     AVG',/,"
-                   "11X,'TRANSFER   INCR',6X,'LOAD',7X,'LOAD',4X,'OF INCR    MVMNT     MVMNT')"));
-  out.write(record("(6X,A3,3X,A3,8X,A3,7X,A3,8X,A3,5X,A3,8X,A3,7X,A3)",
-                   {"IN.", "PSI", "LBS", "LBS", "LBS", "IN.", "IN.", "IN."}));
-}
-
-void writeTransferSegment(RunContext& ctx, const SegmentResult& seg) {
-  OutChannel& out = ctx.ch.tzData;
-  writeTransferTop(ctx, seg.bottomDepth, seg.bottomLoad, seg.bottomMovement);
-  out.write(record("(3X,F7.2,F9.2,E10.3,10X,2E10.3,10X,E10.3)",
-                   {seg.middleDepth, seg.transfer, seg.increment, seg.meanLoad, seg.shortening,
-                    seg.middleMovement}));
-}
-
-void writeTransferTop(RunContext& ctx, double depth, double load, double movement) {
-  ctx.ch.tzData.write(record("(3X,F7.2,9X,10X,E10.3,20X,E10.3)", {depth, load, movement}));
 }
 
 }  // namespace korvan

@@ -7,7 +7,6 @@
 
 #include "capacity/analysis_state.h"
 #include "common/run_context.h"
-#include "settlement/load_transfer.h"
 #include "settlement/tz_model.h"
 
 namespace korvan {
@@ -26,10 +25,9 @@ void writeTzCurveListing(RunContext& ctx, const AnalysisState& st, int curveSet,
 // The base curve, after it is built.
 void writeQwCurveListing(RunContext& ctx, const AnalysisState& st, int curveSet, const TzModel& model);
 
-// TZDATA.DAT: the heading of one tip movement's pass, its segments and the top.
-void writeTransferHeading(RunContext& ctx, double tipMovement, double tipLoad);
-void writeTransferSegment(RunContext& ctx, const SegmentResult& seg);
-void writeTransferTop(RunContext& ctx, double depth, double load, double movement);
+// The heading and one row of a base-curve table.
+std::string qwHeading(bool si);
+std::string qwRow(const CurvePoint& point, bool si);
 
 // The table of one t-z curve in the layout of the curve report: number,
 // point count, depth, then its points converted to report units.
@@ -49,5 +47,6 @@ std::string curveSetHeading(int curveSet);
 double listedStress(double psi, bool si);      // psi or kPa
 double listedMovement(double inches, bool si); // in or m
 double listedDepth(double inches, bool si);    // ft or m
+double listedBaseLoad(double pounds, bool si); // tons or kN
 
 }  // namespace korvan

@@ -34,8 +34,8 @@ void reportExtentError(RunContext& ctx, const StrengthCurveExtentError& e) {
 
 void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
   const bool si = ctx.si();
-  ctx.ch.tzData.open("TZDATA.DAT");
   const TzInput input = tzInputForCase(ctx, st);
+  st.lastTzCall = TzDataCall{input, curveSet, st.lengthCounter == 1, si};
   writeListingEntry(ctx, st, curveSet, input.D);
 
   TzModel model;
@@ -45,7 +45,6 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
   if (built || error.code != 2) writeTzCurveListing(ctx, st, curveSet, model);
   if (!built) {
     reportExtentError(ctx, error);
-    ctx.ch.tzData.close();
     return;
   }
   writeQwCurveListing(ctx, st, curveSet, model);
@@ -53,8 +52,6 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
   // The load distribution of the first shaft goes to the plot data.
   const bool distribution = curveSet == kTrendSet && st.lengthCounter == 1 && st.diameterCounter == 1;
   auto onSegment = [&](const SegmentResult& seg) {
-    writeTransferSegment(ctx, seg);
-    if (!distribution) return;
     const double depth = si ? seg.middleDepth * kMetresPerInch : seg.middleDepth / 12.0;
     const double load = si ? seg.meanLoad / kPoundsPerKn : seg.meanLoad / kPoundsPerTon;
     ctx.ch.lsPlot.write(record("(3(3X,E10.3))", {depth, load, seg.middleMovement}));
@@ -65,10 +62,8 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
   bool converged = true;
   for (int k = 0; k < kTipMovements; ++k) {
     const double qt = model.tipLoadAt(movements[k]);
-    writeTransferHeading(ctx, movements[k], qt);
-    const TransferResult r = transferLoad(model, movements[k], qt, onSegment);
-    const double h = model.segments() > 0 ? model.input().L / model.segments() : 0.0;
-    writeTransferTop(ctx, model.input().L - model.segments() * h, r.topLoad, r.topMovement);
+    const TransferResult r =
+        distribution ? transferLoad(model, movements[k], qt, onSegment) : transferLoad(model, movements[k], qt);
     converged = converged && r.converged;
     const double load = si ? kKnPerPound : 1.0 / kPoundsPerTon;
     const double move = si ? 1.0 / kInchesPerMetre : 1.0;
@@ -80,8 +75,6 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
         "       THE LAST ESTIMATE WAS USED. CHECK THE ELASTIC MODULUS OF THE SHAFT.\n");
   }
 
-  ctx.ch.tzData.write(record("('1')"));
-  ctx.ch.tzData.close();
 
   writeLoadSettlementTable(ctx.ch.report, curveSetHeading(curveSet), curve.data(), kTipMovements, si);
   // The loads at the design-chart settlements follow the trend table.

@@ -38,6 +38,9 @@
 //     movement 1e-5 / 39.37 = 0.2540E-06 m; m15 = 0.05 x 47.24 in = 0.06 m.
 //   - clay shale at the bottom and no rock: the notice on rock weaker than
 //     1000 psi closes the report.
+//   - TZDATA.DAT holds the lower-bound computation, the last of the run; its
+//     load transfer stays in inches, pounds and psi (first tip movement
+//     0.1000E-04 in).
 //  decomposed_rock_tip (3 ft socket in decomposed rock, proposed 35 ft):
 //   - E = 8000 psi = 1.152e6 psf, rho = (5000 + 8000)/2/8000 = 0.8125, socket
 //     35 ft from the surface, lambda = 2.6 Ec/E = 1170, zeta = ln(2 x 35/3 x
@@ -63,7 +66,8 @@
 //   - curve 3 at 22.5 ft lies in the clay and has the softening cohesive shape.
 //  strength_curve_stop: the last layer (40 to 40.3 ft) rounds to no thickness
 //   and keeps no depths; its first t-z curve lies at 30 ft (the tip) + 12.01 in
-//   = 372.01 in, beyond the strength curve: code 2 after the warning.
+//   = 372.01 in, beyond the strength curve: code 2 after the warning; TZDATA.DAT
+//   holds only the note of that last, failed computation.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,7 +85,7 @@ struct GoldenCase {
   const char* project;  // path relative to the source tree's roots below
   bool example;         // from examples/ (else engine/tests/data/)
   int code;
-  bool charts = false;  // compare CHART.DAT too
+  const char* sideFile = nullptr;  // a file the engine names itself, compared too
 };
 
 fs::path projectPath(const GoldenCase& c) {
@@ -104,13 +108,13 @@ TEST_P(WholeRun, OutputsMatchTheCheckedFiles) {
     ASSERT_TRUE(fs::exists(expected)) << expected;
     EXPECT_EQ(run.output(ext), readFile(expected)) << "output ." << ext << " of " << c.project;
   }
-  if (c.charts) {
-    const fs::path expected = fs::path(KORVAN_TEST_DATA) / "expected" / (std::string(c.project) + ".chart");
-    const std::string chart = readFile(run.dir() / "CHART.DAT");
+  if (c.sideFile != nullptr) {
+    const fs::path expected = fs::path(KORVAN_TEST_DATA) / "expected" / (std::string(c.project) + "." + c.sideFile);
+    const std::string side = readFile(run.dir() / c.sideFile);
     if (update) {
-      writeFile(expected, chart);
+      writeFile(expected, side);
     } else {
-      EXPECT_EQ(chart, readFile(expected)) << "CHART.DAT of " << c.project;
+      EXPECT_EQ(side, readFile(expected)) << c.sideFile << " of " << c.project;
     }
   }
 }
@@ -121,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(Projects, WholeRun,
                                            GoldenCase{"sand_si_uplift", true, 0},
                                            GoldenCase{"need_another_layer", false, 7},
                                            GoldenCase{"clay_belled_fs", false, 0},
-                                           GoldenCase{"sand_clay_si", false, 0},
+                                           GoldenCase{"sand_clay_si", false, 0, "TZDATA.DAT"},
                                            GoldenCase{"decomposed_rock_tip", false, 0},
-                                           GoldenCase{"strength_curve_stop", false, 2},
-                                           GoldenCase{"charts_english", false, 0, true},
-                                           GoldenCase{"charts_si", false, 0, true},
+                                           GoldenCase{"strength_curve_stop", false, 2, "TZDATA.DAT"},
+                                           GoldenCase{"charts_english", false, 0, "CHART.DAT"},
+                                           GoldenCase{"charts_si", false, 0, "CHART.DAT"},
                                            GoldenCase{"tz_depths", false, 0}),
                          [](const auto& info) { return std::string(info.param.project); });
 
