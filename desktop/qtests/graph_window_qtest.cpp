@@ -1,0 +1,339 @@
+// Graph window: the data rectangle, ticks, markers, zoom, the
+// active-curve limit, the picture saved to disk (axes, legend, curves) and
+// printing to PDF.
+#include <QColor>
+#include <QImage>
+#include <QMenu>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "results/graph_geometry.h"
+#include "results/graph_painter.h"
+#include "results/graph_window.h"
+#include "shell_test_support.h"
+
+using namespace korvan::desk;
+using namespace korvan::desk::ui;
+using namespace korvan::desk::ui::testing;
+
+namespace {
+
+// A depth graph (x axis on top) with three curves of 11 points and two
+// layer lines.
+void FillDepthGraph(TGraphPlot& g) {
+    g.fCaption = "Ultimate Skin Friction vs Depth";
+    g.fXCaption = "Ultimate Skin Friction ";
+    g.fXUnits = "F2";
+    g.fYCaption = "Depth ";
+    g.fYUnits = "L2";
+    g.SetLineCount(3);
+    g.SetCount(11);
+    for (int c = 0; c < 3; ++c) {
+        g.GetLines(c).fValueS = "Dia=" + std::to_string(3 + c) + " ft";
+        for (int j = 0; j < 11; ++j) g.GetData(c, j) = {j * j * (c + 1) * 1.7, j * 4.0};
+    }
+    g.SetLayerLineCount(2);
+    g.SetLayerCount(1);
+    g.GetLayerLines(0).fValueS = " SAND ";
+    g.GetLayerData(0, 0) = {7, 20};
+    g.GetLayerLines(1).fValueS = " CLAY ";
+    g.GetLayerData(1, 0) = {1, 40};
+}
+
+int CountColour(const QImage& img, QColor c, QRect area = {}) {
+    if (area.isNull()) area = img.rect();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixelColor(x, y).rgb() == c.rgb()) ++n;
+    return n;
+}
+
+// Pixels close to a colour (antialiased text blends into white).
+int CountNear(const QImage& img, QColor c, QRect area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) < 90 && std::abs(p.green() - c.green()) < 90 &&
+                std::abs(p.blue() - c.blue()) < 90)
+                ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+class GraphWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TRecordingPrompts> prompts;
+
+private slots:
+    void init() { prompts = std::make_unique<TRecordingPrompts>(); }
+    void cleanup() { prompts.reset(); }
+
+    void steps() {
+        QCOMPARE(RangeStep(250), 10.0);
+        QCOMPARE(RangeStep(500), 100.0);
+        QCOMPARE(RangeStep(0.02), 0.001);
+        TGraphPlot g;
+        g.SetLineCount(1);
+        g.SetCount(2);
+        g.GetData(0, 0) = {10, 5};
+        g.GetData(0, 1) = {250, 40};
+        bool ok = false;
+        TLogicBounds b = DataRectangle(g, &ok);
+        QVERIFY(ok);
+        // all values positive: 0 is still on both axes
+        QCOMPARE(b.Left, 0.0);
+        QCOMPARE(b.Right, 250.0);
+        QCOMPARE(b.Top, 0.0);
+        QCOMPARE(b.Bottom, 40.0);
+        g.GetData(0, 1) = {500, 40};
+        QCOMPARE(DataRectangle(g).Right, 500.0);
+        g.GetData(0, 1) = {263, 40};
+        QCOMPARE(DataRectangle(g).Right, 270.0);
+    }
+
+    void elevationRange() {
+        TGraphPlot g;
+        g.Yreversed = true;
+        g.SetLineCount(1);
+        g.SetCount(3);
+        g.GetData(0, 0) = {0, 100};
+        g.GetData(0, 1) = {5, 90};
+        g.GetData(0, 2) = {9, 63};
+        const TLogicBounds b = DataRectangle(g);
+        // only the data range, the highest value on top
+        QCOMPARE(b.Top, 100.0);
+        QCOMPARE(b.Bottom, 60.0);  // the lower end toward zero
+        const QRect area(0, 0, 100, 100);
+        g.fXOnTop = true;
+        QCOMPARE(DataToPixel(g, b, area, 0, 100).y(), 0.0);
+        QCOMPARE(DataToPixel(g, b, area, 0, 60).y(), 100.0);
+    }
+
+    void emptyRangeIsWidened() {
+        TGraphPlot g;
+        g.SetLineCount(1);
+        g.SetCount(2);
+        bool ok = false;
+        const TLogicBounds b = DataRectangle(g, &ok);
+        QVERIFY(ok);
+        QVERIFY(b.Right > 0 && b.Left < 0);
+    }
+
+    void ticks() {
+        QCOMPARE(MajorSpacing(250, 5), 50.0);
+        QCOMPARE(MajorSpacing(250, 10), 20.0);
+        QCOMPARE(MajorSpacing(90, 10), 10.0);
+        QCOMPARE(MajorSpacing(0.9, 1), 1.0);
+        const TTicks t = ComputeTicks(0, 250, 5);
+        QVERIFY(t.Valid);
+        QCOMPARE(t.Minor, 10.0);
+        QCOMPARE(t.Start, 0LL);
+        QCOMPARE(t.Finish, 25LL);
+        QVERIFY(!ComputeTicks(0, 250, 0).Valid);
+    }
+
+    void markersAndColours() {
+        QCOMPARE(MarkerShape(1, {0, 0}, 4).size(), 3);
+        QCOMPARE(MarkerShape(1, {0, 0}, 4)[0].y(), 4.0);  // a vertex straight below
+        QCOMPARE(MarkerShape(2, {0, 0}, 4).size(), 4);
+        QCOMPARE(MarkerShape(7, {0, 0}, 4).size(), 7);
+        QCOMPARE(MarkerShape(7, {0, 0}, 4)[0].y(), -4.0);  // first vertex straight above
+        QCOMPARE(CurveColour(1), QColor(0, 0, 255));
+        QCOMPARE(CurveColour(18), QColor(0, 0, 255));
+        QCOMPARE(CurveColour(16), QColor(0, 255, 255));
+    }
+
+    void zoom() {
+        TGraphPlot g;
+        g.fXOnTop = false;
+        const TLogicBounds full{0, 100, 0, 50};
+        const QRect area(0, 0, 1000, 500);
+        // a band a hundredth of the width shows a twentieth, centred
+        TLogicBounds z = ZoomToRect(g, full, full, area, QPoint(500, 100), QPoint(510, 400));
+        QCOMPARE(z.Right - z.Left, 5.0);
+        QCOMPARE((z.Left + z.Right) / 2, 50.5);
+        QCOMPARE(z.Top, PixelToData(g, full, area, QPoint(0, 400)).y());  // y grows upward here
+        QCOMPARE(z.Bottom, PixelToData(g, full, area, QPoint(0, 100)).y());
+        // near an end it is shifted back inside
+        z = ZoomToRect(g, full, full, area, QPoint(0, 100), QPoint(5, 400));
+        QCOMPARE(z.Left, 0.0);
+        QCOMPARE(z.Right, 5.0);
+        // no movement in one direction: nothing
+        QCOMPARE(ZoomToRect(g, full, full, area, QPoint(10, 10), QPoint(10, 400)), full);
+        // zoom out doubles within the full range
+        const TLogicBounds shown{40, 60, 10, 20};
+        const TLogicBounds out = ZoomOut(g, shown, full, area, DataToPixel(g, shown, area, 50, 15).toPoint());
+        QCOMPARE(out.Right - out.Left, 40.0);
+        QCOMPARE(out.Bottom - out.Top, 20.0);
+        const TLogicBounds all = ZoomOut(g, TLogicBounds{0, 80, 0, 40}, full, area, QPoint(990, 10));
+        QCOMPARE(all, full);
+    }
+
+    void windowActivatesTwentyCurves() {
+        TGraphPlot g;
+        g.SetLineCount(25);
+        g.SetCount(2);
+        for (int i = 0; i < 25; ++i) g.GetData(i, 1) = {double(i + 1), 1};
+        TPlotForm form(g);
+        QCOMPARE(static_cast<int>(ActiveCurves(g).size()), 20);
+        form.UpdatePlotMenu();
+        QCOMPARE(form.CurveActions().size(), 20);
+        QCOMPARE(form.CurveActions()[2]->text(), QString("Curve #3"));
+        form.CurveActions()[2]->trigger();
+        QVERIFY(!g.GetLines(2).fVisible);
+        QVERIFY(!form.actShowLayers->isVisible());  // no layer lines
+        QVERIFY(form.actShowLegend->isVisible());
+        QCOMPARE(form.mnuFontSize->menuAction()->isVisible(), g.fShowFontWidth);
+    }
+
+    void savedPictureShowsAxesLegendAndCurves() {
+        TGraphPlot g;
+        FillDepthGraph(g);
+        g.fMarkers = 2;
+        TPlotForm form(g);
+        form.resize(800, 600);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("graph.png");
+        QVERIFY(form.SaveToFile(path, 6, 4, 72));
+        QImage img(path);
+        QCOMPARE(img.size(), QSize(432, 288));
+        img = img.convertToFormat(QImage::Format_RGB32);
+        // not blank: white background, black axes and text
+        const int white = CountColour(img, Qt::white);
+        QVERIFY(white > img.width() * img.height() / 2);
+        QVERIFY(CountColour(img, Qt::black) > 500);
+        // the plot frame is a black rectangle
+        const TPlotGeometry geo = LayoutPlot(g, img.rect(), 72, 72, TextUnit(g, 72), TLayoutMode::Save);
+        const QRect a = geo.GraphArea;
+        int frame = 0;
+        for (int x = a.left(); x <= a.right(); ++x) frame += img.pixelColor(x, a.top()) == Qt::black;
+        QVERIFY(frame > a.width() * 9 / 10);
+        // curves in their colours: black, blue, red
+        QVERIFY(CountColour(img, QColor(0, 0, 255), a) > 50);
+        QVERIFY(CountColour(img, QColor(255, 0, 0), a) > 50);
+        // the legend box in the bottom-right corner of the plot: the names in colour
+        const QSize ls = DrawnLegendSize(g, geo);
+        const QRect legend(a.right() - ls.width(), a.bottom() - ls.height(), ls.width(), ls.height());
+        QVERIFY(CountNear(img, QColor(255, 0, 0), legend) > 20);
+        QVERIFY(CountNear(img, QColor(0, 0, 255), legend) > 20);
+        QVERIFY(CountColour(img, Qt::black, QRect(legend.topLeft(), QSize(legend.width(), 1))) > legend.width() / 2);
+        // tick labels and the caption left and above the plot rectangle
+        QVERIFY(CountNear(img, Qt::black, QRect(0, 0, img.width(), a.top() - 1)) > 100);
+        QVERIFY(CountNear(img, Qt::black, QRect(0, a.top(), a.left() - 1, a.height())) > 50);
+
+        // with the soil column and a title
+        g.fShowLayers = true;
+        g.UserCaption = "Title of the graph";
+        g.UserCaptionOnTop = false;
+        const QImage withLayers = form.RenderImage(6, 4, 72);
+        QCOMPARE(withLayers.size(), QSize(432, 288));
+        const TPlotGeometry geo2 = LayoutPlot(g, withLayers.rect(), 72, 72, TextUnit(g, 72), TLayoutMode::Save);
+        QVERIFY(!geo2.LayersArea.isEmpty());
+        QVERIFY(geo2.GraphArea.right() < a.right());
+        QVERIFY(CountColour(withLayers.convertToFormat(QImage::Format_RGB32), Qt::black, geo2.LayersArea) > 50);
+    }
+
+    void bmpAndTooLarge() {
+        TGraphPlot g;
+        FillDepthGraph(g);
+        TPlotForm form(g);
+        QTemporaryDir dir;
+        QVERIFY(form.SaveToFile(dir.filePath("g.bmp"), 3, 2, 100));
+        QCOMPARE(QImage(dir.filePath("g.bmp")).size(), QSize(300, 200));
+        QVERIFY(!form.SaveToFile(dir.filePath("huge.bmp"), 1000, 1000, 1000));
+        QCOMPARE(prompts->Messages, QStringList{"There is not enough memory to complete this task."});
+    }
+
+    void smallAreaIsWhite() {
+        TGraphPlot g;
+        FillDepthGraph(g);
+        TPlotForm form(g);
+        const QImage img = form.RenderImage(0.9, 3, 72).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(CountColour(img, Qt::white), img.width() * img.height());
+    }
+
+    void onePointPerCurveDrawsNoCurve() {
+        TGraphPlot g;
+        g.SetLineCount(2);
+        g.SetCount(1);
+        g.GetData(0, 0) = {5, 5};
+        g.GetData(1, 0) = {7, 9};
+        g.fShowLegend = false;
+        TPlotForm form(g);
+        const QImage img = form.RenderImage(6, 4, 72).convertToFormat(QImage::Format_RGB32);
+        const TPlotGeometry geo = LayoutPlot(g, img.rect(), 72, 72, TextUnit(g, 72), TLayoutMode::Save);
+        QCOMPARE(CountColour(img, QColor(0, 0, 255), geo.GraphArea.adjusted(1, 1, -1, -1)), 0);
+    }
+
+    void windowTitleShowsPosition() {
+        TGraphPlot g;
+        FillDepthGraph(g);
+        TPlotForm form(g);
+        form.resize(800, 600);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect a = form.DrawWindow().GraphArea;
+        QVERIFY(a.width() > 100);
+        form.ShowPosition(a.topLeft());
+        QCOMPARE(form.windowTitle(), QString("Ultimate Skin Friction vs Depth X: 0 Y: 0"));
+        // zoom by dragging on the canvas, out with the right button
+        QTest::mousePress(form.Canvas(), Qt::LeftButton, {}, a.topLeft() + QPoint(10, 10));
+        QTest::mouseMove(form.Canvas(), a.center());
+        QTest::mouseRelease(form.Canvas(), Qt::LeftButton, {}, a.center());
+        QVERIFY(form.LogicBounds().Right < form.MaxLogicBounds().Right);
+        QTest::mouseClick(form.Canvas(), Qt::RightButton, {}, a.center());
+        QTest::mouseClick(form.Canvas(), Qt::RightButton, {}, a.center());
+        QTest::mouseClick(form.Canvas(), Qt::RightButton, {}, a.center());
+        QCOMPARE(form.LogicBounds(), form.MaxLogicBounds());
+        // the legend sits at the bottom-right corner of the plot
+        QCOMPARE(form.Legend()->geometry().right() + 1, a.right());
+        // font size relays out; markers and line width repaint
+        form.SetFontSize(20);
+        QCOMPARE(g.fSizeFont, 20);
+        QVERIFY(form.DrawWindow().GraphArea.left() > a.left());
+        form.SetLineWidth(4);
+        form.SetMarkers(0);
+        QCOMPARE(g.fWidthLine, 4);
+        form.ToggleLegend();
+        QVERIFY(!form.Legend()->isVisible());
+    }
+
+    void printsToPdf() {
+        TGraphPlot g;
+        FillDepthGraph(g);
+        g.fShowLayers = true;
+        TPlotForm form(g);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("graph.pdf"));
+        form.PrintTo(printer);
+        const QByteArray pdf = ReadAll(dir.filePath("graph.pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(pdf.size() > 2000);
+        QCOMPARE(printer.docName(), QString("Ultimate Skin Friction vs Depth"));
+    }
+
+    void graphWindowsHost() {
+        TGraphPlot g;
+        FillDepthGraph(g);
+        TGraphWindows host(nullptr);
+        TPlotForm* f = host.Show(g);
+        QVERIFY(f);
+        QCOMPARE(host.Show(g), f);  // one window per graph
+        QVERIFY(host.FormExists(g));
+        host.Hide(g);
+        QVERIFY(!host.FormExists(g));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QTEST_MAIN(GraphWindowTest)
+#include "graph_window_qtest.moc"

@@ -1,0 +1,212 @@
+// The grid-table editor over the project's tables.
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "program_data.h"
+#include "shell/grid_editor.h"
+#include "shell/main_window.h"
+#include "shell_test_support.h"
+#include "soil_tables.h"
+
+using namespace korvan::desk;
+using namespace korvan::desk::ui;
+using namespace korvan::desk::ui::testing;
+
+class GridEditorTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TRecordingPrompts> prompts;
+    std::unique_ptr<TProgramData> project;
+    std::unique_ptr<QMdiArea> area;
+    std::unique_ptr<TTableEditors> editors;
+
+    TGridTable& D() { return *project->Tables->D; }
+
+private slots:
+    void init() {
+        prompts = std::make_unique<TRecordingPrompts>();
+        project = std::make_unique<TProgramData>();
+        area = std::make_unique<QMdiArea>();
+        area->resize(1200, 800);
+        area->show();
+        editors = std::make_unique<TTableEditors>(area.get());
+    }
+    void cleanup() {
+        editors->CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        editors.reset();
+        area.reset();
+        project.reset();
+        prompts.reset();
+    }
+
+    void showsTheTable() {
+        TTableForm* f = editors->Show(&D());
+        QVERIFY(f);
+        QCOMPARE(editors->Show(&D()), f);  // one editor per table
+        QCOMPARE(f->windowTitle(), QString("Soil Layer Data "));  // caption, blank, empty ID path
+        QCOMPARE(area->subWindowList().size(), 1);
+        // the fixed column and the visible columns (all seven)
+        QCOMPARE(f->Grid()->columnCount(), 8);
+        QCOMPARE(f->Grid()->rowCount(), 1);
+        QCOMPARE(f->Grid()->horizontalHeaderItem(2)->text(), QString("Depth at Bottom\nof each Layer (ft)  "));
+        QVERIFY(qobject_cast<QComboBox*>(f->Grid()->cellWidget(0, 1)));
+        auto* button = qobject_cast<QPushButton*>(f->Grid()->cellWidget(0, 3));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QString("1: Sand Layer Data"));
+        QCOMPARE(f->Grid()->item(0, 0)->text(), QString("1"));
+        // D: 1 to 40 rows; with one row Delete is off
+        QVERIFY(f->BtnAdd()->isVisibleTo(f));
+        QVERIFY(f->BtnAdd()->isEnabled());
+        QVERIFY(!f->BtnDel()->isEnabled());
+        // hidden columns are not shown
+        D().GetColumn(kColLrfdSide).Visible = false;
+        D().GetColumn(kColLrfdEnd).Visible = false;
+        f->Refresh();
+        QCOMPARE(f->Grid()->columnCount(), 6);
+        QCOMPARE(f->GridColumn(kColLrfdSide), -1);
+        // SI headings after a unit switch
+        project->SetUnits(2);
+        editors->RefreshAll();
+        QCOMPARE(f->Grid()->horizontalHeaderItem(2)->text(), QString("Depth at Bottom\nof each Layer (m)  "));
+    }
+
+    void cellEntries() {
+        TTableForm* f = editors->Show(&D());
+        const int depth = f->GridColumn(kColBottomDepth);
+        f->Grid()->item(0, depth)->setText("2*3");
+        QCOMPARE(D().GetFloatValue(kColBottomDepth, 0), 6.0);
+        QCOMPARE(f->Grid()->item(0, depth)->text(), QString("6"));
+        QVERIFY(D().Changed());
+        QVERIFY(prompts->Messages.isEmpty());
+
+        f->Grid()->item(0, depth)->setText("");
+        QCOMPARE(prompts->Messages, QStringList{"Entry cannot be blank."});
+        QCOMPARE(D().GetFloatValue(kColBottomDepth, 0), 6.0);  // the cell keeps its value
+        // while the entry is refused the editor does not close
+        QVERIFY(!f->CommitPending());
+        f->Grid()->item(0, depth)->setText("abc");
+        QCOMPARE(prompts->Messages.last(), QString("abc is not a valid number."));
+        f->Grid()->item(0, depth)->setText("12.5");
+        QVERIFY(f->CommitPending());
+        QCOMPARE(D().GetFloatValue(kColBottomDepth, 0), 12.5);
+    }
+
+    void integerLimitsInNestedTable() {
+        TGridTable* sand = project->Tables->LayerData(0);
+        TTableForm* f = editors->Show(sand);
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QString("Sand Layer Data  1"));
+        QCOMPARE(f->Grid()->horizontalHeaderItem(0)->text(), QString("Location, 1=Top, 2=Bottom"));
+        QVERIFY(!f->BtnAdd()->isVisibleTo(f));  // two rows, fixed
+        const int blows = f->GridColumn(sand::BlowCount);
+        f->Grid()->item(0, blows)->setText("150");
+        QCOMPARE(prompts->Messages.last(), QString("Entry must be between 0 and 100."));
+        f->Grid()->item(0, blows)->setText("99.5");
+        QCOMPARE(prompts->Messages.last(), QString("Entry must be an integer."));
+        f->Grid()->item(0, blows)->setText("50.00000000001");
+        QCOMPARE(sand->GetIntValue(sand::BlowCount, 0), 50);
+        QVERIFY(project->Tables->D->Changed());  // nested changes count
+        QVERIFY(!f->Comments()->isVisibleTo(f));
+    }
+
+    void changingTheTypeReplacesTheNestedTable() {
+        D().SetIntValue(kColSoilType, 0, 2);
+        TTableForm* f = editors->Show(&D());
+        TGridTable* clay = project->Tables->LayerData(0);
+        editors->Show(clay);
+        QVERIFY(editors->FormOf(clay));
+        auto* combo = qobject_cast<QComboBox*>(f->Grid()->cellWidget(0, f->GridColumn(kColSoilType)));
+        QCOMPARE(combo->currentIndex(), 1);
+        f->ChooseItem(0, kColSoilType, 0);  // to sand
+        QCOMPARE(D().GetIntValue(kColSoilType, 0), 1);
+        QVERIFY(!editors->FormOf(clay));  // the old table's editor went with it
+        QTRY_COMPARE(qobject_cast<QPushButton*>(f->Grid()->cellWidget(0, f->GridColumn(kColLayerData)))->text(),
+                     QString("1: Sand Layer Data"));
+        QVERIFY(D().Changed());
+    }
+
+    void rows() {
+        TTableForm* f = editors->Show(&D());
+        f->AddRow();
+        f->AddRow();
+        QCOMPARE(D().RowCount(), 3);
+        QCOMPARE(f->Grid()->rowCount(), 3);
+        QCOMPARE(f->RowsVisible(), 3);
+        QVERIFY(f->BtnDel()->isEnabled());
+        QCOMPARE(qobject_cast<QPushButton*>(f->Grid()->cellWidget(2, f->GridColumn(kColLayerData)))->text(),
+                 QString("3: Sand Layer Data"));
+        f->Grid()->setCurrentCell(1, f->GridColumn(kColBottomDepth));
+        f->Grid()->item(1, f->GridColumn(kColBottomDepth))->setText("33");
+        f->Grid()->setCurrentCell(0, f->GridColumn(kColBottomDepth));
+        f->InsertRow();
+        QCOMPARE(D().RowCount(), 4);
+        QCOMPARE(D().GetFloatValue(kColBottomDepth, 2), 33.0);
+        f->Grid()->setCurrentCell(2, f->GridColumn(kColBottomDepth));
+        f->DeleteRow();
+        QCOMPARE(D().RowCount(), 3);
+        QCOMPARE(D().GetFloatValue(kColBottomDepth, 1), 0.0);
+        // Enter moves down, from the last row to the next column's first
+        f->Grid()->setCurrentCell(2, f->GridColumn(kColBottomDepth));
+        f->MoveNext();
+        QCOMPARE(f->Grid()->currentRow(), 0);
+        QCOMPARE(f->Grid()->currentColumn(), f->GridColumn(kColMaxSide));
+        f->MoveNext();
+        QCOMPARE(f->Grid()->currentRow(), 1);
+        // the table's maximum stops Add
+        D().SetRowCount(40);
+        f->Refresh();
+        QVERIFY(!f->BtnAdd()->isEnabled());
+        QVERIFY(!f->BtnIns()->isEnabled());
+        QCOMPARE(f->RowsVisible(), 3);
+        D().SetRowCount(1);
+        f->Refresh();
+        QVERIFY(!f->BtnDel()->isEnabled());
+        f->Grid()->setCurrentCell(0, 2);
+        f->DeleteRow();  // impossible below the minimum
+        QCOMPARE(D().RowCount(), 1);
+    }
+
+    void closingIsRefusedWhileAnEntryIsRefused() {
+        TTableForm* f = editors->Show(&D());
+        QMdiSubWindow* sub = area->subWindowList().front();
+        f->Grid()->item(0, f->GridColumn(kColMaxSide))->setText("1/0*");
+        QVERIFY(!prompts->Messages.isEmpty());
+        QVERIFY(!sub->close());
+        QVERIFY(editors->FormOf(&D()));
+        f->Grid()->item(0, f->GridColumn(kColMaxSide))->setText("1000");
+        QVERIFY(sub->close());
+        QVERIFY(!editors->FormOf(&D()));
+    }
+
+    void modalEditor() {
+        TGridTable& tz = *project->Tables->TblTZDepth;
+        QTimer::singleShot(0, [&] {
+            TTableForm* f = editors->FormOf(&tz);
+            QVERIFY(f);
+            QVERIFY(f->IsModal());
+            f->Grid()->item(0, 1)->setText("10+5");
+            qobject_cast<QDialog*>(f->parentWidget())->close();
+        });
+        editors->ShowModal(&tz);
+        QCOMPARE(tz.GetFloatValue(0, 0), 15.0);
+        QVERIFY(!editors->FormOf(&tz));
+    }
+
+    void commentsShowLines() {
+        D().Comments = SoilLayerComment(true).toStdString();
+        TTableForm* f = editors->Show(&D());
+        QVERIFY(f->Comments()->isVisibleTo(f));
+        QCOMPARE(f->Comments()->text().count('\n'), 3);
+    }
+};
+
+QTEST_MAIN(GridEditorTest)
+#include "grid_editor_qtest.moc"

@@ -1,0 +1,31 @@
+#pragma once
+// Drawing of one graph onto any paint device: the
+// screen, a printer page or a picture.
+#include <QPainter>
+#include <QPointF>
+
+#include "results/graph_geometry.h"
+
+namespace korvan::desk::ui {
+
+struct TPaintOptions {
+    TLayoutMode Mode = TLayoutMode::Screen;
+    bool DrawLegend = false;    // printing and saving: the legend onto the drawing
+    bool LegendMoved = false;   // the user placed the legend: use LegendRel
+    QPointF LegendRel;          // top-left of the legend as a fraction of the area
+};
+
+// Fill pattern of a soil code (1 .. 12) as a texture for a resolution.
+QImage LayerPattern(int code, double ppi);
+
+// Font of graph text with a pixel height.
+QFont GraphFont(int pixelHeight, bool bold);
+
+void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const TPlotGeometry& geo,
+                const TPaintOptions& o);
+
+// Legend box drawn onto a picture or page: size and drawing at a position.
+QSize DrawnLegendSize(const TGraphPlot& g, const TPlotGeometry& geo);
+void DrawLegendBox(QPainter& p, const TGraphPlot& g, const TPlotGeometry& geo, QPoint topLeft);
+
+}  // namespace korvan::desk::ui

@@ -1,0 +1,521 @@
+#include "results/graph_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRubberBand>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "number_format.h"
+#include "results/graph_dialogs.h"
+#include "shell/user_prompts.h"
+
+namespace korvan::desk::ui {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString MenuText(const std::string& s) { return Q(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+}  // namespace
+
+// ---- legend -------------------------------------------------------------------
+
+TLegendBox::TLegendBox(TPlotForm* form, QWidget* parent) : QWidget(parent), fForm(form) {
+    setAutoFillBackground(false);
+    setCursor(Qt::SizeAllCursor);
+}
+
+int TLegendBox::ItemHeight() const { return fontMetrics().height(); }
+
+void TLegendBox::Rebuild() {
+    const TGraphPlot& g = fForm->Data();
+    QFont f = font();
+    f.setPointSizeF(std::max(1.0, g.fLegendFont * g.fSizeFont / 10.0));
+    setFont(f);
+    const QFontMetrics fm(f);
+    int widest = 0;
+    const std::vector<int> active = ActiveCurves(g);
+    for (int i : active) widest = std::max(widest, fm.horizontalAdvance(Q(g.GetLines(i).GetLineName()) + " *"));
+    const int w = std::max(21, widest + logicalDpiX() / 4);
+    const int h = static_cast<int>(active.size()) * fm.height() + 3;
+    resize(w, h);
+    update();
+}
+
+int TLegendBox::EntryAt(QPoint p) const {
+    const int i = (p.y() - 1) / std::max(1, ItemHeight());
+    const int n = static_cast<int>(ActiveCurves(fForm->Data()).size());
+    return p.y() >= 1 && i < n ? i : -1;
+}
+
+void TLegendBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const TGraphPlot& g = fForm->Data();
+    const std::vector<int> active = ActiveCurves(g);
+    const int ih = ItemHeight();
+    for (size_t n = 0; n < active.size(); ++n) {
+        const TLine& l = g.GetLines(active[n]);
+        p.setPen(CurveColour(static_cast<int>(n)));
+        p.drawText(QRect(3, 1 + static_cast<int>(n) * ih, width() - 4, ih), Qt::AlignLeft | Qt::AlignVCenter,
+                   Q(l.GetLineName()) + (l.fVisible ? " *" : ""));
+    }
+}
+
+void TLegendBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    const int n = EntryAt(e->position().toPoint());
+    const std::vector<int> active = ActiveCurves(fForm->Data());
+    if (n >= 0) fForm->ToggleCurve(active[static_cast<size_t>(n)]);
+}
+
+void TLegendBox::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        fDragging = true;
+        fDragPoint = e->position().toPoint();
+    }
+}
+
+void TLegendBox::mouseMoveEvent(QMouseEvent* e) {
+    if (!fDragging || !parentWidget()) return;
+    QPoint to = mapToParent(e->position().toPoint()) - fDragPoint;
+    const QRect area = parentWidget()->rect();
+    to.setX(std::clamp(to.x(), 0, std::max(0, area.width() - width())));
+    to.setY(std::clamp(to.y(), 0, std::max(0, area.height() - height())));
+    move(to);
+    fMoved = true;
+}
+
+void TLegendBox::mouseReleaseEvent(QMouseEvent*) { fDragging = false; }
+
+// ---- canvas -------------------------------------------------------------------
+
+TPlotCanvas::TPlotCanvas(TPlotForm* form, QWidget* parent) : QWidget(parent), fForm(form) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(50, 50);
+}
+
+void TPlotCanvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    fForm->PaintTo(p, fForm->fGeometry, TLayoutMode::Screen, false);
+}
+
+void TPlotCanvas::resizeEvent(QResizeEvent*) { fForm->Relayout(true); }
+
+void TPlotCanvas::mousePressEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    if (!fForm->fGeometry.GraphArea.contains(pos)) return;
+    if (e->button() == Qt::LeftButton) {
+        fForm->fZooming = true;
+        fForm->fZoomOrigin = pos;
+        if (!fForm->fBand) fForm->fBand = new QRubberBand(QRubberBand::Rectangle, this);
+        fForm->fBand->setGeometry(QRect(pos, QSize()));
+        fForm->fBand->show();
+    } else if (e->button() == Qt::RightButton) {
+        fForm->ZoomOutAt(pos);
+    }
+}
+
+void TPlotCanvas::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    if (fForm->fZooming && fForm->fBand) fForm->fBand->setGeometry(QRect(fForm->fZoomOrigin, pos).normalized());
+    fForm->ShowPosition(pos);
+}
+
+void TPlotCanvas::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !fForm->fZooming) return;
+    fForm->fZooming = false;
+    if (fForm->fBand) fForm->fBand->hide();
+    fForm->ZoomRect(fForm->fZoomOrigin, e->position().toPoint());
+}
+
+// ---- window -------------------------------------------------------------------
+
+TPlotForm::TPlotForm(TGraphPlot& data, QWidget* parent, bool* ok) : QWidget(parent), fData(data) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(BaseTitle());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // 1. data rectangle
+    bool good = true;
+    fLogicBounds = DataRectangle(fData, &good);
+    fMaxLogicBounds = fLogicBounds;
+    if (ok) *ok = good;
+    // 2. every curve active, at most 20 when limited
+    for (int i = 0; i < fData.LineCount(); ++i) fData.GetLines(i).fActive = !(fData.fLimitActive && i >= 20);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    fMenuBar = new QMenuBar(this);
+    lay->setMenuBar(fMenuBar);
+    fCanvas = new TPlotCanvas(this, this);
+    lay->addWidget(fCanvas, 1);
+    fLegend = new TLegendBox(this, fCanvas);
+    // 4. legend font from the legend control
+    fData.fLegendFont = std::max(1, fLegend->font().pointSize());
+    fLegend->Rebuild();
+    // 5. legend visible with a curve and ShowLegend
+    fLegendAtCreation = fData.LineCount() > 0 && fData.fShowLegend;
+    fLegend->setVisible(fLegendAtCreation);
+    BuildMenu();
+    resize(640, 480);
+    Relayout(false);
+}
+
+TPlotForm::~TPlotForm() = default;
+
+QString TPlotForm::BaseTitle() const { return Q(fData.fCaption); }
+
+QPrinter& TPlotForm::Printer() {
+    if (!fPrinter) {
+        fPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // print margins of a thousand thousandths of an inch each
+        fPrinter->setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
+    }
+    return *fPrinter;
+}
+
+void TPlotForm::BuildMenu() {
+    fPlotMenu = fMenuBar->addMenu(QStringLiteral("&Plot"));
+    auto* popup = new QAction(this);
+    popup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    popup->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(popup, &QAction::triggered, this, [this] { fPlotMenu->popup(mapToGlobal(rect().center())); });
+    addAction(popup);
+
+    actShowLegend = fPlotMenu->addAction(QStringLiteral("Show &Legend"), this, &TPlotForm::ToggleLegend);
+    actShowLegend->setCheckable(true);
+    actShowLayers = fPlotMenu->addAction(QStringLiteral("Show &Soil Layer"), this, &TPlotForm::ToggleLayers);
+    actShowLayers->setCheckable(true);
+
+    auto radio = [this](QMenu* menu, std::initializer_list<std::pair<const char*, int>> items, auto setter) {
+        auto* group = new QActionGroup(menu);
+        for (const auto& [text, value] : items) {
+            QAction* a = menu->addAction(QString::fromLatin1(text));
+            a->setCheckable(true);
+            a->setData(value);
+            group->addAction(a);
+            const int v = value;
+            connect(a, &QAction::triggered, this, [this, setter, v] { (this->*setter)(v); });
+        }
+    };
+    mnuMarkers = fPlotMenu->addMenu(QStringLiteral("Show &Markers"));
+    radio(mnuMarkers,
+          {{"&Never", 0}, {"Every &Increment", 1}, {"Every &2 Increments", 2}, {"Every &3 Incrments", 3},
+           {"Every &5 Increments", 5}, {"Every &10 Incements", 10}},
+          &TPlotForm::SetMarkers);
+    mnuFontSize = fPlotMenu->addMenu(QStringLiteral("&Font Size"));
+    radio(mnuFontSize,
+          {{"&Default", 10}, {"1.5 * Default", 15}, {"2 * Default", 20}, {"2.5 * Default", 25}, {"3 * Default", 30},
+           {"4 * Default", 40}},
+          &TPlotForm::SetFontSize);
+    mnuLineWidth = fPlotMenu->addMenu(QStringLiteral("&Line Width"));
+    radio(mnuLineWidth,
+          {{"&Default", 1}, {"2 * Default", 2}, {"4 * Default", 4}, {"6 * Default", 6}, {"10 * Default", 10}},
+          &TPlotForm::SetLineWidth);
+    actGraphTitle = fPlotMenu->addAction(QStringLiteral("&Graph Title"), this, &TPlotForm::EditTitle);
+    actEditLegend = fPlotMenu->addAction(QStringLiteral("&Edit Legend"), this, &TPlotForm::EditLegend);
+    actActiveCurves = fPlotMenu->addAction(QStringLiteral("&Active Curves"), this, &TPlotForm::EditActiveCurves);
+    fPlotMenu->addSeparator();
+    actPrint = fPlotMenu->addAction(QStringLiteral("&Print..."), this, &TPlotForm::Print);
+    actPageSetup = fPlotMenu->addAction(QStringLiteral("P&age Setup"), this, &TPlotForm::PageSetup);
+    actSaveToDisk = fPlotMenu->addAction(QStringLiteral("&Save To Disk..."), this, [this] { SaveToDisk(); });
+    fCurveSeparator = fPlotMenu->addSeparator();
+    connect(fPlotMenu, &QMenu::aboutToShow, this, &TPlotForm::UpdatePlotMenu);
+    UpdatePlotMenu();
+}
+
+void TPlotForm::UpdatePlotMenu() {
+    actShowLegend->setVisible(fLegendAtCreation);
+    actShowLegend->setChecked(fData.fShowLegend);
+    actShowLayers->setVisible(fData.LayerLineCount() > 0);
+    actShowLayers->setChecked(fData.fShowLayers);
+    auto check = [](QMenu* menu, int value) {
+        for (QAction* a : menu->actions()) a->setChecked(a->data().toInt() == value);
+    };
+    check(mnuMarkers, fData.fMarkers);
+    check(mnuFontSize, fData.fSizeFont);
+    check(mnuLineWidth, fData.fWidthLine);
+    mnuFontSize->menuAction()->setVisible(fData.fShowFontWidth);
+    mnuLineWidth->menuAction()->setVisible(fData.fShowFontWidth);
+    // Printing goes through Qt's print dialog, which offers a PDF file when
+    // no printer is installed: both entries stay enabled.
+    actPrint->setEnabled(true);
+    actPageSetup->setEnabled(true);
+
+    // one entry per active curve
+    const std::vector<int> active = ActiveCurves(fData);
+    while (fCurveActions.size() > static_cast<qsizetype>(active.size())) {
+        QAction* a = fCurveActions.takeLast();
+        fPlotMenu->removeAction(a);
+        delete a;
+    }
+    while (fCurveActions.size() < static_cast<qsizetype>(active.size())) {
+        auto* a = new QAction(fPlotMenu);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a] { ToggleCurve(a->data().toInt()); });
+        fPlotMenu->addAction(a);
+        fCurveActions << a;
+    }
+    for (size_t n = 0; n < active.size(); ++n) {
+        QAction* a = fCurveActions[static_cast<qsizetype>(n)];
+        const TLine& l = fData.GetLines(active[n]);
+        a->setText(MenuText(l.GetLineName()));
+        a->setData(active[n]);
+        a->setChecked(l.fVisible);
+    }
+}
+
+void TPlotForm::SetLogicBounds(const TLogicBounds& b) {
+    fLogicBounds = b;
+    fCanvas->update();
+}
+
+void TPlotForm::Relayout(bool userResize) {
+    const double ppiX = fCanvas->logicalDpiX(), ppiY = fCanvas->logicalDpiY();
+    fGeometry = LayoutPlot(fData, fCanvas->rect(), ppiX, ppiY, TextUnit(fData, ppiY), TLayoutMode::Screen);
+    if (!userResize) fLegend->SetMoved(false);
+    QPoint pos = fLegend->pos();
+    if (!fLegend->Moved())
+        pos = QPoint(fGeometry.GraphArea.right() - fLegend->width(), fGeometry.GraphArea.bottom() - fLegend->height());
+    const QRect area = fCanvas->rect();
+    pos.setX(std::clamp(pos.x(), 0, std::max(0, area.width() - fLegend->width())));
+    pos.setY(std::clamp(pos.y(), 0, std::max(0, area.height() - fLegend->height())));
+    fLegend->move(pos);
+    fCanvas->update();
+}
+
+void TPlotForm::RebuildCurves() {
+    fLegend->Rebuild();
+    UpdatePlotMenu();
+    Relayout(true);
+    fLegend->update();
+    fCanvas->update();
+}
+
+void TPlotForm::ToggleLegend() {
+    fData.fShowLegend = !fData.fShowLegend;
+    fLegend->setVisible(fData.fShowLegend && fData.LineCount() > 0);
+    fCanvas->update();
+}
+
+void TPlotForm::ToggleLayers() {
+    fData.fShowLayers = !fData.fShowLayers;
+    Relayout(false);
+}
+
+void TPlotForm::SetMarkers(int every) {
+    fData.fMarkers = every;
+    fCanvas->update();
+}
+
+void TPlotForm::SetFontSize(int tenths) {
+    fData.fSizeFont = tenths;
+    fLegend->Rebuild();
+    Relayout(false);
+}
+
+void TPlotForm::SetLineWidth(int width) {
+    fData.fWidthLine = width;
+    fCanvas->update();
+}
+
+void TPlotForm::ToggleCurve(int curveIndex) {
+    if (curveIndex < 0 || curveIndex >= fData.LineCount()) return;
+    TLine& l = fData.GetLines(curveIndex);
+    l.fVisible = !l.fVisible;
+    fLegend->update();
+    fCanvas->update();
+}
+
+void TPlotForm::EditTitle() {
+    TfrmGraphCaption dlg(fData, this);
+    dlg.exec();
+    Relayout(false);
+}
+
+void TPlotForm::EditLegend() {
+    TfrmLineNames dlg(fData, this);
+    if (dlg.exec() == QDialog::Accepted) RebuildCurves();
+}
+
+void TPlotForm::EditActiveCurves() {
+    TfrmActiveLines dlg(fData, this);
+    if (dlg.exec() == QDialog::Accepted) RebuildCurves();
+}
+
+void TPlotForm::Print() {
+    QPrintDialog dlg(&Printer(), this);
+    if (dlg.exec() != QDialog::Accepted) return;
+    PrintTo(Printer());
+}
+
+void TPlotForm::PageSetup() {
+    QPageSetupDialog dlg(&Printer(), this);
+    dlg.exec();
+}
+
+TPaintOptions TPlotForm::LegendOptions(TLayoutMode mode, bool legend) const {
+    TPaintOptions o;
+    o.Mode = mode;
+    o.DrawLegend = legend;
+    o.LegendMoved = fLegend->Moved() && fCanvas->width() > 0 && fCanvas->height() > 0;
+    if (o.LegendMoved)
+        o.LegendRel = QPointF(double(fLegend->x()) / fCanvas->width(), double(fLegend->y()) / fCanvas->height());
+    return o;
+}
+
+void TPlotForm::PaintTo(QPainter& p, const TPlotGeometry& geo, TLayoutMode mode, bool legend) {
+    PaintGraph(p, fData, fLogicBounds, geo, LegendOptions(mode, legend));
+}
+
+void TPlotForm::PrintTo(QPrinter& printer) {
+    printer.setDocName(BaseTitle());
+    QPainter p;
+    if (!p.begin(&printer)) {
+        Prompts().Information(this, QStringLiteral("The printer could not be started."));
+        return;
+    }
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double ppi = printer.resolution();
+    const TPlotGeometry geo =
+        LayoutPlot(fData, QRect(0, 0, page.width(), page.height()), ppi, ppi, TextUnit(fData, ppi), TLayoutMode::Print);
+    PaintTo(p, geo, TLayoutMode::Print, fData.fShowLegend);
+    p.end();
+    fCanvas->update();
+}
+
+QImage TPlotForm::RenderImage(double widthInches, double heightInches, int ppi) {
+    const double w = std::round(ppi * widthInches), h = std::round(ppi * heightInches);
+    if (!(w >= 1 && h >= 1) || w * h > 400e6) return {};
+    QImage img(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+    if (img.isNull()) return img;
+    img.setDotsPerMeterX(static_cast<int>(std::lround(ppi / 0.0254)));
+    img.setDotsPerMeterY(static_cast<int>(std::lround(ppi / 0.0254)));
+    QPainter p(&img);
+    const TPlotGeometry geo = LayoutPlot(fData, img.rect(), ppi, ppi, TextUnit(fData, ppi), TLayoutMode::Save);
+    PaintTo(p, geo, TLayoutMode::Save, fData.fShowLegend);
+    p.end();
+    return img;
+}
+
+bool TPlotForm::SaveToFile(const QString& path, double widthInches, double heightInches, int ppi) {
+    const QImage img = RenderImage(widthInches, heightInches, ppi);
+    if (img.isNull()) {
+        Prompts().Information(this, QStringLiteral("There is not enough memory to complete this task."));
+        return false;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const char* format = suffix == "png" ? "PNG" : (suffix == "jpg" || suffix == "jpeg") ? "JPG" : "BMP";
+    if (!img.save(path, format)) {
+        Prompts().Information(this, QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    fCanvas->update();
+    return true;
+}
+
+bool TPlotForm::SaveToDisk() {
+    QString path;
+    if (!Prompts().SaveFile(this, QStringLiteral("Save To Disk"), QDir::currentPath(), QString(),
+                            QStringLiteral("Bitmap (*.bmp);;PNG picture (*.png)"), QStringLiteral("bmp"), path))
+        return false;
+    TdlgFormat dlg(this);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    return SaveToFile(path, dlg.WidthInches(), dlg.HeightInches(), dlg.PixelsPerInch());
+}
+
+void TPlotForm::ShowPosition(QPoint canvasPos) {
+    const QRect& a = fGeometry.GraphArea;
+    if (a.width() <= 0 || a.height() <= 0) return;
+    canvasPos.setX(std::clamp(canvasPos.x(), a.left(), a.right()));
+    canvasPos.setY(std::clamp(canvasPos.y(), a.top(), a.bottom()));
+    const QPointF d = PixelToData(fData, fLogicBounds, a, canvasPos);
+    setWindowTitle(BaseTitle() + " X: " + Q(FormatGeneral(d.x(), 5)) + " Y: " + Q(FormatGeneral(d.y(), 5)));
+}
+
+void TPlotForm::ZoomRect(QPoint from, QPoint to) {
+    SetLogicBounds(ZoomToRect(fData, fLogicBounds, fMaxLogicBounds, fGeometry.GraphArea, from, to));
+}
+
+void TPlotForm::ZoomOutAt(QPoint at) {
+    SetLogicBounds(ZoomOut(fData, fLogicBounds, fMaxLogicBounds, fGeometry.GraphArea, at));
+}
+
+// ---- windows of the graphs -----------------------------------------------------
+
+TGraphWindows::TGraphWindows(QMdiArea* area, QObject* parent) : QObject(parent), fArea(area) {}
+
+TGraphWindows::~TGraphWindows() = default;
+
+TPlotForm* TGraphWindows::FormOf(const TGraphPlot& graph) const {
+    auto it = fForms.find(&graph);
+    return it == fForms.end() ? nullptr : it->data();
+}
+
+TPlotForm* TGraphWindows::Show(TGraphPlot& graph) {
+    if (TPlotForm* form = FormOf(graph)) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
+            if (sub->isMinimized()) sub->showNormal();
+            sub->show();
+            if (fArea) fArea->setActiveSubWindow(sub);
+        } else {
+            if (form->isMinimized()) form->showNormal();
+            form->show();
+            form->raise();
+        }
+        return form;
+    }
+    bool ok = true;
+    auto* form = new TPlotForm(graph, nullptr, &ok);
+    if (!ok) {  // a zero step closes the window
+        delete form;
+        return nullptr;
+    }
+    if (fArea) {
+        QMdiSubWindow* sub = fArea->addSubWindow(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->showMaximized();
+    } else {
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+    }
+    fForms.insert(&graph, form);
+    return form;
+}
+
+void TGraphWindows::Hide(TGraphPlot& graph) {
+    if (TPlotForm* form = FormOf(graph)) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+            sub->close();
+        else
+            form->close();
+    }
+    fForms.remove(&graph);
+}
+
+void TGraphWindows::CloseAll() {
+    const auto keys = fForms.keys();
+    for (const TGraphPlot* g : keys) Hide(const_cast<TGraphPlot&>(*g));
+}
+
+}  // namespace korvan::desk::ui

@@ -1,0 +1,49 @@
+#pragma once
+// Every message box and file dialog of the desktop program goes through one
+// small interface, so that a test can record the texts and give the answers
+// without a modal loop. The program uses the system's own boxes and dialogs
+// (QMessageBox, QFileDialog) with their own texts and buttons.
+#include <QString>
+
+class QWidget;
+
+namespace korvan::desk::ui {
+
+class TUserPrompts {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~TUserPrompts() = default;
+    // Information message with an OK button.
+    virtual void Information(QWidget* parent, const QString& text) = 0;
+    // Confirmation with Yes, No and Cancel.
+    virtual Answer Confirm(QWidget* parent, const QString& text) = 0;
+    // Open dialog; `filters` in Qt's ";;" form. On OK: the path and the
+    // 1-based index of the chosen filter.
+    virtual bool OpenFile(QWidget* parent, const QString& dir, const QString& filters, QString& path,
+                          int& filterIndex) = 0;
+    // Save dialog with the overwrite prompt; `initialName` preset.
+    virtual bool SaveFile(QWidget* parent, const QString& title, const QString& dir, const QString& initialName,
+                          const QString& filters, const QString& defaultSuffix, QString& path) = 0;
+};
+
+// The system's boxes and dialogs.
+class TSystemPrompts : public TUserPrompts {
+public:
+    void Information(QWidget* parent, const QString& text) override;
+    Answer Confirm(QWidget* parent, const QString& text) override;
+    bool OpenFile(QWidget* parent, const QString& dir, const QString& filters, QString& path,
+                  int& filterIndex) override;
+    bool SaveFile(QWidget* parent, const QString& title, const QString& dir, const QString& initialName,
+                  const QString& filters, const QString& defaultSuffix, QString& path) override;
+};
+
+// The prompts in force: the system's unless a test installed others.
+TUserPrompts& Prompts();
+// Installs `prompts` (not owned); nullptr restores the system's.
+void SetPrompts(TUserPrompts* prompts);
+
+// Application title shown on message boxes.
+inline const char* const kAppTitle = "Korvan 2017";
+
+}  // namespace korvan::desk::ui
