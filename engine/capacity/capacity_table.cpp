@@ -283,8 +283,12 @@ void buildCapacityTable(RunContext& ctx, AnalysisState& st) {
   if (in.method == 2 || !stopped) writeResampledListing(ctx, st);
 
   // The layer at the tip of the last row ends there for the load-settlement
-  // routines; the layers above keep the depths of the walk.
-  if (st.tipLayer.layer > 0 && !st.rowTips.empty()) {
+  // routines; the layers above keep the depths of the walk. A tip right on
+  // the top of its layer leaves no part of that layer above it: the layer
+  // keeps its walked depths (cut above its own top, it would lie beyond
+  // the strength curve and stop the analysis).
+  if (st.tipLayer.layer > 0 && !st.rowTips.empty() &&
+      st.tipLayer.length >= st.layerSummary[static_cast<std::size_t>(st.tipLayer.layer)].lengthTop) {
     LayerSummary& sum = st.layerSummary[static_cast<std::size_t>(st.tipLayer.layer)];
     sum.type = st.tipLayer.type;
     sum.qsBottom = st.tipLayer.qs;

@@ -1,0 +1,51 @@
+// Time of whole engine runs (all files written, in a scratch directory) and
+// of the record writer alone.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "common/record.h"
+#include "run_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void runProject(benchmark::State& state, const fs::path& project, int expected) {
+  korvan::test::ScratchRun run(project);
+  for (auto _ : state) {
+    const int code = run.run();
+    if (code != expected) state.SkipWithError("unexpected result code");
+  }
+}
+
+void SandRun(benchmark::State& state) { runProject(state, fs::path(KORVAN_EXAMPLES) / "sand_english.kv8d", 0); }
+void ClayRunWithTzCurves(benchmark::State& state) {
+  runProject(state, fs::path(KORVAN_TEST_DATA) / "tz_depths.kv8d", 0);
+}
+void BelledClayRun(benchmark::State& state) {
+  runProject(state, fs::path(KORVAN_TEST_DATA) / "clay_belled_fs.kv8d", 0);
+}
+void LargestDesignChartGrid(benchmark::State& state) {
+  runProject(state, fs::path(KORVAN_BENCH_DATA) / "design_chart_grid.kv8d", 0);
+}
+
+void RecordWriter(benchmark::State& state) {
+  double x = 0.125;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(korvan::record("(1X,F8.1,1X,F8.1,5F9.1,1X,F9.2)", {x, x, x, x, x, x, x, x}));
+    benchmark::DoNotOptimize(korvan::record("(E17.4,3E16.4)", {x, x, x, x}));
+    x += 1.0;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(SandRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClayRunWithTzCurves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BelledClayRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(LargestDesignChartGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RecordWriter)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

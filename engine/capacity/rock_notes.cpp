@@ -1,0 +1,57 @@
+#include "capacity/rock_notes.h"
+
+#include <algorithm>
+
+#include "common/units.h"
+
+namespace korvan {
+namespace {
+
+constexpr double kMinSocketPerimeter = 0.001;  // ft
+
+const char* rockName(int type) {
+  switch (type) {
+    case kWeakRock: return "WEAK ROCK";
+    case kStrongRock:
+    case kStrongRockSideBase: return "STRONG ROCK";
+    default: return "ROCK";
+  }
+}
+
+}  // namespace
+
+void writeRockNote(RunContext& ctx, AnalysisState& st, int layer, RockNote note, std::string_view first,
+                   std::string_view second) {
+  std::vector<unsigned>& notes = st.rock.notes;
+  if (notes.size() < ctx.in.layers.size()) notes.resize(ctx.in.layers.size(), 0u);
+  unsigned& written = notes[static_cast<std::size_t>(layer)];
+  if ((written & note) != 0u) return;
+  written |= note;
+  const int type = ctx.in.layers[static_cast<std::size_t>(layer)].type;
+  ctx.ch.runtime.write(record("(/1X,'NOTE: LAYER',I3,' (',A,'): ',A/7X,A)",
+                              {layer, rockName(type), std::string(first), std::string(second)}));
+}
+
+double rockSocketDiameter(RunContext& ctx, AnalysisState& st, int layer, double socket) {
+  const double ds = socket * st.socketScale;
+  if (units::kPiShaft * ds >= kMinSocketPerimeter) return ds;
+  writeRockNote(ctx, st, layer, kNoteNoSocket, "NO SOCKET DIAMETER IS GIVEN;",
+                "THE STEM DIAMETER OF EACH CASE IS USED AS THE SOCKET DIAMETER.");
+  return st.shaft.D;
+}
+
+double rockNonNegative(RunContext& ctx, AnalysisState& st, int layer, double value) {
+  if (value >= 0.0) return value;
+  writeRockNote(ctx, st, layer, kNoteNegativeStrength, "A COMPRESSIVE STRENGTH OR MODULUS IS BELOW 0;",
+                "IT IS TAKEN AS NOT GIVEN (0).");
+  return 0.0;
+}
+
+double rockRqd(RunContext& ctx, AnalysisState& st, int layer, double rqd) {
+  if (rqd >= 0.0 && rqd <= 100.0) return rqd;
+  writeRockNote(ctx, st, layer, kNoteRqdOutOfRange, "THE RQD LIES OUTSIDE 0 TO 100 PERCENT;",
+                "THE NEARER OF THE TWO BOUNDS IS USED.");
+  return std::clamp(rqd, 0.0, 100.0);
+}
+
+}  // namespace korvan

@@ -1,0 +1,28 @@
+// Rock parameters that a socket method cannot use as given: the value it
+// works with instead, and a note in the runtime file naming the layer
+// (once per layer and run).
+#pragma once
+
+#include <string_view>
+
+#include "capacity/analysis_state.h"
+#include "common/run_context.h"
+
+namespace korvan {
+
+// Writes the note unless the layer already had it in this run.
+void writeRockNote(RunContext& ctx, AnalysisState& st, int layer, RockNote note, std::string_view first,
+                   std::string_view second);
+
+// The socket diameter of a rock layer times the case's socket scale; the
+// stem diameter when the layer gives no socket (its perimeter below
+// 0.001 ft).
+double rockSocketDiameter(RunContext& ctx, AnalysisState& st, int layer, double socket);
+
+// A compressive strength or modulus below 0 counts as not given (0).
+double rockNonNegative(RunContext& ctx, AnalysisState& st, int layer, double value);
+
+// RQD held to 0 .. 100 percent.
+double rockRqd(RunContext& ctx, AnalysisState& st, int layer, double rqd);
+
+}  // namespace korvan
