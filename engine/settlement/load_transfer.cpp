@@ -22,18 +22,19 @@ TransferResult transferLoad(const TzModel& model, double wt, double qt,
   const double h = in.L / nseg;
   double qb = result.tipLoad;
   double wb = wt;
-  for (int s = 1; s <= nseg; ++s) {
+  const double perimeterLength = kPi * in.D * h;
+  for (const SegmentSite& site : model.segmentSites()) {
     SegmentResult seg;
-    seg.bottomDepth = in.L - (s - 1) * h;
-    seg.middleDepth = seg.bottomDepth - h / 2.0;
+    seg.bottomDepth = site.bottomDepth;
+    seg.middleDepth = site.middleDepth;
     seg.bottomLoad = qb;
     seg.bottomMovement = wb;
-    const double ea = model.stiffnessAt(seg.middleDepth);
+    const double ea = site.stiffness;
     double wm = wb;
     seg.converged = false;
     for (int it = 0; it < maxIterations; ++it) {
-      seg.transfer = model.transferAt(seg.middleDepth, wm);
-      seg.increment = kPi * in.D * h * seg.transfer;
+      seg.transfer = model.transferAt(site, wm);
+      seg.increment = perimeterLength * seg.transfer;
       seg.topLoad = qb + seg.increment;
       seg.meanLoad = qb + seg.increment / 2.0;
       seg.shortening = h * seg.meanLoad / ea;

@@ -139,23 +139,55 @@ bool TzModel::build(const TzInput& input, int curveSet, StrengthCurveExtentError
     return false;
   }
   qw_ = cohesionlessBase(deepestType) ? sandQwCurve(curveSet, in_.QB, B) : clayQwCurve(curveSet, in_.QB, B);
+
+  // Segments of equal length from the tip upward.
+  sites_.clear();
+  const int nseg = segments();
+  const double h = nseg > 0 ? in_.L / nseg : 0.0;
+  for (int s = 1; s <= nseg; ++s) {
+    const double bottom = in_.L - (s - 1) * h;
+    SegmentSite site = siteAt(bottom - h / 2.0);
+    site.bottomDepth = bottom;
+    site.stiffness = stiffnessAt(site.middleDepth);
+    sites_.push_back(site);
+  }
   return true;
 }
 
-double TzModel::transferAt(double zm, double w) const {
-  if (zm < in_.topLength || curves_.empty()) return 0.0;
-  for (std::size_t j = 0; j < curves_.size(); ++j) {
-    const TzCurve& c = curves_[j];
+SegmentSite TzModel::siteAt(double zm) const {
+  SegmentSite site;
+  site.middleDepth = zm;
+  if (zm < in_.topLength || curves_.empty()) {
+    site.inert = true;
+    return site;
+  }
+  const int n = static_cast<int>(curves_.size());
+  site.lower = site.upper = n - 1;  // below the deepest curve: that curve alone
+  for (int j = 0; j < n; ++j) {
+    const TzCurve& c = curves_[static_cast<std::size_t>(j)];
     if (c.depth >= zm) {
-      const double t = readCurve(c.points, w);
-      if (c.depth == zm || j == 0) return t;
-      const TzCurve& a = curves_[j - 1];
-      const double ta = readCurve(a.points, w);
-      return ta + (zm - a.depth) * (t - ta) / (c.depth - a.depth);
+      site.upper = j;
+      site.lower = c.depth == zm || j == 0 ? j : j - 1;
+      if (site.lower != j) {
+        const TzCurve& a = curves_[static_cast<std::size_t>(j - 1)];
+        site.offset = zm - a.depth;
+        site.span = c.depth - a.depth;
+      }
+      break;
     }
   }
-  return readCurve(curves_.back().points, w);
+  return site;
 }
+
+double TzModel::transferAt(const SegmentSite& site, double w) const {
+  if (site.inert) return 0.0;
+  const double t = readCurve(curves_[static_cast<std::size_t>(site.upper)].points, w);
+  if (site.lower == site.upper) return t;
+  const double ta = readCurve(curves_[static_cast<std::size_t>(site.lower)].points, w);
+  return ta + site.offset * (t - ta) / site.span;
+}
+
+double TzModel::transferAt(double zm, double w) const { return transferAt(siteAt(zm), w); }
 
 double TzModel::tipLoadAt(double w) const { return readCurve(qw_, w); }
 

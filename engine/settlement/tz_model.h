@@ -51,6 +51,17 @@ struct StrengthCurveExtentError {
   double depth = 0.0;
 };
 
+// Where a shaft segment reads its load transfer: between two t-z curves
+// (or one), fixed for the segment whatever the movement.
+struct SegmentSite {
+  double bottomDepth = 0.0, middleDepth = 0.0;  // in
+  double stiffness = 0.0;  // E A at the middle, lb
+  bool inert = false;      // within the ignored top length: no transfer
+  int lower = 0, upper = 0;  // curves; equal when one curve is read alone
+  double offset = 0.0;       // middle depth below the lower curve
+  double span = 0.0;         // distance between the two curves
+};
+
 class TzModel {
  public:
   // Builds the model for one curve set. Returns false and fills `error`
@@ -71,6 +82,12 @@ class TzModel {
 
   // Unit load transfer (psi) at depth zm and movement w (in).
   double transferAt(double zm, double w) const;
+  double transferAt(const SegmentSite& site, double w) const;
+  // The curves a middle depth reads.
+  SegmentSite siteAt(double zm) const;
+  // The segments of the shaft from the tip upward, one per increment of
+  // the capacity table.
+  const std::vector<SegmentSite>& segmentSites() const { return sites_; }
   // Tip load (lb) at tip movement w (in).
   double tipLoadAt(double w) const;
   // Axial stiffness E A (lb) at depth z (in).
@@ -86,6 +103,7 @@ class TzModel {
   std::vector<DepthValue> strength_;
   std::vector<TzInput::Layer> layers_;  // tops moved onto the bottoms above
   std::vector<TzCurve> curves_;
+  std::vector<SegmentSite> sites_;
   TransferCurve qw_{};
 };
 
