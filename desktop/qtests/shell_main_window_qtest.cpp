@@ -60,8 +60,24 @@ private slots:
         QVERIFY(scratch->isValid());
     }
     void cleanup() {
+        // runs and opens make the project's directory current: leave it first
+        QDir::setCurrent(QDir::tempPath());
         prompts.reset();
         scratch.reset();
+    }
+
+    void namesFile() {
+        const QString project = scratch->filePath("p.kv8d");
+        const QStringList lines = TRunController::NamesFileText(project).split('\n');
+        QCOMPARE(lines.size(), 11);  // version, nine paths, and the final line break
+        QCOMPARE(lines[0], QString("2017.8.5"));
+        QCOMPARE(lines[1], project);
+        QCOMPARE(lines[2], scratch->filePath("p.kv8o"));
+        QCOMPARE(lines[3], scratch->filePath("p.kv8p"));
+        QCOMPARE(lines[9], scratch->filePath("p.kv8l"));
+        QCOMPARE(TRunController::SideFiles(project),
+                 QStringList({scratch->filePath("TZDIAM.DAT"), scratch->filePath("p.kv8w"), scratch->filePath("p.kv8t"),
+                              scratch->filePath("p.kv8q"), scratch->filePath("p.kv8l")}));
     }
 
     void displayName() {
@@ -122,6 +138,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - Sand_english.kv8d"));
         QCOMPARE(QDir::currentPath(), QFileInfo(project).absolutePath());
         QVERIFY(!w->ShowOutput);
+        // a user locale other than "C" returns after the run (where one exists)
+        std::setlocale(LC_NUMERIC, "C.UTF-8");
         const std::string localeBefore = std::setlocale(LC_NUMERIC, nullptr);
 
         w->Run();
@@ -130,6 +148,7 @@ private slots:
         QVERIFY(prompts->Messages[0].endsWith("Please, check output file for results or error messages."));
         QCOMPARE(w->RunControl().LocaleDuringRun(), QString("C"));
         QCOMPARE(std::string(std::setlocale(LC_NUMERIC, nullptr)), localeBefore);
+        std::setlocale(LC_NUMERIC, "C");
         QVERIFY(!w->RunControl().LibraryLoaded());
 
         // outputs stay, side files and names.dat are gone

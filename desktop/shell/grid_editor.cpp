@@ -100,7 +100,7 @@ TTableForm::TTableForm(TGridTable* table, TTableEditors* host, bool modal, QWidg
     lay->setContentsMargins(m, m, m, m);
     lay->setSpacing(m);
     fGrid = new TGrid(this);
-    lay->addWidget(fGrid, 1);
+    lay->addWidget(fGrid);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(m);
     fBtnAdd = new QPushButton(QStringLiteral("&Add Row"), this);
@@ -116,6 +116,7 @@ TTableForm::TTableForm(TGridTable* table, TTableEditors* host, bool modal, QWidg
     fComments->setWordWrap(false);
     fComments->setTextFormat(Qt::PlainText);
     lay->addWidget(fComments);
+    lay->addStretch(1);  // a larger window keeps the grid at the top
 
     connect(fBtnAdd, &QPushButton::clicked, this, &TTableForm::AddRow);
     connect(fBtnIns, &QPushButton::clicked, this, &TTableForm::InsertRow);
