@@ -66,8 +66,9 @@ const Heading kHeadings[2][2][2] = {
        "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN ) "}}}};
 
 std::string rowRecord(const CapacityRow& r, bool si) {
-  const char* format = si ? "(1X,F8.1,1X,F8.2,5F9.2,1X,F9.2)" : "(1X,F8.1,1X,F8.1,5F9.1,1X,F9.2)";
-  return record(format, {r.length, r.volume, r.qs, r.qb, r.qu, r.col6, r.col7, r.last});
+  static const RecordFormat kSi("(1X,F8.1,1X,F8.2,5F9.2,1X,F9.2)");
+  static const RecordFormat kEnglish("(1X,F8.1,1X,F8.1,5F9.1,1X,F9.2)");
+  return (si ? kSi : kEnglish)({r.length, r.volume, r.qs, r.qb, r.qu, r.col6, r.col7, r.last});
 }
 
 CapacityRow lerpRow(const CapacityRow& a, const CapacityRow& b, double x) {

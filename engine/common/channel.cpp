@@ -3,7 +3,27 @@
 
 #include "channel.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace korvan {
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+
+// Replaces a regular file by a new one instead of truncating it: a
+// truncated file makes the filesystem flush its data when it is closed,
+// which made the scratch files rewritten for every shaft (ROCKMSG.DAT)
+// cost more than the analysis. Links and other kinds of file are left to
+// the truncation of the open.
+void removeRegularFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::regular) {
+    std::filesystem::remove(path, ec);
+  }
+}
+
+}  // namespace
 
 OutChannel::~OutChannel() { close(); }
 
@@ -11,7 +31,9 @@ bool OutChannel::open(const std::string& path) {
   close();
   path_ = path;
   failed_ = false;
+  removeRegularFile(path);
   file_ = std::fopen(path.c_str(), "wb");
+  if (file_ != nullptr) std::setvbuf(file_, nullptr, _IOFBF, kBufferSize);
   return file_ != nullptr;
 }
 

@@ -620,44 +620,64 @@ std::string list(const std::vector<FmtArg>& values) {
 
 }  // namespace fmt
 
-std::string record(std::string_view format, const std::vector<FmtArg>& args) {
+struct RecordFormat::Parsed {
+  std::string format;
   std::vector<Node> nodes;
-  nodes.clear();
-  Parser(format, nodes).parse();
+  std::size_t top = 0;
+  std::size_t revert = 0;
+  bool hasData = false;
+  bool revertHasData = false;
+};
 
+RecordFormat::RecordFormat(std::string_view format) {
+  auto p = std::make_unique<Parsed>();
+  p->format = std::string(format);
+  Parser(p->format, p->nodes).parse();
+  const std::vector<Node>& nodes = p->nodes;
   const std::size_t n = nodes.size();
   // Enclosing parentheses: the whole format is one group without a count.
-  std::size_t top = 0;
   if (n > 0 && nodes[0].op == Op::Group && !nodes[0].countGiven &&
       static_cast<std::size_t>(nodes[0].end) == n) {
-    top = 1;
+    p->top = 1;
   }
   // Reversion restarts at the last top-level group, or at the start.
-  std::size_t revert = top;
-  for (std::size_t i = top; i < n;) {
+  p->revert = p->top;
+  for (std::size_t i = p->top; i < n;) {
     if (nodes[i].op == Op::Group) {
-      revert = i;
+      p->revert = i;
       i = static_cast<std::size_t>(nodes[i].end);
     } else {
       ++i;
     }
   }
+  p->hasData = hasData(nodes, p->top, n);
+  p->revertHasData = hasData(nodes, p->revert, n);
+  parsed_ = std::move(p);
+}
 
-  if (!args.empty() && !hasData(nodes, top, n)) failArgs(format, "arguments given to a format without data descriptors");
+RecordFormat::~RecordFormat() = default;
+
+std::string RecordFormat::operator()(const std::vector<FmtArg>& args) const {
+  const Parsed& p = *parsed_;
+  const std::size_t n = p.nodes.size();
+  if (!args.empty() && !p.hasData) failArgs(p.format, "arguments given to a format without data descriptors");
 
   std::string out;
-  out.reserve(format.size() + args.size() * 12 + 2);
-  Writer writer(format, nodes, args, out);
-  if (writer.run(top, n)) {
-    const bool revertHasData = hasData(nodes, revert, n);
+  out.reserve(p.format.size() + args.size() * 12 + 2);
+  Writer writer(p.format, p.nodes, args, out);
+  if (writer.run(p.top, n)) {
     while (writer.used() < args.size()) {
-      if (!revertHasData) failArgs(format, "arguments left but the repeated part has no data descriptor");
+      if (!p.revertHasData) failArgs(p.format, "arguments left but the repeated part has no data descriptor");
       out.push_back('\n');
-      if (!writer.run(revert, n)) break;
+      if (!writer.run(p.revert, n)) break;
     }
   }
   out.push_back('\n');
   return out;
+}
+
+std::string record(std::string_view format, const std::vector<FmtArg>& args) {
+  return RecordFormat(format)(args);
 }
 
 }  // namespace korvan

@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 #include <initializer_list>
+#include <memory>
 
 namespace korvan {
 
@@ -68,6 +69,23 @@ std::string X(int n);
 // significant digits, texts as they are.
 std::string list(const std::vector<FmtArg>& values);
 }  // namespace fmt
+
+// A format parsed once, for records written many times (table rows).
+class RecordFormat {
+ public:
+  // Throws std::invalid_argument on a malformed format.
+  explicit RecordFormat(std::string_view format);
+  ~RecordFormat();
+  RecordFormat(const RecordFormat&) = delete;
+  RecordFormat& operator=(const RecordFormat&) = delete;
+
+  // The record of these values, as record() writes it.
+  std::string operator()(const std::vector<FmtArg>& args = {}) const;
+
+ private:
+  struct Parsed;
+  std::unique_ptr<const Parsed> parsed_;
+};
 
 // Formats one record (which may span several lines). The returned text holds
 // each line followed by '\n'. The format may be written with or without the

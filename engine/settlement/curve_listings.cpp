@@ -29,9 +29,10 @@ void writeLoadSettlementTable(OutChannel& out, const std::string& heading, const
   out.write(heading);
   out.write(record("(/,8X,'TOP  LOAD     TOP MOVEMENT       TIP LOAD  ',4X,'TIP  MOVEMENT')"));
   out.write(record("(11X,A3,13X,A3,14X,A3,12X,A3)", {labels.force, labels.movement, labels.force, labels.movement}));
+  static const RecordFormat kRow("(E17.4,3E16.4)");
   for (int k = 0; k < count; ++k) {
     const SettlementPoint& p = rows[k];
-    out.write(record("(E17.4,3E16.4)", {p.topLoad, p.topMovement, p.tipLoad, p.tipMovement}));
+    out.write(kRow({p.topLoad, p.topMovement, p.tipLoad, p.tipMovement}));
   }
 }
 

@@ -67,7 +67,8 @@ void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel&
     SegmentResult top;
     const TransferResult r = transferLoad(
         model, wt, qt, [&](const SegmentResult& seg) { top = seg; }, kChartIterations);
-    ctx.ch.chart.write(record("(3X,E10.3,3X,E10.3,3X,E10.3)", {top.middleDepth, top.meanLoad, top.middleMovement}));
+    static const RecordFormat kTopSegment("(3X,E10.3,3X,E10.3,3X,E10.3)");
+    ctx.ch.chart.write(kTopSegment({top.middleDepth, top.meanLoad, top.middleMovement}));
     st.charts.load(l, d, k) = top.meanLoad;
     const double load = si ? kKnPerPound : 1.0 / kPoundsPerTon;
     const double move = si ? 1.0 / kInchesPerMetre : 1.0;
