@@ -1,0 +1,41 @@
+// Properties every engine run must keep, whatever its project file: the
+// outputs never hold a NaN or an infinity, and the result is one of the
+// documented codes. Shared by the fuzz targets and the regression replay.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvan::fuzz {
+
+// The documented result codes of a run.
+inline bool documentedResult(int code) {
+  switch (code) {
+    case 0: case 2: case 4: case 7: case 10: case 11: case 12: case 13: case 14: case 15: case 16:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Finds a printed NaN or infinity ("NaN", "Inf", "Infinity") in an output,
+// after removing the project's own title, which the report echoes as typed.
+// Returns the offending line, or an empty string.
+inline std::string nonFiniteLine(std::string text, std::string_view title) {
+  if (!title.empty()) {
+    for (std::size_t at = text.find(title); at != std::string::npos; at = text.find(title, at)) {
+      text.erase(at, title.size());
+    }
+  }
+  for (std::string_view token : {"NaN", "Inf"}) {
+    const std::size_t at = text.find(token);
+    if (at == std::string::npos) continue;
+    const std::size_t begin = text.rfind('\n', at);
+    const std::size_t end = text.find('\n', at);
+    return text.substr(begin == std::string::npos ? 0 : begin + 1,
+                       (end == std::string::npos ? text.size() : end) - (begin == std::string::npos ? 0 : begin + 1));
+  }
+  return {};
+}
+
+}  // namespace korvan::fuzz

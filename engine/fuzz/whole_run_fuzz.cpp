@@ -1,0 +1,58 @@
+// libFuzzer target: a whole engine run on a fuzzed project file, in a
+// scratch directory of this process. Besides no crash, the run must return
+// a documented code and print no NaN or infinity in its outputs.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "entry/engine_run.h"
+#include "output_checks.h"
+#include "run_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& scratchDir() {
+  static const fs::path dir = [] {
+    fs::path d = fs::temp_directory_path() / ("korvan_fuzz_" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    return d;
+  }();
+  return dir;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string project(reinterpret_cast<const char*>(data), size);
+  const fs::path dir = scratchDir();
+  korvan::test::writeFile(dir / "p.kv8d", project);
+  std::string names = "2017.8.5\n";
+  for (const char* ext : {"kv8d", "kv8o", "kv8p", "kv8r", "kv8z", "kv8w", "kv8t", "kv8q", "kv8l"}) {
+    names += std::string("p.") + ext + "\n";
+  }
+  korvan::test::writeFile(dir / "names.dat", names);
+
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir);
+  const int code = korvan::runEngine(5, korvan::test::fixedTime());
+  fs::current_path(previous);
+  if (!korvan::fuzz::documentedResult(code)) {
+    std::fprintf(stderr, "undocumented result code %d\n", code);
+    __builtin_trap();
+  }
+  const std::string title = project.substr(0, project.find('\n'));
+  for (const char* ext : {"kv8o", "kv8p", "kv8r", "kv8z"}) {
+    const std::string bad = korvan::fuzz::nonFiniteLine(korvan::test::readFile(dir / (std::string("p.") + ext)), title);
+    if (!bad.empty()) {
+      std::fprintf(stderr, "non-finite value in .%s: %s\n", ext, bad.c_str());
+      __builtin_trap();
+    }
+  }
+  return 0;
+}

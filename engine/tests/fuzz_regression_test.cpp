@@ -1,0 +1,45 @@
+// Replays hostile project files (hand-made ones and every input fuzzing
+// found a fault with): each run ends with a documented code and prints no
+// NaN or infinity.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../fuzz/output_checks.h"
+#include "run_fixture.h"
+
+namespace korvan::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> regressionInputs() {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(fs::path(KORVAN_TEST_DATA) / "fuzz")) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(FuzzRegressions, EveryInputEndsCleanly) {
+  const std::vector<fs::path> inputs = regressionInputs();
+  ASSERT_FALSE(inputs.empty());
+  for (const fs::path& input : inputs) {
+    SCOPED_TRACE(input.filename().string());
+    ScratchRun run(input);
+    const int code = run.run();
+    EXPECT_TRUE(fuzz::documentedResult(code)) << "result " << code;
+    const std::string project = readFile(input);
+    const std::string title = project.substr(0, project.find('\n'));
+    for (const char* ext : {"kv8o", "kv8p", "kv8r", "kv8z"}) {
+      EXPECT_EQ(fuzz::nonFiniteLine(run.output(ext), title), "") << "." << ext;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvan::test
