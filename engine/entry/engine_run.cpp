@@ -40,7 +40,12 @@ bool askOnConsole(RunFiles& files) {
          ask("ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE.", files.plot);
 }
 
-bool readNames(RunFiles& files) {
+// Reads names.dat. A path longer than the 255 characters of a name is
+// refused rather than cut: a cut path names another file, and the run would
+// read or overwrite it.
+enum class Names { Ok, Missing, TooLong };
+
+Names readNames(RunFiles& files) {
   std::vector<std::string> lines;
   if (readLines("names.dat", lines) && !lines.empty()) {
     std::string version = lines[0].substr(0, std::min(lines[0].size(), kVersionWidth));
@@ -50,13 +55,15 @@ bool readNames(RunFiles& files) {
                                       &files.runtime,     &files.curveReport, &files.qwListing,
                                       &files.tzPlot,      &files.qwPlot,    &files.lsPlot};
     for (std::size_t i = 0; i < names.size(); ++i) {
-      if (i + 1 < lines.size()) *names[i] = pathFromLine(lines[i + 1]);
+      if (i + 1 >= lines.size()) continue;
+      if (trimRight(lines[i + 1]).size() > kPathWidth) return Names::TooLong;
+      *names[i] = pathFromLine(lines[i + 1]);
     }
   } else {
     files.version.assign(kVersionWidth, ' ');
   }
-  if (!files.project.empty() && !files.report.empty() && !files.plot.empty()) return true;
-  return askOnConsole(files);
+  if (!files.project.empty() && !files.report.empty() && !files.plot.empty()) return Names::Ok;
+  return askOnConsole(files) ? Names::Ok : Names::Missing;
 }
 
 // Appends a side file to a channel, each line cut or padded to 80 columns.
@@ -89,7 +96,7 @@ int runEngine(int request, std::optional<std::tm> when) {
 
   RunContext ctx;
   RunFiles& files = ctx.files;
-  if (!readNames(files)) return kResultNamesFile;
+  if (readNames(files) != Names::Ok) return kResultNamesFile;
 
   Channels& ch = ctx.ch;
   ch.chart.open("CHART.DAT");
