@@ -315,6 +315,29 @@ private slots:
         QVERIFY(SameProject(before, w->Project(), 1e-12));
     }
 
+    void olderFormatRunsAfterSaveAs() {
+        const QString old = scratch->filePath("gen2012.kvd");
+        QVERIFY(QFile::copy(QDir(QString::fromUtf8(KORVAN_EXAMPLES_DIR)).filePath("../desktop/tests/data/gen2012.kvd"), old));
+        auto w = MakeWindow();
+        QVERIFY(w->OpenFileName(old, 2));
+        // Save As cancelled: no run
+        w->Run();
+        QCOMPARE(prompts->SaveTitles.size(), 1);
+        QVERIFY(prompts->Messages.isEmpty());
+        // a new name: saved in the current format, then run
+        const QString renamed = scratch->filePath("gen2012.kv8d");
+        prompts->SavePaths.push_back(renamed);
+        w->Run();
+        QCOMPARE(prompts->SaveTitles.size(), 2);
+        QCOMPARE(prompts->SaveInitialNames.last(), QString("gen2012.kvd"));
+        QCOMPARE(QString::fromStdString(w->Project().FileName), renamed);
+        // the engine ran (whatever it thinks of the project)
+        QVERIFY(prompts->Messages.value(0).startsWith("Computations are completed"));
+        QVERIFY(QFileInfo::exists(scratch->filePath("gen2012.kv8r")));
+        QVERIFY(QFileInfo::exists(old));
+        QCOMPARE(w->Project().Yesnewversion, 1);
+    }
+
     void untitledRunWithCancelledSaveDoesNotRun() {
         auto w = MakeWindow();
         w->FirstDisplay({});
