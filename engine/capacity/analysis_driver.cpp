@@ -23,20 +23,6 @@ constexpr double kDiameterStep = 0.5;   // ft, diameter series without design ch
 constexpr double kSeriesTolerance = 0.02;
 constexpr double kHardRockPsi = 1000.0;
 
-const char* soilTypeName(int type) {
-  switch (type) {
-    case kStrongRock:
-    case kStrongRockSideBase: return "strong rock";
-    case kWeakRock: return "weak rock";
-    default: return "unknown";
-  }
-}
-
-bool analysedSoil(int type) {
-  return (type >= kSand && type <= kClayShale) || type == kDecomposedRock || type == kGravellySand ||
-         type == kGravel;
-}
-
 // Geometry the analysis cannot work with, found before any case runs.
 void checkShaftInput(const ProjectInput& in) {
   auto fail = [](const std::string& what) { throw RunError(kResultBadProjectFile, what); };
@@ -54,14 +40,6 @@ void checkShaftInput(const ProjectInput& in) {
   if (in.fst <= 0.0 || in.fsb <= 0.0) fail("The factors of safety must be greater than 0.");
   // The load-settlement analysis shortens the shaft elastically.
   if (!(in.epile > 0.0)) fail("The elastic modulus of the shaft, Ec, must be greater than 0.");
-  for (std::size_t k = 1; k < in.layers.size(); ++k) {
-    const int type = in.layers[k].type;
-    if (!analysedSoil(type)) {
-      throw RunError(kResultUnsupportedSoil,
-                     "Layer " + std::to_string(k) + " is " + soilTypeName(type) + " (soil type " +
-                         std::to_string(type) + "); this engine version analyses soils and decomposed rock only.");
-    }
-  }
 }
 
 int diameterCaseCount(const ProjectInput& in) {
@@ -108,6 +86,7 @@ void runCase(RunContext& ctx, AnalysisState& st) {
   }
 
   computeCaseSettlement(ctx, st);
+  st.rock.weak = WeakRockScratch{};  // the socket scratch values of the case
   if (ctx.result > 0) return;
 
   const double startDepth = in.method == 2 ? in.loadOrLength : 0.0;

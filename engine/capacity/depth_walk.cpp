@@ -8,8 +8,11 @@
 #include "capacity/cohesive.h"
 #include "capacity/decomposed_rock.h"
 #include "capacity/layer_values.h"
+#include "capacity/rock_notes.h"
+#include "capacity/strong_rock.h"
 #include "common/result_codes.h"
 #include "common/units.h"
+#include "settlement/weak_rock_socket.h"
 
 namespace korvan {
 namespace {
@@ -34,6 +37,7 @@ const char* const kClayFromBlowCountWarning =
 
 constexpr double kMinNc = 1e-9;          // a smaller Nc is not given at this depth
 constexpr double kMinSocketPerimeter = 0.001;  // ft
+constexpr double kQuarterPi = 0.7854;          // area of a rock socket over its diameter squared
 
 const char* const kSandStrengthError =
     "\n\n*********************ERROR**********************\n"
@@ -42,6 +46,7 @@ const char* const kSandStrengthError =
 
 bool isCohesionless(int type) { return type == kSand || type == kGravellySand || type == kGravel; }
 bool isCohesive(int type) { return type == kClay || type == kClayShale; }
+bool isStrongRock(int type) { return type == kStrongRock || type == kStrongRockSideBase; }
 
 // The profile is indexed by whole feet of tip depth.
 int tipIndex(double tipDepth) {
@@ -131,6 +136,7 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
       double f = 0.0;
       double qb = 0.0;
       double perimeter = sh.perimeter;
+      bool rockBase = false;  // a strong-rock base, outside the averaging of soil bases
       if (isCohesionless(layer.type)) {
         if (v.coef > 0.0) {
           f = cohesionlessUnitSide(layer, v, z, sigma, st.stress.layerBottomUnitWeight(static_cast<int>(li)), cond);
@@ -156,9 +162,51 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
         qb = r.baseTons;
         st.rockStrengthPsi = 0.0;
         if (units::kPiShaft * socket >= kMinSocketPerimeter) perimeter = units::kPiShaft * socket;
+      } else if (isStrongRock(layer.type)) {
+        const int index = static_cast<int>(li);
+        const double qur = rockNonNegative(ctx, st, index, v.rockStrength);
+        const double qucon = rockNonNegative(ctx, st, index, v.concreteStrength);
+        if (!(std::min(qur, qucon) > 0.0)) {
+          writeRockNote(ctx, st, index, kNoteNoStrength,
+                        "THE STRENGTH OF THE ROCK OR OF THE CONCRETE IS NOT GIVEN: THE SOCKET",
+                        "CARRIES NO SIDE RESISTANCE, AND NO BASE RESISTANCE WITHOUT THE ROCK'S.");
+        }
+        const StrongRockSide side = strongRockSide(layer.type, qur, qucon, !uplift);
+        f = side.coefficient * upliftReduced(side.strengthTerm, cond) / units::kPsfPerTsf;
+        // The socket replaces the stem: its area and base points hold for
+        // the rest of the case.
+        const double socket = rockSocketDiameter(ctx, st, index, v.socket);
+        perimeter = units::kPiShaft * socket;
+        sh.Ab = kQuarterPi * socket * socket;
+        sh.n = static_cast<int>(2.0 * socket);
+        if (strongRockCarriesBase(layer.type, qur, qucon)) {
+          if (!(v.spacing > 0.0)) {
+            writeRockNote(ctx, st, index, kNoteNoSpacing, "THE SPACING OF DISCONTINUITIES IS 0;",
+                          "THE BASE RESISTANCE OF A TIP IN THIS LAYER IS TAKEN AS 0.");
+          }
+          qb = strongRockBaseTons(qur, v.spacing, v.jointThickness, socket);
+        }
+        rockBase = true;
+        st.rockStrengthPsi = std::min(qur, qucon) / units::kPsfPerPsi;
+      } else if (layer.type == kWeakRock) {
+        // The socket refers to the design length; with a design load that
+        // is the middle of the layer.
+        if (in.method == 1) st.designDepth = (layer.top + layer.bottom) / 2.0 + topLen;
+        WeakRockScratch& weak = st.rock.weak;
+        if (!weak.sideAboveRecorded) {
+          weak.sideAbove = qs;
+          weak.sideAboveRecorded = true;
+        }
+        const int index = static_cast<int>(li);
+        const double socket = rockSocketDiameter(ctx, st, index, v.socket);
+        const WeakRockResistance r = weakRockResistance(ctx, st, index, z, v, socket);
+        f = upliftReduced(r.frictionalStress, cond) / units::kPsfPerTsf;
+        qb = r.baseTons;
+        perimeter = units::kPiShaft * socket;
+        st.rockStrengthPsi = std::min(std::max(v.rockStrength, 0.0), std::max(v.concreteStrength, 0.0)) /
+                             units::kPsfPerPsi;
       } else {
-        throw RunError(kResultUnsupportedSoil, "soil type " + std::to_string(layer.type) +
-                                                   " cannot be analysed by this engine version");
+        throw RunError(kResultInternal, "soil type " + std::to_string(layer.type) + " has no method");
       }
       if (v.fmaxTsf > kSideLimitFloor) f = std::min(f, v.fmaxTsf);
 
@@ -176,7 +224,7 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
       pr.qsLrfd[idx] = qsLrfd;
       pr.f[idx] = f;
       pr.qb[idx] = qb;
-      pr.baseValid[idx] = 1;
+      pr.baseValid[idx] = rockBase ? 0 : 1;
       pr.tip[idx] = tipDepth;
       pr.volume[idx] = (tipDepth - sh.H) * units::kPiShaft / 4.0 * sh.D * sh.D / 27.0 + sh.Vu;
       pr.lastTip = idx;

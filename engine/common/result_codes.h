@@ -16,7 +16,7 @@ enum ResultCode : int {
   kResultOpenFailed = 11,        // the project file or an output file cannot be opened
   kResultBadProjectFile = 12,    // project file missing values, malformed or truncated
   kResultBeyondTables = 13,      // more layers/lengths/diameters or depth than the tables hold
-  kResultUnsupportedSoil = 14,   // a soil type this engine version cannot analyse yet
+  kResultUnsupportedSoil = 14,   // no longer returned: every soil type is analysed
   kResultWriteFailed = 15,       // an output file could not be written completely
   kResultInternal = 16,          // unexpected internal failure (a fault of the engine)
 };

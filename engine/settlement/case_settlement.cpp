@@ -1,13 +1,12 @@
 #include "settlement/case_settlement.h"
 
-#include <string>
-
-#include "common/result_codes.h"
 #include "settlement/additional_tz_curves.h"
 #include "settlement/curve_listings.h"
 #include "settlement/decomposed_rock_settlement.h"
 #include "settlement/load_settlement.h"
 #include "settlement/rock_tip_report.h"
+#include "settlement/strong_rock_settlement.h"
+#include "settlement/weak_rock_socket.h"
 
 namespace korvan {
 namespace {
@@ -23,18 +22,21 @@ void computeCaseSettlement(RunContext& ctx, AnalysisState& st) {
                                 {st.caseNumber}));
     return;
   }
-  switch (st.tipLayer.type) {
-    case kDecomposedRock:
+  const int tipType = st.tipLayer.type;
+  if (tipType >= kStrongRock && tipType <= kStrongRockSideBase) {
+    // A rock tip fills the averaged set only; the other two sets must not
+    // show the curves of an earlier shaft of the run.
+    st.settlement[1] = SettlementCurve{};
+    st.settlement[2] = SettlementCurve{};
+    if (tipType == kDecomposedRock) {
       computeDecomposedRockSettlement(ctx, st);
-      reportRockTipCurve(ctx, st);
-      return;
-    case kStrongRock:
-    case kWeakRock:
-    case kStrongRockSideBase:
-      throw RunError(kResultUnsupportedSoil,
-                     "soil type " + std::to_string(st.tipLayer.type) + " at the tip cannot be analysed yet");
-    default:
-      break;
+    } else if (tipType == kWeakRock) {
+      computeWeakRockSettlement(ctx, st);
+    } else {
+      computeStrongRockSettlement(ctx, st);
+    }
+    reportRockTipCurve(ctx, st);
+    return;
   }
   if (st.caseNumber == 1) {
     if (ctx.in.printTZCurves == 1 && !ctx.in.tzDepths.empty()) {

@@ -110,6 +110,13 @@ Profile profileOf(const ProjectInput& in, const AnalysisState& st) {
   if (p.length > 0.0) {
     p.modulus = modulusSum / p.length;
     p.rqd = rqdSum / p.length;
+  } else {
+    // A shaft resting on the top of the rock: the means over a socket of
+    // no length are those of the rock at the tip.
+    const Layer& L = in.layers[static_cast<std::size_t>(p.tip)];
+    p.modulus = (L.rockModulus.top + L.rockModulus.bottom) / 2.0;
+    p.rqd = (L.rqd.top + L.rqd.bottom) / 2.0;
+    p.length = 0.0;
   }
   return p;
 }
@@ -174,10 +181,9 @@ void computeStrongRockSettlement(RunContext& ctx, AnalysisState& st) {
   }
   SettlementCurve& curve = st.settlement[0];
   curve = SettlementCurve{};
-  if (!(em > 0.0) || !(p.length > 0.0)) {
-    writeRockNote(ctx, st, p.tip, kNoteNoModulus,
-                  "THE SOCKET HAS NO ROCK-MASS MODULUS OR NO LENGTH IN ROCK;",
-                  "ITS LOAD-SETTLEMENT CURVE IS LEFT AT ZERO.");
+  if (!(em > 0.0)) {
+    writeRockNote(ctx, st, p.tip, kNoteNoModulus, "NO ELASTIC MODULUS OF THE INTACT ROCK IS GIVEN;",
+                  "THE LOAD-SETTLEMENT CURVE OF A TIP IN THIS LAYER IS LEFT AT ZERO.");
     return;
   }
   const double influence = strongRockInfluence(ec / em, p.length / ds);

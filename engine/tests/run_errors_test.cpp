@@ -49,11 +49,6 @@ TEST_P(RunErrors, EndWithCodeAndMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunErrors,
     ::testing::Values(
-        ErrorCase{"WeakRockBeforeItsMethodExists",
-                  project("3 0 0 0 0 0 4000000", "1 10 30 2 2.5",
-                          "6 30 \n50000 1 7 30 3 0 100000 80 0 0.55 0.5 \n"
-                          "50000 1 7 30 3 0 100000 80 0 0.55 0.5 \n"),
-                  14, "Layer 1 is weak rock"},
         ErrorCase{"ShaftWithoutModulus", project("3 0 0 0 0 0 0", "1 10 30 2 2.5", kSandLayer), 12,
                   "elastic modulus of the shaft"},
         ErrorCase{"BellWithoutAngle", project("3 0 2 0 0 0 4000000", "1 10 30 2 2.5", kSandLayer), 12, ""},

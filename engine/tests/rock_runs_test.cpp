@@ -1,0 +1,162 @@
+// Rock projects whose parameters lie outside what the socket methods can
+// use run to their end: the runtime file names the layer and says what was
+// used instead, and no output holds a NaN or an infinity.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_fixture.h"
+
+namespace korvan::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// English project, design length given (proposed length in record 5).
+std::string project(const std::string& record4, const std::string& record5, const std::string& layers) {
+  return "Rock parameters\n1 \n2 1 1 1 0 2 0 0 0 0 0\n" + record4 + "\n" + record5 + "\n" + layers;
+}
+
+const std::string kSand = "1 10 \n0.0 115 32 0 10 0 0 0.55 0.5 \n0.0 118 34 0 20 0 0 0.55 0.5 \n1 \n0.45 0.4 \n";
+
+// Strong rock (side and base) from 10 to 40 ft: strength of rock and
+// concrete, spacing and thickness of discontinuities, socket, modulus, RQD.
+std::string strongRock(const std::string& top, const std::string& bottom) {
+  return "7 40 \n" + top + " 0.55 0.5 \n" + bottom + " 0.55 0.5 \n";
+}
+
+// Weak rock from 10 to 40 ft.
+std::string weakRock(const std::string& top, const std::string& bottom) {
+  return "6 40 \n" + top + " 0.55 0.5 \n" + bottom + " 0.55 0.5 \n";
+}
+
+const std::string kShaft = "3 0 0 0 0 0 4000000";
+const std::string kLength20 = "2 8 20 2 2.5";
+
+struct RockCase {
+  const char* name;
+  std::string text;
+  const char* extension;  // the output that holds the message
+  const char* message;
+};
+
+class RockRuns : public ::testing::TestWithParam<RockCase> {};
+
+std::string scratchProject(const std::string& text) {
+  static int serial = 0;
+  const fs::path source = fs::temp_directory_path() /
+                          ("korvan_rock_" + std::to_string(::getpid()) + "_" + std::to_string(++serial) + ".kv8d");
+  writeFile(source, text);
+  return source.string();
+}
+
+TEST_P(RockRuns, RunToTheEndWithAClearMessage) {
+  const RockCase& c = GetParam();
+  const fs::path source = scratchProject(c.text);
+  ScratchRun run(source);
+  fs::remove(source);
+  ASSERT_EQ(run.run(), 0) << run.output("kv8r");
+  EXPECT_NE(run.output(c.extension).find(c.message), std::string::npos) << run.output(c.extension);
+  for (const char* ext : {"kv8o", "kv8p", "kv8r"}) {
+    const std::string text = run.output(ext);
+    EXPECT_EQ(text.find("NaN"), std::string::npos) << ext;
+    EXPECT_EQ(text.find("Inf"), std::string::npos) << ext;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RockRuns,
+    ::testing::Values(
+        RockCase{"StrongRockWithoutSpacing",
+                 project(kShaft, kLength20,
+                         kSand + strongRock("400000 500000 0 0.01 3 0 2000000 80 0",
+                                            "500000 500000 0 0.01 3 0 2000000 80 0")),
+                 "kv8r", "NOTE: LAYER  2 (STRONG ROCK): THE SPACING OF DISCONTINUITIES IS 0;"},
+        RockCase{"StrongRockWithoutSocket",
+                 project(kShaft, kLength20,
+                         kSand + strongRock("400000 500000 2 0.01 0 0 2000000 80 0",
+                                            "500000 500000 2 0.01 0 0 2000000 80 0")),
+                 "kv8r", "NOTE: LAYER  2 (STRONG ROCK): NO SOCKET DIAMETER IS GIVEN;"},
+        RockCase{"StrongRockWithoutModulus",
+                 project(kShaft, kLength20,
+                         kSand + strongRock("400000 500000 2 0.01 3 0 0 80 0", "500000 500000 2 0.01 3 0 0 80 0")),
+                 "kv8r", "NO ELASTIC MODULUS OF THE INTACT ROCK IS GIVEN;"},
+        RockCase{"StrongRockRqdAboveAHundred",
+                 project(kShaft, kLength20,
+                         kSand + strongRock("400000 500000 2 0.01 3 0 2000000 150 0",
+                                            "500000 500000 2 0.01 3 0 2000000 150 0")),
+                 "kv8r", "THE RQD LIES OUTSIDE 0 TO 100 PERCENT;"},
+        RockCase{"StrongRockNegativeStrength",
+                 project(kShaft, kLength20,
+                         kSand + strongRock("-400000 500000 2 0.01 3 0 2000000 80 0",
+                                            "-500000 500000 2 0.01 3 0 2000000 80 0")),
+                 "kv8r", "A COMPRESSIVE STRENGTH OR MODULUS IS BELOW 0;"},
+        RockCase{"WeakRockWithoutModulus",
+                 project(kShaft, kLength20, kSand + weakRock("50000 1 7 30 3 0 0 80 0", "60000 1 7 30 3 0 0 80 0")),
+                 "kv8r", "NOTE: LAYER  2 (WEAK ROCK): NO ELASTIC MODULUS OF THE INTACT ROCK IS GIVEN;"},
+        RockCase{"WeakRockWithoutStrength",
+                 project(kShaft, kLength20,
+                         kSand + weakRock("0 1 7 30 3 0 100000 80 0", "0 1 7 30 3 0 100000 80 0")),
+                 "kv8r", "NO COMPRESSIVE STRENGTH OF THE ROCK IS GIVEN;"},
+        RockCase{"SmoothWeakRockWithoutFriction",
+                 project(kShaft, kLength20,
+                         kSand + weakRock("50000 2 7 0 3 0 100000 80 0", "60000 2 7 0 3 0 100000 80 0")),
+                 "kv8r", "NO INTERFACE FRICTION ANGLE IS GIVEN FOR ITS SMOOTH SOCKET;"},
+        // Weak rock from the surface (a project that stopped with code 14
+        // before the rock methods existed) now has its socket curve.
+        RockCase{"WeakRockFromTheSurface",
+                 project(kShaft, "1 10 30 2 2.5",
+                         "6 30 \n50000 1 7 30 3 0 100000 80 0 0.55 0.5 \n50000 1 7 30 3 0 100000 80 0 0.55 0.5 \n"),
+                 "kv8o", "LOAD SETTLEMENT RELATIONSHIP"},
+        // A 2 ft socket from 10 ft: at the increment ending at 51 ft the socket
+        // is 41 ft long, L/D = 41 / 2 = 20.50 > 20 (the length to the design
+        // depth, 30 ft, gives Ld/D = 15, inside the range).
+        RockCase{"LongWeakRockSocket",
+                 project("2 0 0 0 0 0 3600000", "2 8 40 2 2.5",
+                         kSand + "6 60 \n50000 1 7 30 2 0 100000 100 0 0.55 0.5 \n"
+                                 "60000 1 7 30 2 0 100000 100 0 0.55 0.5 \n"),
+                 "kv8r", "SOCKET LENGTH/SOCKET DIAMETER =     20.50"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The last 15 lines of the plot data: the rock-tip curve rows.
+std::vector<std::vector<double>> curveRows(const std::string& plot) {
+  std::vector<std::string> lines;
+  std::istringstream in(plot);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::vector<std::vector<double>> rows;
+  for (std::size_t k = lines.size() - 15; k < lines.size(); ++k) {
+    std::istringstream row(lines[k]);
+    std::vector<double> values;
+    for (double v; row >> v;) values.push_back(v);
+    rows.push_back(values);
+  }
+  return rows;
+}
+
+// With the rock at the surface no soil lies above the socket: the lower- and
+// upper-bound side curves have nothing to act on and both curves are the
+// socket's own (tip columns = top columns).
+TEST(RockRunsOfStrongRock, FromTheSurfaceTheTwoCurvesAreOne) {
+  const fs::path source = scratchProject(
+      project(kShaft, "1 8 20 2 2.5",
+              strongRock("400000 500000 2 0.01 3 0 2000000 80 0", "500000 500000 3 0.02 3 0 2500000 90 0")));
+  ScratchRun run(source);
+  fs::remove(source);
+  ASSERT_EQ(run.run(), 0);
+  const auto rows = curveRows(run.output("kv8p"));
+  ASSERT_EQ(rows.size(), 15u);
+  for (const auto& r : rows) {
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_GT(r[0], 0.0);
+    EXPECT_EQ(r[0], r[2]);
+    EXPECT_EQ(r[1], r[3]);
+  }
+}
+
+}  // namespace
+}  // namespace korvan::test
