@@ -68,6 +68,49 @@
 //   and keeps no depths; its first t-z curve lies at 30 ft (the tip) + 12.01 in
 //   = 372.01 in, beyond the strength curve: code 2 after the warning; TZDATA.DAT
 //   holds only the note of that last, failed computation.
+//  weak_rock_socket (clay over weak rock, smooth closed joints, stems 3 and
+//  3.5 ft, proposed 30 ft):
+//   - row 16 ft, the first rock foot: qu = 42255.14 psf, M(7 in, zc 22.5 ft) =
+//     0.820587, sigma_n = 2769.48 psf, alpha(1.30901, qu) = 0.122767, jointing
+//     0.882286 (Em/Ei 0.705714): f = 4576.9 / 2000 tsf over pi x 3.014286 ft,
+//     21.67 tons on the clay's 0.55 x 30500 / 2000 x 3.142 x 3 = 79.06 (100.7).
+//   - row 15 ft QB: the base points 16 to 21 ft carry 2.5 qu (the modulus rule
+//     gives more, 169861 > 105638 psf at 16 ft), 0.7854 D^2 2.5 qu / 2000 =
+//     385.86 ... 422.81 tons, weighted 0.2 .. 0.467: 895.39 / 2.2 = 407.0.
+//   - curve point 1 (tip at 30 ft, D = 3.214286 ft, w = 0.00009 D): mean Ei of
+//     35 increments and this step 9042.857 tsf, Em = 7104.96 tsf, Ls = 15 ft,
+//     n = 0.076478 (the last curve of chart n), Omega 1.932062, Gamma 0.657432,
+//     theta = 0.04853: fs = 256.4 psf, qb = 2765.4 psf; Q = (158121 + 38831 +
+//     22440) / 2000 = 109.70 tons at 0.00347 + 0.00939 (shortening) = 0.01286 in.
+//   - case 2 (3.5 ft stem, sockets x 7/6) keeps its own side above the socket,
+//     0.55 x 30500 / 2000 x 3.142 x 3.5 = 92.24 tons: point 1 is 133.08 tons at
+//     0.01242 in.
+//  strong_rock_end_bearing (sand, clay, type 4 rock from 14 ft, 1500 tons):
+//   - rock above 1000 psi: no side in the rock (QS stays 46.9), base 3 qu/2000
+//     x 0.7854 x 9 x (3 + s/3) / (10 sqrt(1 + 300 delta / s)) = 3560.3 tons at
+//     15 ft; rows 14 and 17 ft average 15..20 and 18..23 ft: 3631.1, 3701.2.
+//   - the table stops at 17 ft (QDN 1504.0 > 1500).
+//   - socket 14 to 17 ft: Er = 162000 tsf, RQD 85 gives Em = 0.60 Er = 97200
+//     tsf, Ec/Em = 2.96 and L/D = 1: I = 0.5, smax = 3701.2 x 0.5 / (97200 x 9)
+//     = 0.0021155. Point 1: Ps = 314.93 tons, w0 = 0.03804 in; clay (40.18
+//     tons) and sand above by the lower-bound curves: 330.8 tons at 0.06526 in;
+//     by the upper-bound curves 350.6 tons at 0.06677 in. From point 8 on the
+//     load stays at Qult with the side above fully mobilized.
+//  strong_rock_side_base_si (clay over type 7 rock, 0.9 m socket, stems 1.0
+//  and 1.152 m, proposed 8 m):
+//   - case 1 at 5 m (16.404 ft): rock side 2.5 sqrt(q/144) 144 / 2000 tsf, q =
+//     min(QUR, QUCON), over pi x 2.95272 ft on the clay's 76.37 tons: QS =
+//     3445.21 kN; QB with n = 5 base points of the socket: 9815.92 kN; at 8 m
+//     11788.13 and 11196.06 kN.
+//   - curve: Ls = 27 - 13 ft, Em = 62655 x 0.20 = 12531 tsf, Ec/Em = 22.5,
+//     L/D = 4.7414: I = 0.34933; point 1: 590.87 kN at 0.5123E-03 m (SI: no
+//     heading from the strong-rock routine).
+//  weak_rock_warnings (1.5 ft rough socket with open joints, soft rock core):
+//   - Ld/D = (12 - 10) / 1.5 = 1.33; Ec/Em = 259200 / (727.2 x 0.0675) =
+//     5280.53 at 11 ft; D = 1.50 ft: each warning once in the report (from
+//     ROCKMSG.DAT), at every increment in the runtime file.
+//   - row 11 ft: fa = 0.5 qu x 0.485 = 7396.25 psf, n = 1308.04 / 30500,
+//     theta = 0.29574: fs = 1796.56 psf, 4.23 tons on the sand's 6.4.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -130,7 +173,11 @@ INSTANTIATE_TEST_SUITE_P(Projects, WholeRun,
                                            GoldenCase{"strength_curve_stop", false, 2, "TZDATA.DAT"},
                                            GoldenCase{"charts_english", false, 0, "CHART.DAT"},
                                            GoldenCase{"charts_si", false, 0, "CHART.DAT"},
-                                           GoldenCase{"tz_depths", false, 0}),
+                                           GoldenCase{"tz_depths", false, 0},
+                                           GoldenCase{"weak_rock_socket", false, 0},
+                                           GoldenCase{"strong_rock_end_bearing", false, 0},
+                                           GoldenCase{"strong_rock_side_base_si", false, 0},
+                                           GoldenCase{"weak_rock_warnings", false, 0}),
                          [](const auto& info) { return std::string(info.param.project); });
 
 TEST(WholeRun, TwoRunsInOneProcessGiveIdenticalFiles) {
