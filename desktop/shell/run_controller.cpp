@@ -69,8 +69,16 @@ QStringList TRunController::RunFilePaths(const QString& projectFile) {
 }
 
 QString TRunController::NamesFileText(const QString& projectFile) {
+    QStringList paths = RunFilePaths(projectFile);
+    // The engine takes at most 255 characters a line. The run makes the
+    // project's directory current, so the bare names serve when a full path
+    // is longer.
+    bool fits = true;
+    for (const QString& p : paths) fits = fits && p.toLocal8Bit().size() <= 255;
+    if (!fits)
+        for (QString& p : paths) p = QFileInfo(p).fileName();
     QString text = QString::fromLatin1(kVersionText) + "\n";
-    for (const QString& p : RunFilePaths(projectFile)) text += p + "\n";
+    for (const QString& p : paths) text += p + "\n";
     return text;
 }
 

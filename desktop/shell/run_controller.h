@@ -43,6 +43,8 @@ public:
 
     // The nine paths of names.dat lines 2 to 10 for a project file.
     static QStringList RunFilePaths(const QString& projectFile);
+    // The text of names.dat: the version, then the nine paths (the bare file
+    // names when a path is too long for the engine's 255-character lines).
     static QString NamesFileText(const QString& projectFile);
     // TZDIAM.DAT and the .kv8w, .kv8t, .kv8q and .kv8l files of a project.
     static QStringList SideFiles(const QString& projectFile);
