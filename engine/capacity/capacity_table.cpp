@@ -253,9 +253,12 @@ void buildCapacityTable(RunContext& ctx, AnalysisState& st) {
       for (double* force : {&r.qs, &r.qb, &r.qu, &r.col6, &r.col7}) *force /= units::kForce;
       r.last /= lrfd ? units::kForce : units::kCapacityPerVolume;
     }
-    const std::string row = rowRecord(r, si);
-    ctx.ch.console.write(row);
-    if (in.method == 1) ctx.ch.report.write(row);
+    // With a design depth the report gets the resampled listing instead.
+    if (in.method == 1 || ctx.ch.console.isOpen()) {
+      const std::string row = rowRecord(r, si);
+      ctx.ch.console.write(row);
+      if (in.method == 1) ctx.ch.report.write(row);
+    }
     st.rows.push_back(r);
     st.rowsEnglish.push_back(english);
     st.rowTips.push_back(j);

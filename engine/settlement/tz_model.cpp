@@ -17,17 +17,26 @@ bool cohesionlessBase(int type) { return type == kSand || type == kGravellySand 
 
 }  // namespace
 
-double readCurve(const TransferCurve& curve, double x) {
-  for (int p = 0; p < kCurvePoints; ++p) {
-    if (curve[p].x >= x) {
-      if (curve[p].x == x || p == 0) return curve[p].y;
-      const CurvePoint& a = curve[p - 1];
-      const CurvePoint& b = curve[p];
-      return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
-    }
-  }
-  return curve[kCurvePoints - 1].y;
+namespace {
+
+// The first point at or beyond x; kCurvePoints when x lies beyond the curve.
+int pointAtOrBeyond(const TransferCurve& curve, double x) {
+  int p = 0;
+  while (p < kCurvePoints && curve[p].x < x) ++p;
+  return p;
 }
+
+double readCurveFrom(const TransferCurve& curve, int p, double x) {
+  if (p == kCurvePoints) return curve[kCurvePoints - 1].y;
+  if (curve[p].x == x || p == 0) return curve[p].y;
+  const CurvePoint& a = curve[p - 1];
+  const CurvePoint& b = curve[p];
+  return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+}
+
+}  // namespace
+
+double readCurve(const TransferCurve& curve, double x) { return readCurveFrom(curve, pointAtOrBeyond(curve, x), x); }
 
 bool TzModel::strengthAt(double x, double& fs) const {
   const std::size_t n = strength_.size();
@@ -181,9 +190,16 @@ SegmentSite TzModel::siteAt(double zm) const {
 
 double TzModel::transferAt(const SegmentSite& site, double w) const {
   if (site.inert) return 0.0;
-  const double t = readCurve(curves_[static_cast<std::size_t>(site.upper)].points, w);
+  const TzCurve& upper = curves_[static_cast<std::size_t>(site.upper)];
+  const int p = pointAtOrBeyond(upper.points, w);
+  const double t = readCurveFrom(upper.points, p, w);
   if (site.lower == site.upper) return t;
-  const double ta = readCurve(curves_[static_cast<std::size_t>(site.lower)].points, w);
+  // Curves of one soil type share their movements (ratios of D): the same
+  // point brackets w on both.
+  const TzCurve& lower = curves_[static_cast<std::size_t>(site.lower)];
+  const double ta = lower.type == upper.type || (lower.type != kSand && upper.type != kSand)
+                        ? readCurveFrom(lower.points, p, w)
+                        : readCurve(lower.points, w);
   return ta + site.offset * (t - ta) / site.span;
 }
 
