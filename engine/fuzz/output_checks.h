@@ -19,13 +19,20 @@ inline bool documentedResult(int code) {
 }
 
 // Finds a printed NaN or infinity ("NaN", "Inf", "Infinity") in an output,
-// after removing the project's own title, which the report echoes as typed.
+// after removing the project's own title, which the report echoes as typed,
+// and the quoted words of error messages, which repeat the input.
 // Returns the offending line, or an empty string.
 inline std::string nonFiniteLine(std::string text, std::string_view title) {
   if (!title.empty()) {
     for (std::size_t at = text.find(title); at != std::string::npos; at = text.find(title, at)) {
       text.erase(at, title.size());
     }
+  }
+  for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open)) {
+    const std::size_t close = text.find('"', open + 1);
+    const std::size_t lineEnd = text.find('\n', open);
+    if (close == std::string::npos || close > lineEnd) break;
+    text.erase(open, close - open + 1);
   }
   for (std::string_view token : {"NaN", "Inf"}) {
     const std::size_t at = text.find(token);
