@@ -33,7 +33,8 @@ void computeAdditionalTzCurves(RunContext& ctx, AnalysisState& st, int curveSet)
       return;
     }
     if (j + 1 < depths.size()) c.fs = model.sideTableAt(c.depth);
-    c.points = c.type == kSand ? sandTzCurve(curveSet, c.fs, model.input().D)
+    c.sandShape = c.type == kSand;
+    c.points = c.sandShape ? sandTzCurve(curveSet, c.fs, model.input().D)
                                : clayTzCurve(curveSet, c.fs, model.input().D);
     curves.push_back(c);
   }

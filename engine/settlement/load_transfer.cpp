@@ -24,33 +24,45 @@ TransferResult transferLoad(const TzModel& model, double wt, double qt,
   double wb = wt;
   const double perimeterLength = kPi * in.D * h;
   for (const SegmentSite& site : model.segmentSites()) {
-    SegmentResult seg;
-    seg.bottomDepth = site.bottomDepth;
-    seg.middleDepth = site.middleDepth;
-    seg.bottomLoad = qb;
-    seg.bottomMovement = wb;
     const double ea = site.stiffness;
+    // Iterate on the movement of the segment's middle: the lower half
+    // shortens under its mean load.
     double wm = wb;
-    seg.converged = false;
+    double transfer = 0.0, increment = 0.0, topLoad = qb, middleMovement = wb;
+    bool converged = false;
     for (int it = 0; it < maxIterations; ++it) {
-      seg.transfer = model.transferAt(site, wm);
-      seg.increment = perimeterLength * seg.transfer;
-      seg.topLoad = qb + seg.increment;
-      seg.meanLoad = qb + seg.increment / 2.0;
-      seg.shortening = h * seg.meanLoad / ea;
-      seg.topMovement = wb + seg.shortening;
-      // Movement of the middle: the lower half shortens under its mean load.
-      seg.middleMovement = wb + (h / 4.0) * (qb + (qb + seg.topLoad) / 2.0) / ea;
-      if (std::abs(seg.middleMovement - wm) <= kTolerance) {
-        seg.converged = true;
+      transfer = model.transferAt(site, wm);
+      increment = perimeterLength * transfer;
+      topLoad = qb + increment;
+      middleMovement = wb + (h / 4.0) * (qb + (qb + topLoad) / 2.0) / ea;
+      if (std::abs(middleMovement - wm) <= kTolerance) {
+        converged = true;
         break;
       }
-      wm = seg.middleMovement;
+      wm = middleMovement;
     }
-    if (!seg.converged) result.converged = false;
-    if (onSegment) onSegment(seg);
-    qb = seg.topLoad;
-    wb = seg.topMovement;
+    if (!converged) result.converged = false;
+    const double meanLoad = qb + increment / 2.0;
+    const double shortening = h * meanLoad / ea;
+    const double topMovement = wb + shortening;
+    if (onSegment) {
+      SegmentResult seg;
+      seg.bottomDepth = site.bottomDepth;
+      seg.middleDepth = site.middleDepth;
+      seg.bottomLoad = qb;
+      seg.bottomMovement = wb;
+      seg.transfer = transfer;
+      seg.increment = increment;
+      seg.meanLoad = meanLoad;
+      seg.shortening = shortening;
+      seg.middleMovement = middleMovement;
+      seg.topLoad = topLoad;
+      seg.topMovement = topMovement;
+      seg.converged = converged;
+      onSegment(seg);
+    }
+    qb = topLoad;
+    wb = topMovement;
   }
   result.topLoad = qb;
   result.topMovement = wb;

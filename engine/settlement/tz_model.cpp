@@ -17,26 +17,9 @@ bool cohesionlessBase(int type) { return type == kSand || type == kGravellySand 
 
 }  // namespace
 
-namespace {
-
-// The first point at or beyond x; kCurvePoints when x lies beyond the curve.
-int pointAtOrBeyond(const TransferCurve& curve, double x) {
-  int p = 0;
-  while (p < kCurvePoints && curve[p].x < x) ++p;
-  return p;
+double readCurve(const TransferCurve& curve, double x) {
+  return detail::readCurveFrom(curve, detail::pointAtOrBeyond(curve, x), x);
 }
-
-double readCurveFrom(const TransferCurve& curve, int p, double x) {
-  if (p == kCurvePoints) return curve[kCurvePoints - 1].y;
-  if (curve[p].x == x || p == 0) return curve[p].y;
-  const CurvePoint& a = curve[p - 1];
-  const CurvePoint& b = curve[p];
-  return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
-}
-
-}  // namespace
-
-double readCurve(const TransferCurve& curve, double x) { return readCurveFrom(curve, pointAtOrBeyond(curve, x), x); }
 
 bool TzModel::strengthAt(double x, double& fs) const {
   const std::size_t n = strength_.size();
@@ -137,7 +120,8 @@ bool TzModel::build(const TzInput& input, int curveSet, StrengthCurveExtentError
     }
     // Every curve but the deepest reads the resistance of the increments.
     if (j + 1 < curves_.size()) c.fs = sideTableAt(c.depth);
-    c.points = c.type == kSand ? sandTzCurve(curveSet, c.fs, in_.D) : clayTzCurve(curveSet, c.fs, in_.D);
+    c.sandShape = c.type == kSand;
+    c.points = c.sandShape ? sandTzCurve(curveSet, c.fs, in_.D) : clayTzCurve(curveSet, c.fs, in_.D);
   }
 
   // Base curve by the deepest layer of the profile.
@@ -186,21 +170,6 @@ SegmentSite TzModel::siteAt(double zm) const {
     }
   }
   return site;
-}
-
-double TzModel::transferAt(const SegmentSite& site, double w) const {
-  if (site.inert) return 0.0;
-  const TzCurve& upper = curves_[static_cast<std::size_t>(site.upper)];
-  const int p = pointAtOrBeyond(upper.points, w);
-  const double t = readCurveFrom(upper.points, p, w);
-  if (site.lower == site.upper) return t;
-  // Curves of one soil type share their movements (ratios of D): the same
-  // point brackets w on both.
-  const TzCurve& lower = curves_[static_cast<std::size_t>(site.lower)];
-  const double ta = lower.type == upper.type || (lower.type != kSand && upper.type != kSand)
-                        ? readCurveFrom(lower.points, p, w)
-                        : readCurve(lower.points, w);
-  return ta + site.offset * (t - ta) / site.span;
 }
 
 double TzModel::transferAt(double zm, double w) const { return transferAt(siteAt(zm), w); }

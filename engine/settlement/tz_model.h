@@ -41,6 +41,7 @@ struct TzCurve {
   double depth = 0.0;  // in
   int type = 0;
   double fs = 0.0;     // psi
+  bool sandShape = false;  // the cohesionless curve (else the cohesive one)
   TransferCurve points{};
 };
 
@@ -82,7 +83,7 @@ class TzModel {
 
   // Unit load transfer (psi) at depth zm and movement w (in).
   double transferAt(double zm, double w) const;
-  double transferAt(const SegmentSite& site, double w) const;
+  inline double transferAt(const SegmentSite& site, double w) const;
   // The curves a middle depth reads.
   SegmentSite siteAt(double zm) const;
   // The segments of the shaft from the tip upward, one per increment of
@@ -109,5 +110,39 @@ class TzModel {
 
 // Reads a curve at x: linear between its points, constant beyond the last.
 double readCurve(const TransferCurve& curve, double x);
+
+namespace detail {
+
+// The first point at or beyond x; kCurvePoints when x lies beyond the curve.
+inline int pointAtOrBeyond(const TransferCurve& curve, double x) {
+  int p = 0;
+  while (p < kCurvePoints && curve[p].x < x) ++p;
+  return p;
+}
+
+inline double readCurveFrom(const TransferCurve& curve, int p, double x) {
+  if (p == kCurvePoints) return curve[kCurvePoints - 1].y;
+  if (curve[p].x == x || p == 0) return curve[p].y;
+  const CurvePoint& a = curve[p - 1];
+  const CurvePoint& b = curve[p];
+  return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+}
+
+}  // namespace detail
+
+// Called for every iteration of every segment: kept inline.
+double TzModel::transferAt(const SegmentSite& site, double w) const {
+  if (site.inert) return 0.0;
+  const TzCurve& upper = curves_[static_cast<std::size_t>(site.upper)];
+  const int p = detail::pointAtOrBeyond(upper.points, w);
+  const double t = detail::readCurveFrom(upper.points, p, w);
+  if (site.lower == site.upper) return t;
+  // Curves of one shape share their movements (ratios of D): the same
+  // point brackets w on both.
+  const TzCurve& lower = curves_[static_cast<std::size_t>(site.lower)];
+  const double ta = lower.sandShape == upper.sandShape ? detail::readCurveFrom(lower.points, p, w)
+                                                       : readCurve(lower.points, w);
+  return ta + site.offset * (t - ta) / site.span;
+}
 
 }  // namespace korvan
