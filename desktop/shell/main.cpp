@@ -2,6 +2,9 @@
 // (.kv8d, or .kvd of the two older generations) to open at start.
 #include <QApplication>
 
+#include "results/side_view.h"
+#include "results/spreadsheet_export.h"
+#include "results/view3d.h"
 #include "shell/main_window.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +13,9 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Vornley"));
     QApplication::setApplicationVersion(QStringLiteral("2017.8.5"));
     korvan::desk::ui::TMainForm window;
+    korvan::desk::ui::WireSideView(window);
+    korvan::desk::ui::Wire3DView(window);
+    korvan::desk::ui::WireSpreadsheetExport(window);
     QStringList args = QApplication::arguments();
     args.removeFirst();
     window.show();
