@@ -1,5 +1,7 @@
 #include "settlement/load_settlement.h"
 
+#include <array>
+
 #include "settlement/curve_listings.h"
 #include "settlement/design_charts.h"
 #include "settlement/load_transfer.h"
@@ -59,14 +61,20 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
 
   SettlementCurve& curve = st.settlement[static_cast<std::size_t>(curveSet - 1)];
   const auto movements = tipMovements(model.input().D);
+  std::array<double, kTipMovements> tipLoads{};
+  for (int k = 0; k < kTipMovements; ++k) tipLoads[k] = model.tipLoadAt(movements[k]);
+  std::array<TransferResult, kTipMovements> results{};
+  if (distribution) {
+    for (int k = 0; k < kTipMovements; ++k) results[k] = transferLoad(model, movements[k], tipLoads[k], onSegment);
+  } else {
+    transferLoads(model, movements.data(), tipLoads.data(), kTipMovements, results.data());
+  }
   bool converged = true;
+  const double load = si ? kKnPerPound : 1.0 / kPoundsPerTon;
+  const double move = si ? 1.0 / kInchesPerMetre : 1.0;
   for (int k = 0; k < kTipMovements; ++k) {
-    const double qt = model.tipLoadAt(movements[k]);
-    const TransferResult r =
-        distribution ? transferLoad(model, movements[k], qt, onSegment) : transferLoad(model, movements[k], qt);
+    const TransferResult& r = results[k];
     converged = converged && r.converged;
-    const double load = si ? kKnPerPound : 1.0 / kPoundsPerTon;
-    const double move = si ? 1.0 / kInchesPerMetre : 1.0;
     curve[k] = {r.topLoad * load, r.topMovement * move, r.tipLoad * load, r.tipMovement * move};
   }
   if (!converged) {

@@ -1,5 +1,6 @@
 #include "settlement/load_transfer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvan {
@@ -67,6 +68,78 @@ TransferResult transferLoad(const TzModel& model, double wt, double qt,
   result.topLoad = qb;
   result.topMovement = wb;
   return result;
+}
+
+void transferLoads(const TzModel& model, const double* wt, const double* qt, int count, TransferResult* results,
+                   int maxIterations) {
+  constexpr int kLanes = kTipMovements;
+  const TzInput& in = model.input();
+  const int nseg = model.segments();
+  for (int first = 0; first < count; first += kLanes) {
+    const int lanes = std::min(kLanes, count - first);
+    double qb[kLanes], wb[kLanes], wm[kLanes], increment[kLanes], topLoad[kLanes], middle[kLanes];
+    int iterations[kLanes];
+    bool active[kLanes], converged[kLanes], allConverged[kLanes];
+    for (int l = 0; l < lanes; ++l) {
+      TransferResult& r = results[first + l];
+      r = TransferResult{};
+      r.tipMovement = wt[first + l];
+      r.tipLoad = qt[first + l];
+      qb[l] = r.tipLoad;
+      wb[l] = r.tipMovement;
+      allConverged[l] = true;
+    }
+    if (nseg > 0) {
+      const double h = in.L / nseg;
+      const double perimeterLength = kPi * in.D * h;
+      for (const SegmentSite& site : model.segmentSites()) {
+        const double ea = site.stiffness;
+        int remaining = lanes;
+        for (int l = 0; l < lanes; ++l) {
+          wm[l] = wb[l];
+          increment[l] = 0.0;
+          topLoad[l] = qb[l];
+          middle[l] = wb[l];
+          iterations[l] = 0;
+          active[l] = maxIterations > 0;
+          converged[l] = false;
+          if (!active[l]) --remaining;
+        }
+        while (remaining > 0) {
+          for (int l = 0; l < lanes; ++l) {
+            if (!active[l]) continue;
+            increment[l] = perimeterLength * model.transferAt(site, wm[l]);
+            topLoad[l] = qb[l] + increment[l];
+            middle[l] = wb[l] + (h / 4.0) * (qb[l] + (qb[l] + topLoad[l]) / 2.0) / ea;
+            if (std::abs(middle[l] - wm[l]) <= kTolerance) {
+              converged[l] = true;
+              active[l] = false;
+              --remaining;
+            } else if (++iterations[l] >= maxIterations) {
+              active[l] = false;
+              --remaining;
+            } else {
+              wm[l] = middle[l];
+            }
+          }
+        }
+        for (int l = 0; l < lanes; ++l) {
+          if (!converged[l]) allConverged[l] = false;
+          const double meanLoad = qb[l] + increment[l] / 2.0;
+          wb[l] = wb[l] + h * meanLoad / ea;
+          qb[l] = topLoad[l];
+        }
+      }
+    }
+    for (int l = 0; l < lanes; ++l) {
+      TransferResult& r = results[first + l];
+      if (nseg > 0) {
+        r.topLoad = qb[l];
+        r.topMovement = wb[l];
+      }
+      r.converged = allConverged[l];
+    }
+  }
 }
 
 }  // namespace korvan

@@ -39,4 +39,10 @@ TransferResult transferLoad(const TzModel& model, double wt, double qt,
                             const std::function<void(const SegmentResult&)>& onSegment = {},
                             int maxIterations = kMaxTransferIterations);
 
+// The same passes for several tip movements at once, without the segment
+// callback: the passes are independent, and stepping them side by side lets
+// the processor overlap their iterations. Each result equals transferLoad's.
+void transferLoads(const TzModel& model, const double* wt, const double* qt, int count, TransferResult* results,
+                   int maxIterations = kMaxTransferIterations);
+
 }  // namespace korvan
