@@ -198,3 +198,33 @@ TEST(DecomposedRockCurve, ElasticSocketThenBase) {
 
 }  // namespace
 }  // namespace korvan
+
+namespace korvan {
+namespace {
+
+TEST(LoadTransfer, PassesSideBySideEqualPassesOneByOne) {
+  TzInput in = sandShaft(3.6e6, 10.0);
+  in.Db = 24.0;
+  in.hb = 18.0;
+  TzModel model;
+  StrengthCurveExtentError error;
+  ASSERT_TRUE(model.build(in, kLowerSet, error));
+  const auto movements = tipMovements(in.D);
+  std::array<double, kTipMovements> loads{};
+  for (int k = 0; k < kTipMovements; ++k) loads[k] = model.tipLoadAt(movements[k]);
+  std::array<TransferResult, kTipMovements> batch{};
+  transferLoads(model, movements.data(), loads.data(), kTipMovements, batch.data());
+  for (int k = 0; k < kTipMovements; ++k) {
+    const TransferResult single = transferLoad(model, movements[k], loads[k]);
+    EXPECT_EQ(batch[k].topLoad, single.topLoad) << k;
+    EXPECT_EQ(batch[k].topMovement, single.topMovement) << k;
+    EXPECT_EQ(batch[k].converged, single.converged) << k;
+  }
+  // A bound of one repetition leaves the same unconverged estimate too.
+  transferLoads(model, movements.data(), loads.data(), kTipMovements, batch.data(), 1);
+  const TransferResult single = transferLoad(model, movements[14], loads[14], {}, 1);
+  EXPECT_EQ(batch[14].topMovement, single.topMovement);
+}
+
+}  // namespace
+}  // namespace korvan
