@@ -58,11 +58,13 @@ void writeCaseHeader(RunContext& ctx, const AnalysisState& st) {
   ctx.toReport(record("(5X,'DRILLED SHAFT INFORMATION'/5X,'-------------------------')"));
 }
 
-// Copies the rock-socket messages of the case into the report.
+// Copies the rock-socket messages of the case into the report. They are
+// collected in memory; ROCKMSG.DAT keeps the last case's, written at the end
+// of the run.
 void copyRockMessages(RunContext& ctx) {
   ctx.ch.rockMsg.close();
   std::vector<std::string> lines;
-  if (!readLines("ROCKMSG.DAT", lines)) return;
+  splitLines(ctx.ch.rockMsg.buffered(), lines);
   for (const std::string& line : lines) ctx.ch.report.line(fmt::A(line, 80));
 }
 
@@ -70,7 +72,7 @@ void runCase(RunContext& ctx, AnalysisState& st) {
   ProjectInput& in = ctx.in;
   ++st.caseNumber;
   writeCaseHeader(ctx, st);
-  ctx.ch.rockMsg.open("ROCKMSG.DAT");
+  ctx.ch.rockMsg.openBuffered("ROCKMSG.DAT");
   ctx.ch.rockMsg.write(fmt::list({}));
   writeShaftBlock(ctx, st);
   walkDepth(ctx, st);

@@ -37,7 +37,24 @@ bool OutChannel::open(const std::string& path) {
   return file_ != nullptr;
 }
 
+void OutChannel::openBuffered(const std::string& path) {
+  close();
+  path_ = path;
+  failed_ = false;
+  buffering_ = true;
+  buffer_.clear();
+}
+
+bool OutChannel::saveBuffer() {
+  if (path_.empty()) return true;
+  const std::string text = buffer_;
+  if (!open(path_)) return false;
+  write(text);
+  return close();
+}
+
 bool OutChannel::close() {
+  buffering_ = false;
   if (file_ != nullptr) {
     if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
@@ -46,11 +63,20 @@ bool OutChannel::close() {
 }
 
 void OutChannel::write(std::string_view text) {
+  if (buffering_) {
+    buffer_.append(text);
+    return;
+  }
   if (file_ == nullptr || text.empty()) return;
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
 }
 
 void OutChannel::line(std::string_view text) {
+  if (buffering_) {
+    buffer_.append(text);
+    buffer_.push_back('\n');
+    return;
+  }
   if (file_ == nullptr) return;
   write(text);
   if (std::fputc('\n', file_) == EOF) failed_ = true;
@@ -69,6 +95,12 @@ bool readLines(const std::string& path, std::vector<std::string>& lines) {
   std::fclose(f);
   if (!ok) return false;
 
+  splitLines(text, lines);
+  return true;
+}
+
+void splitLines(const std::string& text, std::vector<std::string>& lines) {
+  lines.clear();
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -79,7 +111,6 @@ bool readLines(const std::string& path, std::vector<std::string>& lines) {
     lines.emplace_back(text, start, stop - start);
     start = next;
   }
-  return true;
 }
 
 }  // namespace korvan

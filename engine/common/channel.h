@@ -21,9 +21,18 @@ class OutChannel {
   bool open(const std::string& path);
   // Closes the file; returns false when some write or the close failed.
   bool close();
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return file_ != nullptr || buffering_; }
   bool failed() const { return failed_; }
   const std::string& path() const { return path_; }
+
+  // Collects the writes in memory instead of a file, until saveBuffer():
+  // for a scratch file rewritten for every case, whose last contents alone
+  // are kept.
+  void openBuffered(const std::string& path);
+  // The text collected since the last openBuffered.
+  const std::string& buffered() const { return buffer_; }
+  // Writes the collected text to the file; false when that fails.
+  bool saveBuffer();
 
   // Writes text as it is (records from record() already end in '\n').
   void write(std::string_view text);
@@ -32,6 +41,8 @@ class OutChannel {
 
  private:
   std::FILE* file_ = nullptr;
+  bool buffering_ = false;
+  std::string buffer_;
   std::string path_;
   bool failed_ = false;
 };
@@ -40,5 +51,8 @@ class OutChannel {
 // return before the line feed is dropped too). Returns false when the file
 // cannot be opened.
 bool readLines(const std::string& path, std::vector<std::string>& lines);
+
+// Splits a text into lines the same way.
+void splitLines(const std::string& text, std::vector<std::string>& lines);
 
 }  // namespace korvan

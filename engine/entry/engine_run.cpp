@@ -144,6 +144,7 @@ int runEngine(int request, std::optional<std::tm> when) {
     ctx.result = kResultOpenFailed;
   }
   ch.rockMsg.close();
+  ch.rockMsg.saveBuffer();
   ch.tzData.close();
 
   // Complete the curve report and the plot-data file from the side files.
