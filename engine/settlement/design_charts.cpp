@@ -54,22 +54,28 @@ void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel&
   const int nsett = static_cast<int>(in.pdsett.size());
   const double baseArea = m.Db > m.D ? 0.7854 * m.Db * m.Db : 0.7854 * m.D * m.D;
 
-  std::vector<SettlementPoint> rows;
+  // Tip movements and loads at the chart settlements, then their passes.
+  std::vector<double> wts, qts;
   for (int k = 0; k < nsett; ++k) {
     double wt = tipMovementForSettlement(st.settlement[0], in.pdsett[k]);
     if (si) wt *= kInchesPerMetre;
-    const double qt = wt > kNoTipMovement ? model.tipLoadAt(wt) : 0.0;
+    wts.push_back(wt);
+    qts.push_back(wt > kNoTipMovement ? model.tipLoadAt(wt) : 0.0);
+  }
+  std::vector<TransferResult> results(static_cast<std::size_t>(nsett));
+  transferLoads(model, wts.data(), qts.data(), nsett, results.data(), kChartIterations);
+
+  static const RecordFormat kTopSegment("(3X,E10.3,3X,E10.3,3X,E10.3)");
+  std::vector<SettlementPoint> rows;
+  for (int k = 0; k < nsett; ++k) {
     if (k == 0) {
       ctx.ch.chart.write(fmt::list({nsett, model.segments(), m.D, m.L, st.diameterCounter, st.lengthCounter}));
       st.charts.length[l] = m.L;
     }
-    ctx.ch.chart.write(fmt::list({st.diameterCounter, m.D, wt, baseArea}));
-    SegmentResult top;
-    const TransferResult r = transferLoad(
-        model, wt, qt, [&](const SegmentResult& seg) { top = seg; }, kChartIterations);
-    static const RecordFormat kTopSegment("(3X,E10.3,3X,E10.3,3X,E10.3)");
-    ctx.ch.chart.write(kTopSegment({top.middleDepth, top.meanLoad, top.middleMovement}));
-    st.charts.load(l, d, k) = top.meanLoad;
+    const TransferResult& r = results[static_cast<std::size_t>(k)];
+    ctx.ch.chart.write(fmt::list({st.diameterCounter, m.D, wts[k], baseArea}));
+    ctx.ch.chart.write(kTopSegment({r.topMiddleDepth, r.topMeanLoad, r.topMiddleMovement}));
+    st.charts.load(l, d, k) = r.topMeanLoad;
     const double load = si ? kKnPerPound : 1.0 / kPoundsPerTon;
     const double move = si ? 1.0 / kInchesPerMetre : 1.0;
     rows.push_back({r.topLoad * load, r.topMovement * move, r.tipLoad * load, r.tipMovement * move});

@@ -64,6 +64,9 @@ TransferResult transferLoad(const TzModel& model, double wt, double qt,
     }
     qb = topLoad;
     wb = topMovement;
+    result.topMiddleDepth = site.middleDepth;
+    result.topMeanLoad = meanLoad;
+    result.topMiddleMovement = middleMovement;
   }
   result.topLoad = qb;
   result.topMovement = wb;
@@ -128,6 +131,10 @@ void transferLoads(const TzModel& model, const double* wt, const double* qt, int
           const double meanLoad = qb[l] + increment[l] / 2.0;
           wb[l] = wb[l] + h * meanLoad / ea;
           qb[l] = topLoad[l];
+          TransferResult& r = results[first + l];
+          r.topMiddleDepth = site.middleDepth;
+          r.topMeanLoad = meanLoad;
+          r.topMiddleMovement = middle[l];
         }
       }
     }

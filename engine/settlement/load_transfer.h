@@ -26,6 +26,8 @@ struct TransferResult {
   double topLoad = 0.0, topMovement = 0.0;
   double tipLoad = 0.0, tipMovement = 0.0;
   bool converged = true;  // every segment's iteration converged
+  // The top segment: its middle depth, mean load and middle movement.
+  double topMiddleDepth = 0.0, topMeanLoad = 0.0, topMiddleMovement = 0.0;
 };
 
 // The iteration converges in a few steps for any real shaft; the bound
