@@ -3,6 +3,7 @@
 // documented codes. Shared by the fuzz targets and the regression replay.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -22,12 +23,18 @@ inline bool documentedResult(int code) {
 // after removing the project's own title, which the report echoes as typed,
 // and the quoted words of error messages, which repeat the input.
 // Returns the offending line, or an empty string.
-inline std::string nonFiniteLine(std::string text, std::string_view title) {
-  if (!title.empty()) {
-    for (std::size_t at = text.find(title); at != std::string::npos; at = text.find(title, at)) {
-      text.erase(at, title.size());
-    }
+inline void eraseAll(std::string& text, std::string_view part) {
+  if (part.empty()) return;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) {
+    text.erase(at, part.size());
   }
+}
+
+inline std::string nonFiniteLine(std::string text, std::string_view title) {
+  // The report prints the title in 72 columns.
+  constexpr std::size_t kTitleWidth = 72;
+  eraseAll(text, title);
+  eraseAll(text, title.substr(0, std::min(title.size(), kTitleWidth)));
   for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open)) {
     const std::size_t close = text.find('"', open + 1);
     const std::size_t lineEnd = text.find('\n', open);
