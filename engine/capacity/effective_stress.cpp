@@ -1,5 +1,6 @@
 #include "capacity/effective_stress.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/units.h"
@@ -33,8 +34,8 @@ double EffectiveStressTable::at(double z) const {
   const std::size_t n = depth_.size();
   if (n == 0 || z > deepestBottom_) return 0.0;
   if (n == 1) return stress_[0];
-  std::size_t i = 1;
-  while (i < n && depth_[i] <= z) ++i;
+  // The first entry from the second on deeper than z (the depths ascend).
+  std::size_t i = static_cast<std::size_t>(std::upper_bound(depth_.begin() + 1, depth_.end(), z) - depth_.begin());
   if (i == n) i = n - 1;  // beyond the last entry: the last pair
   const double z0 = depth_[i - 1], z1 = depth_[i];
   return stress_[i - 1] + (z - z0) * (stress_[i] - stress_[i - 1]) / (z1 - z0);
