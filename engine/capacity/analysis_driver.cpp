@@ -163,6 +163,12 @@ void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) 
   for (;;) {
     if ((in.ipent > 0 && st.lengthCounter > kMaxLengthCases) ||
         (in.ichart > 0 && st.diameterCounter > kMaxDiameterCases)) {
+      // The tables of a series hold 100 lengths and 20 diameters.
+      ctx.ch.runtime.write(record("(/1X,'NOTE: THE SERIES STOPS AT ',I3,' SHAFT LENGTHS AND ',I2,' DIAMETERS,',"
+                                  "/7X,'THE SIZE OF THE TABLES; INCREASE THE LENGTH OR DIAMETER INCREMENT',"
+                                  "/7X,'TO COVER THE WHOLE RANGE.')",
+                                  {std::min(st.lengthCounter, kMaxLengthCases),
+                                   std::min(st.diameterCounter, kMaxDiameterCases)}));
       break;
     }
     setShaftGeometry(in, D, st.shaft);
