@@ -27,7 +27,12 @@ std::string num(long long n) {
 std::string quoted(std::string_view word) {
   constexpr std::size_t kMax = 40;
   std::string out = "\"";
-  out += word.substr(0, kMax);
+  // Control characters and bytes outside ASCII show as '?', so that the
+  // runtime file stays plain text whatever the project file held.
+  for (char c : word.substr(0, kMax)) {
+    const auto u = static_cast<unsigned char>(c);
+    out += u < 0x20 || u >= 0x7f ? '?' : c;
+  }
   if (word.size() > kMax) out += "...";
   out += "\"";
   return out;

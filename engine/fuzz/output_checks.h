@@ -35,6 +35,12 @@ inline std::string nonFiniteLine(std::string text, std::string_view title) {
   constexpr std::size_t kTitleWidth = 72;
   eraseAll(text, title);
   eraseAll(text, title.substr(0, std::min(title.size(), kTitleWidth)));
+  // An error message quotes the word it could not read to the end of its
+  // line ("... found \"word\""); the word may hold anything, quotes included.
+  for (std::size_t at = text.find("found \""); at != std::string::npos; at = text.find("found \"", at)) {
+    const std::size_t lineEnd = text.find('\n', at);
+    text.erase(at, (lineEnd == std::string::npos ? text.size() : lineEnd) - at);
+  }
   for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open)) {
     const std::size_t close = text.find('"', open + 1);
     const std::size_t lineEnd = text.find('\n', open);
