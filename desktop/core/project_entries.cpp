@@ -85,6 +85,8 @@ std::string TitleEntryText(const std::string& text) {
 
 bool StoreTitle(TProgramData& p, const std::string& text) { return Assign(p.Title, TitleEntryText(text)); }
 
+bool StorePrintTZCurves(TProgramData& p, bool checked) { return Assign(p.PrintTZCurves, checked ? 1 : 0); }
+
 std::optional<int> SettlementRows(double numberOfPoints) {
     if (!std::isfinite(numberOfPoints)) return std::nullopt;
     const double n = std::nearbyint(numberOfPoints);

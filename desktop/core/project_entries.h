@@ -58,6 +58,10 @@ std::string TitleEntryText(const std::string& text);
 // Title := text when it differs; true when it changed.
 bool StoreTitle(TProgramData& p, const std::string& text);
 
+// The printing of internally generated t-z curves (1 checked, 0 not);
+// true when it changed.
+bool StorePrintTZCurves(TProgramData& p, bool checked);
+
 // Number of design-chart settlements: the entry rounded; when it is between
 // 1 and 10 the grid shows that many rows, otherwise none (nullopt).
 std::optional<int> SettlementRows(double numberOfPoints);

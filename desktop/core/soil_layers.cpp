@@ -164,21 +164,31 @@ void TSoilLayerSheet::Delete(TProjectTables& tables) {
     fFocus = std::min(at, LayerCount() - 1);
 }
 
-void TSoilLayerSheet::WriteBack(TProjectTables& tables) {
+bool TSoilLayerSheet::WriteBack(TProjectTables& tables) {
     TGridTable& D = *tables.D;
+    bool changed = D.RowCount() != LayerCount();
     D.SetRowCount(LayerCount());
+    auto set = [&](int col, int k, double v) {
+        if (D.GetFloatValue(col, k) == v) return;
+        D.SetFloatValue(col, k, v);
+        changed = true;
+    };
     for (int k = 0; k < LayerCount(); ++k) {
         const Row& row = fRows[static_cast<size_t>(k)];
-        if (D.GetIntValue(kColSoilType, k) != row.Type) ChangeSoilType(tables, k, row.Type);
-        D.SetFloatValue(kColBottomDepth, k, row.Values[Depth]);
-        D.SetFloatValue(kColMaxSide, k, row.Values[MaxSide]);
-        D.SetFloatValue(kColMaxEnd, k, row.Values[MaxEnd]);
+        if (D.GetIntValue(kColSoilType, k) != row.Type) {
+            ChangeSoilType(tables, k, row.Type);
+            changed = true;
+        }
+        set(kColBottomDepth, k, row.Values[Depth]);
+        set(kColMaxSide, k, row.Values[MaxSide]);
+        set(kColMaxEnd, k, row.Values[MaxEnd]);
         if (fLrfd) {
-            D.SetFloatValue(kColLrfdSide, k, row.Values[LrfdSide]);
-            D.SetFloatValue(kColLrfdEnd, k, row.Values[LrfdEnd]);
+            set(kColLrfdSide, k, row.Values[LrfdSide]);
+            set(kColLrfdEnd, k, row.Values[LrfdEnd]);
         }
     }
     fFocus = fRows.empty() ? -1 : 0;
+    return changed;
 }
 
 }  // namespace korvan::desk

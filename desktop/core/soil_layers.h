@@ -67,8 +67,9 @@ public:
     void Delete(TProjectTables& tables);
 
     // D gets one row per layer with the rows' types and numbers (the factors
-    // only with LRFD); the focus goes back to the first layer.
-    void WriteBack(TProjectTables& tables);
+    // only with LRFD); the focus goes back to the first layer. True when D
+    // changed.
+    bool WriteBack(TProjectTables& tables);
 
 private:
     std::vector<Row> fRows;

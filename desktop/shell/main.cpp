@@ -2,6 +2,7 @@
 // (.kv8d, or .kvd of the two older generations) to open at start.
 #include <QApplication>
 
+#include "model/data_windows.h"
 #include "results/side_view.h"
 #include "results/spreadsheet_export.h"
 #include "results/view3d.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Vornley"));
     QApplication::setApplicationVersion(QStringLiteral("2017.8.5"));
     korvan::desk::ui::TMainForm window;
+    korvan::desk::ui::WireDataWindows(window);
     korvan::desk::ui::WireSideView(window);
     korvan::desk::ui::Wire3DView(window);
     korvan::desk::ui::WireSpreadsheetExport(window);

@@ -21,6 +21,12 @@ TUserPrompts::Answer TSystemPrompts::Confirm(QWidget* parent, const QString& tex
     return Answer::Cancel;
 }
 
+TUserPrompts::Answer TSystemPrompts::ConfirmYesNo(QWidget* parent, const QString& text) {
+    auto b = QMessageBox::question(parent, QString::fromUtf8(kAppTitle), text, QMessageBox::Yes | QMessageBox::No,
+                                   QMessageBox::Yes);
+    return b == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
 bool TSystemPrompts::OpenFile(QWidget* parent, const QString& dir, const QString& filters, QString& path,
                               int& filterIndex) {
     QFileDialog dlg(parent, QObject::tr("Open"), dir, filters);

@@ -18,6 +18,9 @@ public:
     virtual void Information(QWidget* parent, const QString& text) = 0;
     // Confirmation with Yes, No and Cancel.
     virtual Answer Confirm(QWidget* parent, const QString& text) = 0;
+    // Confirmation with Yes and No only; a double without its own answers
+    // for it gives Confirm's.
+    virtual Answer ConfirmYesNo(QWidget* parent, const QString& text) { return Confirm(parent, text); }
     // Open dialog; `filters` in Qt's ";;" form. On OK: the path and the
     // 1-based index of the chosen filter.
     virtual bool OpenFile(QWidget* parent, const QString& dir, const QString& filters, QString& path,
@@ -32,6 +35,7 @@ class TSystemPrompts : public TUserPrompts {
 public:
     void Information(QWidget* parent, const QString& text) override;
     Answer Confirm(QWidget* parent, const QString& text) override;
+    Answer ConfirmYesNo(QWidget* parent, const QString& text) override;
     bool OpenFile(QWidget* parent, const QString& dir, const QString& filters, QString& path,
                   int& filterIndex) override;
     bool SaveFile(QWidget* parent, const QString& title, const QString& dir, const QString& initialName,

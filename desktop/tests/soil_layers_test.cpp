@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 using namespace korvan::desk;
@@ -60,6 +61,8 @@ const TypeChangeCase kTypeChanges[] = {
     // weak rock to strong rock: strength, socket, modulus, RQD
     {"WeakRockToStrongRock", kWeakRock, kStrongRockSideAndBase, {{0, 0}, {-1, 1}, {-1, 2}, {-1, 3}, {4, 4}, {5, 5}, {6, 6}}},
 };
+
+void PrintTo(const TypeChangeCase& c, std::ostream* os) { *os << c.name; }
 
 class SoilTypeChange : public ::testing::TestWithParam<TypeChangeCase> {};
 
@@ -167,14 +170,15 @@ TEST(SoilLayerSheet, NumbersReachTheTableOnlyByWriteBack) {
     EXPECT_EQ(s.Focus(), 2);
     EXPECT_EQ(t.D->GetFloatValue(kColBottomDepth, 2), 30.0);
     s.SetValue(1, TSoilLayerSheet::LrfdSide, 0.9);  // not a cell of the ASD grid
-    s.WriteBack(t);
+    EXPECT_TRUE(s.WriteBack(t));
     EXPECT_EQ(t.D->GetFloatValue(kColBottomDepth, 2), 35.0);
     EXPECT_DOUBLE_EQ(t.D->GetFloatValue(kColLrfdSide, 1), 0.6);  // ASD leaves the factors alone
     EXPECT_EQ(s.Focus(), 0);
 
     s.Load(t, true);
+    EXPECT_FALSE(s.WriteBack(t));  // loaded and written back: nothing changed
     s.SetValue(1, TSoilLayerSheet::LrfdSide, 0.9);
-    s.WriteBack(t);
+    EXPECT_TRUE(s.WriteBack(t));
     EXPECT_EQ(t.D->GetFloatValue(kColLrfdSide, 1), 0.9);
 }
 

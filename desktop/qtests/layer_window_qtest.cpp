@@ -1,0 +1,207 @@
+// The soil-layer window: layers added, inserted and deleted, soil types
+// changed, numbers written back when the window closes, the soil-parameter
+// dialog of a layer, refused entries, LRFD columns and unit switches.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "data_window_support.h"
+#include "model/layer_window.h"
+#include "model/soil_parameter_dialog.h"
+#include "shell/grid_editor.h"
+#include "soil_tables.h"
+
+using namespace korvan::desk;
+using namespace korvan::desk::ui;
+using namespace korvan::desk::ui::testing;
+
+class LayerWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TDataWindowsFixture> f;
+
+    TGridTable& D() const { return *f->P().Tables->D; }
+
+    static void ChooseType(TDlgSoilLayers* w, int layer, int type) {
+        QComboBox* c = w->TypeList(layer);
+        c->setCurrentIndex(type - 1);
+        emit c->activated(type - 1);
+    }
+
+private slots:
+    void init() { f = std::make_unique<TDataWindowsFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void opensFromTheMenu() {
+        f->main->Actions().SoilLayers->trigger();
+        auto* w = qobject_cast<TDlgSoilLayers*>(f->main->MdiArea()->activeSubWindow()->widget());
+        QVERIFY(w);
+        QVERIFY(!f->main->TableEditors().FormOf(&D()));  // no longer the table's editor
+        QCOMPARE(w->windowTitle(), QString("Soill Layers"));
+        QTableWidget* g = w->LayerGrid();
+        QCOMPARE(g->columnCount(), 5);
+        QCOMPARE(g->rowCount(), 3);  // two heading rows and the new project's layer
+        QCOMPARE(g->item(0, 2)->text(), QString("Depth at Bottom *"));
+        QCOMPARE(g->item(1, 2)->text(), QString("of each layer (ft)"));
+        QCOMPARE(g->item(1, 3)->text(), QString("(lb/ft^2)"));
+        QCOMPARE(w->EditButton(0)->text(), QString("Edit Layer 1"));
+        QCOMPARE(w->TypeList(0)->count(), 9);
+        QCOMPARE(w->TypeList(0)->itemText(3), QString("strong rock (FHWA-side frict. or end bear.)"));
+        QCOMPARE(w->TypeList(0)->currentIndex(), 0);
+        QVERIFY(w->ConfirmDeletion()->isChecked());
+        QVERIFY(!w->ButtonAdd()->text().isEmpty());
+    }
+
+    void numbersAndTypesReachTheTable() {
+        TDlgSoilLayers* w = f->windows->ShowSoilLayers();
+        w->ButtonAdd()->click();
+        QCOMPARE(D().RowCount(), 2);
+        Type(w->CellEdit(0, TSoilLayerSheet::Depth), "20");
+        Type(w->CellEdit(1, TSoilLayerSheet::Depth), "2*30");
+        Type(w->CellEdit(1, TSoilLayerSheet::MaxSide), "2000");
+        ChooseType(w, 1, kGravellySand);
+        // the type is in the table at once, the numbers are not
+        QCOMPARE(D().GetIntValue(kColSoilType, 1), int(kGravellySand));
+        QCOMPARE(f->P().Tables->LayerData(1)->Caption, std::string("Gravelly Sand Layer Data"));
+        QCOMPARE(D().GetFloatValue(kColBottomDepth, 1), 0.0);
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(D().GetFloatValue(kColBottomDepth, 0), 20.0);
+        QCOMPARE(D().GetFloatValue(kColBottomDepth, 1), 60.0);
+        QCOMPARE(D().GetFloatValue(kColMaxSide, 1), 2000.0);
+        QVERIFY(f->main->DataChanged());
+    }
+
+    void aRefusedEntryKeepsTheWindowAndTheTable() {
+        TDlgSoilLayers* w = f->windows->ShowSoilLayers();
+        Type(w->CellEdit(0, TSoilLayerSheet::Depth), "12");
+        Type(w->CellEdit(0, TSoilLayerSheet::MaxEnd), "abc");
+        QVERIFY(!CloseWindow(w));
+        QCOMPARE(f->prompts->Messages.size(), 1);
+        QVERIFY(f->prompts->Messages[0].startsWith("Entry could not be evaluated:"));
+        QCOMPARE(D().GetFloatValue(kColBottomDepth, 0), 0.0);
+        QVERIFY(!f->main->DataChanged());
+        Type(w->CellEdit(0, TSoilLayerSheet::MaxEnd), "0");
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(D().GetFloatValue(kColBottomDepth, 0), 12.0);
+    }
+
+    void deleteAsksAndInsertGoesBeforeTheFocusedLayer() {
+        TDlgSoilLayers* w = f->windows->ShowSoilLayers();
+        w->ButtonAdd()->click();
+        w->ButtonAdd()->click();
+        Enter(w->CellEdit(2, TSoilLayerSheet::Depth), "30");
+        ChooseType(w, 2, kClay);
+        // right after adding, Delete asks about the new last layer
+        f->prompts->Answers.push_back(TUserPrompts::Answer::No);
+        w->ButtonDel()->click();
+        QCOMPARE(f->prompts->Questions, QStringList{"Do you want to delete soil layer in row 3"});
+        QCOMPARE(D().RowCount(), 3);
+        // Insert puts a new sand layer in its place; it moves down with its values
+        w->ButtonIns()->click();
+        QCOMPARE(D().RowCount(), 4);
+        QCOMPARE(D().GetIntValue(kColSoilType, 3), int(kClay));
+        QCOMPARE(w->CellEdit(3, TSoilLayerSheet::Depth)->text(), QString("30"));
+        QCOMPARE(w->TypeList(3)->currentIndex(), kClay - 1);
+        QCOMPARE(w->TypeList(2)->currentIndex(), kSand - 1);
+        QCOMPARE(w->EditButton(3)->text(), QString("Edit Layer 4"));
+        // without confirmation the focused layer goes at once
+        w->ConfirmDeletion()->setChecked(false);
+        w->ButtonDel()->click();
+        QCOMPARE(f->prompts->Questions.size(), 1);
+        QCOMPARE(D().RowCount(), 3);
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(D().GetFloatValue(kColBottomDepth, 2), 30.0);
+        QCOMPARE(D().GetIntValue(kColSoilType, 2), int(kClay));
+    }
+
+    void fortyLayersAtMost() {
+        TDlgSoilLayers* w = f->windows->ShowSoilLayers();
+        for (int k = 1; k < 40; ++k) w->ButtonAddClick();
+        QCOMPARE(D().RowCount(), 40);
+        QVERIFY(!w->ButtonAdd()->isEnabled());
+        QVERIFY(!w->ButtonIns()->isEnabled());
+        f->prompts->Answers.push_back(TUserPrompts::Answer::Yes);
+        w->ButtonDelClick();
+        QCOMPARE(D().RowCount(), 39);
+        QVERIFY(w->ButtonAdd()->isEnabled());
+        QVERIFY(w->ButtonIns()->isEnabled());
+    }
+
+    void deletingTheOnlyLayer() {
+        TDlgSoilLayers* w = f->windows->ShowSoilLayers();
+        f->prompts->Answers.push_back(TUserPrompts::Answer::Yes);
+        w->ButtonDelClick();
+        QCOMPARE(D().RowCount(), 0);
+        QVERIFY(!w->ButtonDel()->isEnabled());
+        QCOMPARE(w->LayerGrid()->rowCount(), 2);
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(D().RowCount(), 0);
+    }
+
+    void lrfdColumns() {
+        f->main->SetDesignMethod(1);
+        D().SetFloatValue(kColLrfdSide, 0, 0.55);
+        TDlgSoilLayers* w = f->windows->ShowSoilLayers();
+        QCOMPARE(w->LayerGrid()->columnCount(), 7);
+        QCOMPARE(w->LayerGrid()->item(0, 5)->text(), QString("LRFD Res. Factor"));
+        QCOMPARE(w->LayerGrid()->item(1, 6)->text(), QString("(End Bearing)"));
+        QCOMPARE(w->CellEdit(0, TSoilLayerSheet::LrfdSide)->text(), QString("0.55"));
+        Type(w->CellEdit(0, TSoilLayerSheet::LrfdEnd), "0.5");
+        QVERIFY(w->FormDeactivate());
+        QCOMPARE(D().GetFloatValue(kColLrfdEnd, 0), 0.5);
+        // back to ASD: five columns, the factors stay in the table
+        f->main->SetDesignMethod(2);
+        QCOMPARE(w->LayerGrid()->columnCount(), 5);
+        QVERIFY(!w->CellEdit(0, TSoilLayerSheet::LrfdSide));
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(D().GetFloatValue(kColLrfdSide, 0), 0.55);
+        QCOMPARE(D().GetFloatValue(kColLrfdEnd, 0), 0.5);
+    }
+
+    void unitSwitchConvertsTheOpenWindow() {
+        D().SetFloatValue(kColBottomDepth, 0, 20);
+        D().SetFloatValue(kColMaxSide, 0, 1000);
+        TDlgSoilLayers* w = f->windows->ShowSoilLayers();
+        f->main->UpdateDataMenu();
+        f->main->Actions().SI->trigger();
+        QCOMPARE(w->LayerGrid()->item(1, 2)->text(), QString("of each layer (m)"));
+        QCOMPARE(w->LayerGrid()->item(1, 3)->text(), QString("(kN/m^2)"));
+        // the table's factors: 20 / 3.280839895 = 6.096 m; 1000 lb/ft^2 =
+        // 1000 * 3.280839895^2 / 224.8089237 = 47.880263 kN/m^2 (8 digits)
+        QCOMPARE(w->CellEdit(0, TSoilLayerSheet::Depth)->text(), QString("6.096"));
+        QCOMPARE(w->CellEdit(0, TSoilLayerSheet::MaxSide)->text(), QString("47.880263"));
+        const double side = D().GetFloatValue(kColMaxSide, 0);
+        QVERIFY(CloseWindow(w));
+        QVERIFY(qAbs(D().GetFloatValue(kColBottomDepth, 0) - 6.096) < 1e-9);
+        QCOMPARE(D().GetFloatValue(kColMaxSide, 0), side);  // untouched: not cut to 8 digits
+    }
+
+    void editLayerOpensItsSoilParameters() {
+        TDlgSoilLayers* w = f->windows->ShowSoilLayers();
+        w->ButtonAdd()->click();
+        ChooseType(w, 1, kClay);
+        Type(w->CellEdit(1, TSoilLayerSheet::Depth), "45");
+        bool shown = false;
+        WhenModalShows<TDlgSoils>([&](TDlgSoils* d) {
+            shown = true;
+            QCOMPARE(d->windowTitle(), QString("Data for Layer 2"));
+            QCOMPARE(d->LayerType(), int(kClay));
+            // the grid reached the table before the dialog
+            QCOMPARE(D().GetFloatValue(kColBottomDepth, 1), 45.0);
+            Type(d->TopEdit(1), "1500");  // cohesion
+            Type(d->BottomEdit(1), "1800");
+            d->CloseButton()->click();
+        });
+        w->EditButton(1)->click();
+        QVERIFY(shown);
+        QCOMPARE(w->LayerNumber(), 2);
+        const TGridTable* clay = f->P().Tables->LayerData(1);
+        QCOMPARE(clay->GetFloatValue(clay::Cohesion, 0), 1500.0);
+        QCOMPARE(clay->GetFloatValue(clay::Cohesion, 1), 1800.0);
+    }
+};
+
+QTEST_MAIN(LayerWindowTest)
+#include "layer_window_qtest.moc"

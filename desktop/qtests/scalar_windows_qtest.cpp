@@ -1,0 +1,244 @@
+// The data windows of the shaft, the water table, the proposed length and
+// the design load, the factors of safety and the title: values typed into
+// the entries reach the project when the window closes, a refused entry
+// changes nothing, and a unit switch converts what an open window shows.
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QRadioButton>
+#include <QTest>
+
+#include "data_window_support.h"
+#include "model/load_window.h"
+#include "model/safety_window.h"
+#include "model/shaft_window.h"
+#include "model/title_window.h"
+#include "model/water_table_window.h"
+
+using namespace korvan::desk;
+using namespace korvan::desk::ui;
+using namespace korvan::desk::ui::testing;
+
+class ScalarWindowsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TDataWindowsFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<TDataWindowsFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void shaftPropertiesFromTheMenu() {
+        f->main->Actions().ShaftProperties->trigger();
+        auto* w = qobject_cast<TfrmShaftpeneta*>(f->main->MdiArea()->activeSubWindow()->widget());
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QString("Drilled-Shaft Properties"));
+        QCOMPARE(LabelOf(w->Edit(0)), QString("Minimum Shaft Diameter, B, to be Considered (ft)"));
+        QCOMPARE(LabelOf(w->Edit(6)), QString("&Modulus of Elasticity of Drilled Shaft  (lbs/in^2)"));
+        QCOMPARE(LabelOf(w->Edit(3)), QString("&Angle of Bell with Respect to Vertical,  Ang  (deg)"));
+        QCOMPARE(w->Edit(0)->toolTip(), QString("Practical minimum value is 2 ft or 0.6 m"));
+        QVERIFY(w->MaxDiameterNote()->isVisibleTo(w));
+        QVERIFY(!f->main->DataChanged());
+
+        // the belled shaft of one of the examples: 2.5 ft stem, bell 2.4 times
+        // the stem at 30 degrees, zones of 2 ft and 1 ft, 3600000 psi
+        const char* typed[] = {"2.5", "0", "2.4", "30", "2", "0.5*2", "3600000"};
+        for (int i = 0; i < 7; ++i) Type(w->Edit(i), typed[i]);
+        QVERIFY(f->main->DataChanged());  // marked while typed
+        QVERIFY(CloseWindow(w));
+        const TProgramData& p = f->P();
+        QCOMPARE(p.DSTART, 2.5);
+        QCOMPARE(p.DIALIM, 0.0);
+        QCOMPARE(p.RATIO, 2.4);
+        QCOMPARE(p.BELANGL, 30.0);
+        QCOMPARE(p.TOPLENG, 2.0);
+        QCOMPARE(p.BS, 1.0);
+        QCOMPARE(p.EPILE, 3600000.0);
+        QVERIFY(f->prompts->Messages.isEmpty());
+    }
+
+    void refusedEntriesChangeNothing() {
+        TfrmShaftpeneta* w = f->windows->ShowShaftProperties();
+        // a minimum diameter of 35 becomes the limit 30, with the message
+        Type(w->Edit(0), "35");
+        Type(w->Edit(5), "12");
+        QVERIFY(!CloseWindow(w));
+        QCOMPARE(f->prompts->Messages, QStringList{"Entry must be less than or equal to 30"});
+        QCOMPARE(w->Edit(0)->text(), QString("30"));
+        QCOMPARE(f->P().DSTART, 0.0);
+        QCOMPARE(f->P().BS, 0.0);  // not even the accepted entry is stored
+        // an expression that cannot be evaluated
+        Type(w->Edit(2), "2*(3");
+        QVERIFY(!w->FormDeactivate());
+        QVERIFY(f->prompts->Messages.last().startsWith("Entry could not be evaluated:"));
+        QCOMPARE(f->P().RATIO, 0.0);
+        Type(w->Edit(2), "3");
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(f->P().DSTART, 30.0);
+        QCOMPARE(f->P().BS, 12.0);
+        QCOMPARE(f->P().RATIO, 3.0);
+    }
+
+    void siLimitsStayAsTheyAre() {
+        f->main->SetUnitSystem(2);
+        TfrmShaftpeneta* w = f->windows->ShowShaftProperties();
+        QCOMPARE(w->Edit(0)->MaxVal(), 30.0);
+        QCOMPARE(w->Edit(1)->MaxVal(), 30.0);
+        QCOMPARE(w->Edit(6)->MaxVal(), 300000000.0);
+        QCOMPARE(LabelOf(w->Edit(6)), QString("&Modulus of Elasticity of Drilled Shaft  (kN/m^2)"));
+    }
+
+    void maxDiameterFixedWithSeveralLengths() {
+        f->P().METHOD = 2;
+        f->P().IPENT = 1;
+        TfrmShaftpeneta* w = f->windows->ShowShaftProperties();
+        QVERIFY(!w->Edit(1)->isEnabled());
+        QVERIFY(!w->MaxDiameterNote()->isVisibleTo(w));
+    }
+
+    void unitSwitchConvertsTheOpenWindow() {
+        f->P().DSTART = 3;
+        f->P().WTD = 10;
+        TfrmShaftpeneta* shaft = f->windows->ShowShaftProperties();
+        TfrmWaterDepth* water = f->windows->ShowWaterTable();
+        QCOMPARE(shaft->Edit(0)->text(), QString("3"));
+        f->main->UpdateDataMenu();  // opening the menu stores the active window
+        f->main->Actions().SI->trigger();
+        // 3 ft = 0.9144 m; 10 ft = 3.048 m
+        QCOMPARE(shaft->Edit(0)->text(), QString("0.9144"));
+        QCOMPARE(LabelOf(shaft->Edit(0)), QString("Minimum Shaft Diameter, B, to be Considered (m)"));
+        QCOMPARE(water->Edit(0)->text(), QString("3.048"));
+        QCOMPARE(LabelOf(water->Edit(0)), QString("&Depth of water table (m)"));
+        QVERIFY(CloseWindow(shaft));
+        QVERIFY(CloseWindow(water));
+        QVERIFY(qAbs(f->P().DSTART - 0.9144) < 1e-12);
+        QVERIFY(qAbs(f->P().WTD - 3.048) < 1e-12);
+    }
+
+    void waterTable() {
+        f->main->Actions().WaterTable->trigger();
+        auto* w = qobject_cast<TfrmWaterDepth*>(f->main->MdiArea()->activeSubWindow()->widget());
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QString("Water Table"));
+        Type(w->Edit(0), "8.5");
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(f->P().WTD, 8.5);
+        QVERIFY(f->main->DataChanged());
+    }
+
+    void proposedLengthClearsTheDesignLoad() {
+        f->P().LPD = 200;
+        f->main->Actions().SpecifyLength->trigger();
+        auto* w = qobject_cast<TfrmPenetration*>(f->main->MdiArea()->activeSubWindow()->widget());
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QString("Drilled Shaft Length"));
+        QCOMPARE(LabelOf(w->MainEdit()), QString("Enter the proposed &length (ft)"));
+        QVERIFY(w->OptStatic()->isChecked());
+        QVERIFY(!w->ReductionEdit()->isEnabled());
+        Type(w->MainEdit(), "50");
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(f->P().PD, 50.0);
+        QCOMPARE(f->P().LPD, 0.0);
+        QCOMPARE(f->P().METHOD, 2);
+    }
+
+    void upliftWithItsReductionFactor() {
+        TfrmPenetration* w = f->windows->ShowShaftLength();
+        w->OptCyclic()->click();
+        QVERIFY(w->ReductionEdit()->isEnabled());
+        Type(w->ReductionEdit(), "1.2");  // above the limit 1
+        QVERIFY(!CloseWindow(w));
+        QCOMPARE(f->prompts->Messages, QStringList{"Entry must be less than or equal to 1"});
+        QCOMPARE(f->P().KCYCL, 1);
+        Type(w->ReductionEdit(), "0.75");
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(f->P().KCYCL, 2);
+        QCOMPARE(f->P().RCYCL, 0.75);
+        QVERIFY(f->main->DataChanged());
+
+        // reopened: uplift with the stored factor; compression stores 1
+        w = f->windows->ShowShaftLength();
+        QVERIFY(w->OptCyclic()->isChecked());
+        QCOMPARE(w->ReductionEdit()->text(), QString("0.75"));
+        w->OptStatic()->click();
+        QVERIFY(!w->ReductionEdit()->isEnabled());
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(f->P().KCYCL, 1);
+        QCOMPARE(f->P().RCYCL, 1.0);
+    }
+
+    void designLoadClearsTheProposedLength() {
+        f->P().PD = 40;
+        TfrmPenetration* length = f->windows->ShowShaftLength();
+        QPointer<TfrmPenetration> watch(length);
+        f->main->Actions().SpecifyLoad->trigger();  // the length window closes
+        QCOMPARE(f->P().METHOD, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!watch);
+        auto* w = qobject_cast<TfrmDesignLoad*>(f->main->MdiArea()->activeSubWindow()->widget());
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QString("Spec" "ification of Design Load"));
+        QCOMPARE(LabelOf(w->MainEdit()), QString("Enter the &design load (tons)"));
+        QCOMPARE(w->MainEdit()->text(), QString("0"));
+        Type(w->MainEdit(), "0");  // a zero entry clears nothing
+        QVERIFY(w->FormDeactivate());
+        QCOMPARE(f->P().PD, 40.0);
+        Type(w->MainEdit(), "200");
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(f->P().LPD, 200.0);
+        QCOMPARE(f->P().PD, 0.0);
+    }
+
+    void factorsOfSafety() {
+        f->main->UpdateDataMenu();
+        QVERIFY(f->main->Actions().SafetyFactor->isEnabled());  // ASD
+        f->main->Actions().SafetyFactor->trigger();
+        auto* w = qobject_cast<TfrmSafetyFactor*>(f->main->MdiArea()->activeSubWindow()->widget());
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QString("Factor of Safety (F.S.)"));
+        QCOMPARE(w->Edit(0)->text(), QString("2.5"));  // the new project's 2.5 and 3
+        QCOMPARE(w->Edit(1)->text(), QString("3"));
+        QCOMPARE(LabelOf(w->Edit(1)), QString("The F.S. applied to the ultimate &base capacity"));
+        Type(w->Edit(0), "2");
+        Type(w->Edit(1), "2.5");
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(f->P().FST, 2.0);
+        QCOMPARE(f->P().FSB, 2.5);
+        f->main->SetDesignMethod(1);
+        f->main->UpdateDataMenu();
+        QVERIFY(!f->main->Actions().SafetyFactor->isEnabled());  // LRFD
+    }
+
+    void title() {
+        f->main->Actions().Title->trigger();
+        auto* w = qobject_cast<TdlgTitle*>(f->main->MdiArea()->activeSubWindow()->widget());
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QString("Project Title"));
+        QCOMPARE(w->TitleEdit()->text(), QString("New Pile"));
+        // unchanged: the project stays unchanged
+        QVERIFY(CloseWindow(w));
+        QVERIFY(!f->main->DataChanged());
+
+        w = f->windows->ShowTitle();
+        w->TitleEdit()->clear();
+        QTest::keyClicks(w->TitleEdit(), QString(90, 'x'));
+        QCOMPARE(w->TitleEdit()->text().size(), 80);  // no more can be typed
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(f->P().Title, std::string(80, 'x'));
+        QVERIFY(f->main->DataChanged());
+    }
+
+    void oneInstanceOfEachWindow() {
+        TfrmWaterDepth* a = f->windows->ShowWaterTable();
+        f->windows->ShowTitle();
+        QCOMPARE(f->windows->ShowWaterTable(), a);
+        QCOMPARE(f->main->MdiArea()->subWindowList().size(), 2);
+        QCOMPARE(f->main->MdiArea()->activeSubWindow()->widget(), a);
+        // a window shows the project as it is when it gets the focus again
+        f->windows->ShowTitle();  // the water table stores its 0 on losing the focus
+        f->P().WTD = 7;
+        f->windows->ShowWaterTable();
+        QCOMPARE(a->Edit(0)->text(), QString("7"));
+    }
+};
+
+QTEST_MAIN(ScalarWindowsTest)
+#include "scalar_windows_qtest.moc"
