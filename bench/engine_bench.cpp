@@ -27,6 +27,12 @@ void ClayRunWithTzCurves(benchmark::State& state) {
 void BelledClayRun(benchmark::State& state) {
   runProject(state, fs::path(KORVAN_TEST_DATA) / "clay_belled_fs.kv8d", 0);
 }
+void WeakRockSocketRun(benchmark::State& state) {
+  runProject(state, fs::path(KORVAN_TEST_DATA) / "weak_rock_socket.kv8d", 0);
+}
+void StrongRockSocketRun(benchmark::State& state) {
+  runProject(state, fs::path(KORVAN_TEST_DATA) / "strong_rock_end_bearing.kv8d", 0);
+}
 void LargestDesignChartGrid(benchmark::State& state) {
   runProject(state, fs::path(KORVAN_BENCH_DATA) / "design_chart_grid.kv8d", 0);
 }
@@ -45,6 +51,8 @@ void RecordWriter(benchmark::State& state) {
 BENCHMARK(SandRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClayRunWithTzCurves)->Unit(benchmark::kMillisecond);
 BENCHMARK(BelledClayRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(WeakRockSocketRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(StrongRockSocketRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(LargestDesignChartGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RecordWriter)->Unit(benchmark::kMicrosecond);
 
