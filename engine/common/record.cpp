@@ -1,14 +1,16 @@
-// Edit-descriptor formatting. Numbers are converted with std::to_chars, which
-// rounds the binary value exactly and never looks at the process locale, so a
-// host that switched to a decimal-comma locale still gets '.' in every file.
+// Edit-descriptor formatting. Numbers are converted exactly from their binary
+// value (std::to_chars, or integer arithmetic for the common fixed fields),
+// never looking at the process locale, so a host that switched to a
+// decimal-comma locale still gets '.' in every file.
 //
-// record() parses its format on every call into a small node list (kept in a
-// thread-local buffer so that a design-chart run does not allocate for it)
-// and then walks that list against the arguments.
+// A format is parsed into a small node list (once, for a RecordFormat) and
+// then walked against the arguments.
 
 #include "record.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -16,6 +18,69 @@
 #include <system_error>
 
 namespace korvan {
+
+namespace detail {
+
+namespace {
+
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+constexpr int kFastDecimals = 6;
+constexpr double kFastLimit = 1e12;  // |v| 10^d stays below 2^64
+
+// The digits of n, most significant first; returns the count written.
+int appendDigits(std::uint64_t n, char* out) {
+  char tmp[20];
+  int k = 0;
+  do {
+    tmp[k++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  for (int i = 0; i < k; ++i) out[i] = tmp[k - 1 - i];
+  return k;
+}
+
+}  // namespace
+
+std::size_t fixedDigits(double a, int d, char* buf, std::size_t size) {
+  if (!(a < kFastLimit) || d < 0 || d > kFastDecimals || size < 40) {
+    const auto res = std::to_chars(buf, buf + size, a, std::chars_format::fixed, d);
+    return res.ec == std::errc() ? static_cast<std::size_t>(res.ptr - buf) : 0;
+  }
+  // a = m 2^e exactly; a 10^d rounded to the nearest integer, ties to even,
+  // is the value to print with d decimals.
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const int field = static_cast<int>(bits >> 52);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m = field == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int e = field == 0 ? -1074 : field - 1075;
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kPowersOfTen[d];
+  std::uint64_t n = 0;
+  if (e >= 0) {
+    n = static_cast<std::uint64_t>(scaled << e);  // a < 2^40 keeps e small
+  } else if (-e < 120) {
+    const int shift = -e;
+    const unsigned __int128 q = scaled >> shift;
+    const unsigned __int128 r = scaled - (q << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    n = static_cast<std::uint64_t>(q);
+    if (r > half || (r == half && (n & 1) != 0)) ++n;
+  }  // else a 10^d < 2^-30: rounds to 0
+  const std::uint64_t unit = kPowersOfTen[d];
+  std::size_t len = static_cast<std::size_t>(appendDigits(n / unit, buf));
+  if (d > 0) {
+    buf[len++] = '.';
+    std::uint64_t frac = n % unit;
+    for (int i = d - 1; i >= 0; --i) {
+      buf[len + static_cast<std::size_t>(i)] = static_cast<char>('0' + frac % 10);
+      frac /= 10;
+    }
+    len += static_cast<std::size_t>(d);
+  }
+  return len;
+}
+
+}  // namespace detail
+
 namespace {
 
 // Room for any fixed-form double with up to kStackDecimals decimals:
@@ -82,12 +147,11 @@ void appendIntFromReal(std::string& out, double x, int w, int m) {
 }
 
 void appendFixedBody(std::string& out, double v, int w, int d, char* buf, std::size_t size) {
-  const auto res = std::to_chars(buf, buf + size, std::fabs(v), std::chars_format::fixed, d);
-  if (res.ec != std::errc()) {  // cannot happen with the buffer sizes used
+  std::size_t len = detail::fixedDigits(std::fabs(v), d, buf, size);
+  if (len == 0) {  // cannot happen with the buffer sizes used
     appendStars(out, w > 0 ? w : 1);
     return;
   }
-  std::size_t len = static_cast<std::size_t>(res.ptr - buf);
   if (d == 0) buf[len++] = '.';  // Fortran keeps the point: F5.0 of 3 is "   3."
 
   bool allZero = true;

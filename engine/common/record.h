@@ -87,6 +87,13 @@ class RecordFormat {
   std::unique_ptr<const Parsed> parsed_;
 };
 
+namespace detail {
+// The fixed form of a (>= 0, finite) with d decimals, rounded exactly from
+// its binary value as std::to_chars does; returns the length written to buf
+// (0 when it does not fit).
+std::size_t fixedDigits(double a, int d, char* buf, std::size_t size);
+}  // namespace detail
+
 // Formats one record (which may span several lines). The returned text holds
 // each line followed by '\n'. The format may be written with or without the
 // enclosing parentheses. Throws std::invalid_argument on a malformed format

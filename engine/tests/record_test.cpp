@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <random>
 #include <climits>
 #include <limits>
 #include <locale>
@@ -320,6 +323,33 @@ TEST(RecordLocaleTest, DecimalCommaProcessLocaleIsIgnored) {
   expectDecimalPoint();
   std::locale::global(std::locale(found));
   expectDecimalPoint();
+}
+
+}  // namespace
+}  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// The integer-arithmetic fixed form must equal std::to_chars's exact
+// rounding digit for digit: random magnitudes, every decimal count of the
+// fast path, and values exactly halfway between two outputs.
+TEST(FixedDigits, EqualsExactDecimalRounding) {
+  std::mt19937_64 random(20261212);
+  std::uniform_real_distribution<double> exponent(-12.0, 12.0);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::vector<double> values{0.0, 0.125, 0.375, 2.5, 0.5, 1.5, 1.0625, 1e-300, 5e-324, 999999.9999995,
+                             0.0049999999999999999, 0.005, 123456789012.5, 999999999999.0};
+  for (int i = 0; i < 200000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+  for (int k = 0; k < 2000; ++k) values.push_back((k + 0.5) / 8.0);  // exact ties at several decimals
+  char fast[64], exact[400];
+  for (double v : values) {
+    for (int d = 0; d <= 6; ++d) {
+      const std::size_t len = detail::fixedDigits(v, d, fast, sizeof fast);
+      const auto res = std::to_chars(exact, exact + sizeof exact, v, std::chars_format::fixed, d);
+      ASSERT_EQ(std::string(fast, len), std::string(exact, res.ptr)) << v << " with " << d << " decimals";
+    }
+  }
 }
 
 }  // namespace
