@@ -198,6 +198,17 @@ private slots:
         QCOMPARE(LabelOf(d->TopEdit(4)), QString("5. Socket Diameter (m)"));
     }
 
+    void typeWithoutLayoutWritesNothing() {
+        SetType(0);  // a type cell "0" from a file: no parameter table
+        auto d = Open();
+        QCOMPARE(d->Page(), SoilPage::Gravel);
+        QCOMPARE(d->TopEdit(0)->text(), QString("0"));
+        Type(d->TopEdit(0), "120");
+        QVERIFY(d->close());
+        QCOMPARE(f->P().Tables->LayerData(0), nullptr);
+        QVERIFY(!f->main->DataChanged());
+    }
+
     void aRefusedEntryKeepsTheDialogAndTheTable() {
         auto d = Open();
         Type(d->TopEdit(0), "120");
