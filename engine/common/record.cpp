@@ -24,6 +24,11 @@ namespace detail {
 namespace {
 
 constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+constexpr unsigned __int128 kPowersOfTenWide[] = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
+    1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+    100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
+    1000000000000000000ULL, 10000000000000000000ULL};
 constexpr int kFastDecimals = 6;
 constexpr double kFastLimit = 1e12;  // |v| 10^d stays below 2^64
 
@@ -77,6 +82,59 @@ std::size_t fixedDigits(double a, int d, char* buf, std::size_t size) {
     len += static_cast<std::size_t>(d);
   }
   return len;
+}
+
+int scientificDigits(double a, int sig, char* digits) {
+  if (!(a > 0.0) || !(a < kFastLimit) || a < 1e-200 || sig < 1 || sig > kFastDecimals) return -1000;
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const int field = static_cast<int>(bits >> 52);
+  if (field == 0) return -1000;  // subnormal: leave it to to_chars
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int s = 1075 - field;  // a = m / 2^s, s > 0 below 2^52
+  if (s <= 0) return -1000;
+  int k = static_cast<int>(std::floor(std::log10(a)));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    // n = a / 10^(k - sig + 1), rounded to nearest, ties to even.
+    const int p = k - sig + 1;
+    unsigned __int128 num = m, den = static_cast<unsigned __int128>(1) << 0;
+    if (p <= 0) {
+      if (-p > 19) return -1000;
+      num *= kPowersOfTenWide[-p];
+    } else {
+      if (p > 19) return -1000;
+      den = kPowersOfTenWide[p];
+    }
+    if (s >= 127) return -1000;
+    // Divide by den 2^s: shift when den is 1, else fold 2^s into den.
+    if (den > (~static_cast<unsigned __int128>(0) >> (s + 1))) return -1000;
+    den <<= s;
+    const unsigned __int128 q = num / den;
+    const unsigned __int128 r = num - q * den;
+    std::uint64_t n = static_cast<std::uint64_t>(q);
+    const unsigned __int128 twice = r << 1;
+    if (twice > den || (twice == den && (n & 1) != 0)) ++n;
+    const std::uint64_t low = kPowersOfTen[sig - 1];
+    const std::uint64_t high = kPowersOfTen[sig];
+    if (n >= high) {
+      if (n == high && q + 1 == high) {  // rounded up into the next decade
+        digits[0] = '1';
+        for (int i = 1; i < sig; ++i) digits[i] = '0';
+        return k + 1;
+      }
+      ++k;
+      continue;
+    }
+    if (n < low) {
+      --k;
+      continue;
+    }
+    for (int i = sig - 1; i >= 0; --i) {
+      digits[i] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    }
+    return k;
+  }
+  return -1000;
 }
 
 }  // namespace detail
@@ -190,6 +248,12 @@ void appendFixed(std::string& out, double v, int w, int d) {
 // Rounds |v| (finite, non-zero) to `sig` significant digits. Writes the
 // digits to `digits` and returns the decimal exponent e of d.ddd x 10^e.
 int significantDigits(double v, int sig, std::string& digits) {
+  char fast[8];
+  const int k = detail::scientificDigits(std::fabs(v), sig, fast);
+  if (k != -1000) {
+    digits.assign(fast, static_cast<std::size_t>(sig));
+    return k;
+  }
   char stack[96];
   std::string heap;
   char* buf = stack;

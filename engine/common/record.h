@@ -92,6 +92,10 @@ namespace detail {
 // its binary value as std::to_chars does; returns the length written to buf
 // (0 when it does not fit).
 std::size_t fixedDigits(double a, int d, char* buf, std::size_t size);
+// The sig significant digits of a (> 0, finite), rounded exactly, into
+// digits; returns the decimal exponent k of d.ddd x 10^k, or -1000 when a
+// lies outside the range this handles (std::to_chars does those).
+int scientificDigits(double a, int sig, char* digits);
 }  // namespace detail
 
 // Formats one record (which may span several lines). The returned text holds

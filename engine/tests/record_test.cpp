@@ -354,3 +354,34 @@ TEST(FixedDigits, EqualsExactDecimalRounding) {
 
 }  // namespace
 }  // namespace korvan
+
+namespace korvan {
+namespace {
+
+TEST(ScientificDigits, EqualsExactDecimalRounding) {
+  std::mt19937_64 random(121226);
+  std::uniform_real_distribution<double> exponent(-15.0, 12.0);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::vector<double> values{0.125, 9.9995, 9.99949999, 99999.5, 1e-10, 0.00001, 1234.5, 1235.5, 999999999999.0};
+  for (int i = 0; i < 200000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+  for (int k = 1; k < 4000; ++k) values.push_back(k / 16.0);  // exact ties at several digits
+  char fast[8], exact[64];
+  for (double v : values) {
+    for (int sig = 1; sig <= 6; ++sig) {
+      const int k = detail::scientificDigits(v, sig, fast);
+      if (k == -1000) continue;
+      const auto res = std::to_chars(exact, exact + sizeof exact, v, std::chars_format::scientific, sig - 1);
+      std::string digits;
+      const char* p = exact;
+      for (; p < res.ptr && *p != 'e'; ++p) {
+        if (*p != '.') digits.push_back(*p);
+      }
+      const int expected = std::stoi(std::string(p + 1, static_cast<const char*>(res.ptr)));
+      ASSERT_EQ(std::string(fast, static_cast<std::size_t>(sig)), digits) << v << " to " << sig << " digits";
+      ASSERT_EQ(k, expected) << v << " to " << sig << " digits";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvan
