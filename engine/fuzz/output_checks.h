@@ -34,7 +34,9 @@ inline std::string nonFiniteLine(std::string text, std::string_view title) {
   // The report prints the title in 72 columns.
   constexpr std::size_t kTitleWidth = 72;
   eraseAll(text, title);
-  eraseAll(text, title.substr(0, std::min(title.size(), kTitleWidth)));
+  std::string_view printed = title.substr(0, std::min(title.size(), kTitleWidth));
+  while (!printed.empty() && (printed.back() == '\r' || printed.back() == ' ')) printed.remove_suffix(1);
+  eraseAll(text, printed);
   // An error message quotes the word it could not read to the end of its
   // line ("... found \"word\""); the word may hold anything, quotes included.
   for (std::size_t at = text.find("found \""); at != std::string::npos; at = text.find("found \"", at)) {
