@@ -1,17 +1,14 @@
 #include "settlement/additional_tz_curves.h"
+#include "settlement/settlement_units.h"
 
-#include "common/project_input.h"
 #include "settlement/curve_listings.h"
+#include "settlement/load_settlement.h"
 #include "settlement/tz_input.h"
 #include "settlement/tz_model.h"
 
 namespace korvan {
-namespace {
 
-constexpr double kInchesPerFoot = 12.0;
-
-}  // namespace
-
+using namespace settle;
 void computeAdditionalTzCurves(RunContext& ctx, AnalysisState& st, int curveSet) {
   const bool si = ctx.si();
   const std::vector<double>& depths = ctx.in.tzDepths;
@@ -25,17 +22,10 @@ void computeAdditionalTzCurves(RunContext& ctx, AnalysisState& st, int curveSet)
     c.number = static_cast<int>(j) + 1;
     c.depth = depths[j] * kInchesPerFoot;
     c.type = model.typeAtDepth(c.depth);
-    if (!model.strengthAt(c.depth, c.fs)) {
-      ctx.ch.report.write(record("(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E10.3,"
-                                 "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1')",
-                                 {c.depth}));
-      ctx.result = 2;
+    if (!model.fillCurve(c, j + 1 == depths.size(), curveSet)) {
+      reportStrengthCurveExtent(ctx, {2, c.depth});
       return;
     }
-    if (j + 1 < depths.size()) c.fs = model.sideTableAt(c.depth);
-    c.sandShape = c.type == kSand;
-    c.points = c.sandShape ? sandTzCurve(curveSet, c.fs, model.input().D)
-                               : clayTzCurve(curveSet, c.fs, model.input().D);
     curves.push_back(c);
   }
 

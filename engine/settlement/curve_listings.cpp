@@ -1,16 +1,12 @@
 #include "settlement/curve_listings.h"
+#include "settlement/settlement_units.h"
 
 #include "settlement/unit_labels.h"
 
 namespace korvan {
-namespace {
 
-constexpr double kKpaPerPsi = 6.895;
-constexpr double kMetresPerInch = 0.0254;
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kPoundsPerTon = 2000.0;
-constexpr double kKnPerPound = 4.448 / 1000.0;
+using namespace settle;
+namespace {
 
 const char* const kSetHeadings[3] = {"(//8X,'RESULT FROM TREND (AVERAGED) LINE')",
                                      "(//8X,'RESULT FROM UPPER-BOUND LINE')",
@@ -36,7 +32,13 @@ void writeLoadSettlementTable(OutChannel& out, const std::string& heading, const
   }
 }
 
-double listedStress(double psi, bool si) { return si ? psi * kKpaPerPsi : psi; }
+SettlementPoint reportedPoint(const TransferResult& r, bool si) {
+  const double load = si ? kKnPerPound : 1.0 / kPoundsPerTon;
+  const double move = si ? 1.0 / kInchesPerMetre : 1.0;
+  return {r.topLoad * load, r.topMovement * move, r.tipLoad * load, r.tipMovement * move};
+}
+
+double listedStress(double psi, bool si) { return si ? psi * kKpaPerPsiListed : psi; }
 double listedMovement(double inches, bool si) { return si ? inches * kMetresPerInch : inches; }
 double listedBaseLoad(double pounds, bool si) { return si ? pounds * kKnPerPound : pounds / kPoundsPerTon; }
 double listedDepth(double inches, bool si) { return si ? inches * kMetresPerInch : inches / kInchesPerFoot; }

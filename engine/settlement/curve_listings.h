@@ -7,6 +7,7 @@
 
 #include "capacity/analysis_state.h"
 #include "common/run_context.h"
+#include "settlement/load_transfer.h"
 #include "settlement/tz_model.h"
 
 namespace korvan {
@@ -39,6 +40,9 @@ void writeTzTableHeading(OutChannel& out, const char* depthLabel, bool si);
 // names and units, and one row per point in report units.
 void writeLoadSettlementTable(OutChannel& out, const std::string& heading, const SettlementPoint* rows,
                               int count, bool si);
+
+// A load-transfer result in report units: tons and inches, or kN and metres.
+SettlementPoint reportedPoint(const TransferResult& r, bool si);
 
 // "RESULT FROM ... LINE" heading of a curve set (1 trend, 2 upper, 3 lower).
 std::string curveSetHeading(int curveSet);

@@ -1,4 +1,5 @@
 #include "settlement/decomposed_rock_settlement.h"
+#include "settlement/settlement_units.h"
 
 #include <cmath>
 
@@ -7,9 +8,10 @@
 #include "common/units.h"
 
 namespace korvan {
+
+using namespace settle;
 namespace {
 
-constexpr double kPoundsPerTon = 2000.0;
 constexpr double kMinModulus = 0.001;   // tsf: a smaller modulus was not given
 constexpr double kMinSocket = 0.001;    // ft
 constexpr double kMinLength = 0.0001;   // ft
@@ -18,8 +20,6 @@ constexpr double kModulusPerBlow = 46545.4;
 // Shear modulus G = E / 2.6 (Poisson's ratio 0.3): lambda = Ec / G.
 constexpr double kShaftStiffnessFactor = 2.6;
 constexpr double kBaseFactor = 0.7854 * 2.1459;
-constexpr double kSiLoad = 8.896;       // kN per ton
-constexpr double kFeetPerMetre = 3.2808;
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void computeDecomposedRockSettlement(RunContext& ctx, AnalysisState& st) {
     if (!(p.topMovement > 0.0)) continue;
     if (ctx.si()) {
       p.topMovement /= kFeetPerMetre;
-      p.topLoad *= kSiLoad;
+      p.topLoad *= kKnPerTon;
     } else {
       p.topMovement *= 12.0;
     }

@@ -1,4 +1,5 @@
 #include "settlement/design_charts.h"
+#include "settlement/settlement_units.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,14 +8,10 @@
 #include "settlement/load_transfer.h"
 
 namespace korvan {
+
+using namespace settle;
 namespace {
 
-constexpr double kInchesPerMetre = 39.37;
-constexpr double kMetresPerInch = 0.0254;
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kPoundsPerTon = 2000.0;
-constexpr double kPoundsPerKn = 224.82;
-constexpr double kKnPerPound = 4.448 / 1000.0;
 // The chart pass accepts a segment after this many unsettled repetitions.
 constexpr int kChartIterations = 100;
 constexpr double kNoTipMovement = 1e-10;  // in
@@ -76,9 +73,7 @@ void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel&
     ctx.ch.chart.write(fmt::list({st.diameterCounter, m.D, wts[k], baseArea}));
     ctx.ch.chart.write(kTopSegment({r.topMiddleDepth, r.topMeanLoad, r.topMiddleMovement}));
     st.charts.load(l, d, k) = r.topMeanLoad;
-    const double load = si ? kKnPerPound : 1.0 / kPoundsPerTon;
-    const double move = si ? 1.0 / kInchesPerMetre : 1.0;
-    rows.push_back({r.topLoad * load, r.topMovement * move, r.tipLoad * load, r.tipMovement * move});
+    rows.push_back(reportedPoint(r, si));
   }
   writeLoadSettlementTable(ctx.ch.report, record("(//8X,'RESULT FOR DEFINED SETTLEMENTS ')"), rows.data(),
                            static_cast<int>(rows.size()), si);
@@ -104,7 +99,7 @@ void writeDesignCharts(RunContext& ctx, const AnalysisState& st) {
 
   OutChannel& report = ctx.ch.report;
   const double length = si ? 1.0 / kInchesPerMetre : 1.0 / kInchesPerFoot;
-  const double force = si ? 1.0 / kPoundsPerKn : 1.0 / kPoundsPerTon;
+  const double force = si ? 1.0 / kPoundsPerKnChart : 1.0 / kPoundsPerTon;
   report.write(record("(///5X,'DESIGN CHART CURVES',/,5X,'-------------------')"));
   for (int k = 0; k < nsett; ++k) {
     report.write(si ? record("(//5X,'- SETTLEMENT, ',F9.4,' M')", {in.pdsett[k]})

@@ -1,4 +1,5 @@
 #include "settlement/load_settlement.h"
+#include "settlement/settlement_units.h"
 
 #include <array>
 
@@ -8,16 +9,10 @@
 #include "settlement/tz_input.h"
 
 namespace korvan {
-namespace {
 
-constexpr double kPoundsPerTon = 2000.0;
-constexpr double kKnPerPound = 4.448 / 1000.0;
-constexpr double kInchesPerMetre = 39.37;
-constexpr double kMetresPerInch = 0.0254;
-constexpr double kPoundsPerKn = 224.8;
+using namespace settle;
 
-
-void reportExtentError(RunContext& ctx, const StrengthCurveExtentError& e) {
+void reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentError& e) {
   if (e.code == 2) {
     ctx.ch.report.write(record("(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E10.3,"
                                "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1')",
@@ -32,8 +27,6 @@ void reportExtentError(RunContext& ctx, const StrengthCurveExtentError& e) {
   ctx.result = e.code;
 }
 
-}  // namespace
-
 void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
   const bool si = ctx.si();
   const TzInput input = tzInputForCase(ctx, st);
@@ -46,7 +39,7 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
   // The t-z curves are complete unless a curve depth failed.
   if (built || error.code != 2) writeTzCurveListing(ctx, st, curveSet, model);
   if (!built) {
-    reportExtentError(ctx, error);
+    reportStrengthCurveExtent(ctx, error);
     return;
   }
   writeQwCurveListing(ctx, st, curveSet, model);
@@ -55,7 +48,7 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
   const bool distribution = curveSet == kTrendSet && st.lengthCounter == 1 && st.diameterCounter == 1;
   auto onSegment = [&](const SegmentResult& seg) {
     const double depth = si ? seg.middleDepth * kMetresPerInch : seg.middleDepth / 12.0;
-    const double load = si ? seg.meanLoad / kPoundsPerKn : seg.meanLoad / kPoundsPerTon;
+    const double load = si ? seg.meanLoad / kPoundsPerKnDistribution : seg.meanLoad / kPoundsPerTon;
     ctx.ch.lsPlot.write(record("(3(3X,E10.3))", {depth, load, seg.middleMovement}));
   };
 
@@ -70,19 +63,15 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
     transferLoads(model, movements.data(), tipLoads.data(), kTipMovements, results.data());
   }
   bool converged = true;
-  const double load = si ? kKnPerPound : 1.0 / kPoundsPerTon;
-  const double move = si ? 1.0 / kInchesPerMetre : 1.0;
   for (int k = 0; k < kTipMovements; ++k) {
-    const TransferResult& r = results[k];
-    converged = converged && r.converged;
-    curve[k] = {r.topLoad * load, r.topMovement * move, r.tipLoad * load, r.tipMovement * move};
+    converged = converged && results[k].converged;
+    curve[k] = reportedPoint(results[k], si);
   }
   if (!converged) {
     ctx.ch.runtime.write(
         "\n NOTE: THE LOAD TRANSFER OF A SEGMENT DID NOT SETTLE WITHIN 1000 ITERATIONS;\n"
         "       THE LAST ESTIMATE WAS USED. CHECK THE ELASTIC MODULUS OF THE SHAFT.\n");
   }
-
 
   writeLoadSettlementTable(ctx.ch.report, curveSetHeading(curveSet), curve.data(), kTipMovements, si);
   // The loads at the design-chart settlements follow the trend table.

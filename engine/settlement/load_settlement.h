@@ -5,11 +5,15 @@
 
 #include "capacity/analysis_state.h"
 #include "common/run_context.h"
+#include "settlement/tz_model.h"
 
 namespace korvan {
 
 // curveSet 1 trend, 2 upper bound, 3 lower bound. Sets ctx.result to 2 or 4
 // when a depth lies beyond the strength curve.
 void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet);
+
+// The warning of a depth beyond the strength curve; sets ctx.result.
+void reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentError& error);
 
 }  // namespace korvan

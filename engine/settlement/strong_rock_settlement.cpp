@@ -1,4 +1,5 @@
 #include "settlement/strong_rock_settlement.h"
+#include "settlement/settlement_units.h"
 
 #include <algorithm>
 #include <array>
@@ -10,11 +11,11 @@
 #include "common/units.h"
 
 namespace korvan {
+
+using namespace settle;
 namespace {
 
 constexpr double kQuarterPi = 0.7854;
-constexpr double kSiLoad = 8.896;        // kN per ton
-constexpr double kFeetPerMetre = 3.2808;
 constexpr double kNoSide = 1e-20;        // tons: a smaller side resistance counts as none
 constexpr int kMaxRepetitions = 100;     // per layer of the walk up the shaft
 
@@ -248,8 +249,8 @@ void computeStrongRockSettlement(RunContext& ctx, AnalysisState& st) {
     if (ctx.si()) {
       row.topMovement /= kFeetPerMetre;
       row.tipMovement /= kFeetPerMetre;
-      row.topLoad *= kSiLoad;
-      row.tipLoad *= kSiLoad;
+      row.topLoad *= kKnPerTon;
+      row.tipLoad *= kKnPerTon;
     } else {
       row.topMovement *= 12.0;
       row.tipMovement *= 12.0;

@@ -1,13 +1,14 @@
 #include "settlement/tz_data_listing.h"
+#include "settlement/settlement_units.h"
 
 #include "settlement/curve_listings.h"
 #include "settlement/load_transfer.h"
 #include "settlement/unit_labels.h"
 
 namespace korvan {
-namespace {
 
-constexpr double kMetresPerInch = 0.0254;
+using namespace settle;
+namespace {
 
 void writeBoundary(OutChannel& out, double depth, double load, double movement) {
   out.write(record("(3X,F7.2,9X,10X,E10.3,20X,E10.3)", {depth, load, movement}));

@@ -1,17 +1,11 @@
 #include "settlement/tz_input.h"
+#include "settlement/settlement_units.h"
 
 #include "common/units.h"
 
 namespace korvan {
-namespace {
 
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kKpaPerPsi = 6.894;
-constexpr double kPsiPerTsf = units::kPsfPerTsf / units::kPsfPerPsi;
-constexpr double kPoundsPerTon = 2000.0;
-
-}  // namespace
-
+using namespace settle;
 TzInput tzInputForCase(const RunContext& ctx, const AnalysisState& st) {
   TzInput in;
   for (const LayerSummary& s : st.layerSummary) {
@@ -24,7 +18,7 @@ TzInput tzInputForCase(const RunContext& ctx, const AnalysisState& st) {
   in.Db = sh.Db * kInchesPerFoot;
   in.L = last.length * kInchesPerFoot;
   in.hb = sh.H * kInchesPerFoot;
-  in.Ec = ctx.si() ? st.epileInput / kKpaPerPsi : st.epileInput;
+  in.Ec = ctx.si() ? st.epileInput / kKpaPerPsiModulus : st.epileInput;
   in.QB = last.qb * kPoundsPerTon;
   in.topLength = ctx.in.topleng * kInchesPerFoot;
   for (int j : st.rowTips) in.sideTable.push_back({st.profile.lengthIn[j], st.profile.fPsi[j]});

@@ -42,6 +42,15 @@ bool TzModel::strengthAt(double x, double& fs) const {
   return true;
 }
 
+bool TzModel::fillCurve(TzCurve& c, bool deepest, int curveSet) const {
+  if (!strengthAt(c.depth, c.fs)) return false;
+  // Every curve but the deepest reads the resistance of the increments.
+  if (!deepest) c.fs = sideTableAt(c.depth);
+  c.sandShape = c.type == kSand;
+  c.points = c.sandShape ? sandTzCurve(curveSet, c.fs, in_.D) : clayTzCurve(curveSet, c.fs, in_.D);
+  return true;
+}
+
 double TzModel::sideTableAt(double x) const {
   // Entry 0 at the ground surface carries no resistance.
   DepthValue previous{};
@@ -113,15 +122,10 @@ bool TzModel::build(const TzInput& input, int curveSet, StrengthCurveExtentError
     }
   }
   for (std::size_t j = 0; j < curves_.size(); ++j) {
-    TzCurve& c = curves_[j];
-    if (!strengthAt(c.depth, c.fs)) {
-      error = {2, c.depth};
+    if (!fillCurve(curves_[j], j + 1 == curves_.size(), curveSet)) {
+      error = {2, curves_[j].depth};
       return false;
     }
-    // Every curve but the deepest reads the resistance of the increments.
-    if (j + 1 < curves_.size()) c.fs = sideTableAt(c.depth);
-    c.sandShape = c.type == kSand;
-    c.points = c.sandShape ? sandTzCurve(curveSet, c.fs, in_.D) : clayTzCurve(curveSet, c.fs, in_.D);
   }
 
   // Base curve by the deepest layer of the profile.
@@ -171,8 +175,6 @@ SegmentSite TzModel::siteAt(double zm) const {
   }
   return site;
 }
-
-double TzModel::transferAt(double zm, double w) const { return transferAt(siteAt(zm), w); }
 
 double TzModel::tipLoadAt(double w) const { return readCurve(qw_, w); }
 

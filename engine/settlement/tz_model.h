@@ -75,14 +75,19 @@ class TzModel {
   // the deepest layer's below the profile, else the layer reaching d.
   int typeAtDepth(double d) const;
 
+  // Completes a curve of the model's layers at c.depth (number and type
+  // set): its fs from the strength curve, replaced by the capacity table's
+  // increments unless it is the deepest curve, and its points. False when
+  // the depth lies beyond the strength curve.
+  bool fillCurve(TzCurve& c, bool deepest, int curveSet) const;
+
   // Unit side resistance (psi) from the strength curve at depth x (in);
   // false when x lies 0.1 in or more below its last point.
   bool strengthAt(double x, double& fs) const;
   // Unit side resistance (psi) from the capacity table's increments.
   double sideTableAt(double x) const;
 
-  // Unit load transfer (psi) at depth zm and movement w (in).
-  double transferAt(double zm, double w) const;
+  // Unit load transfer (psi) of a segment at movement w (in).
   inline double transferAt(const SegmentSite& site, double w) const;
   // The curves a middle depth reads.
   SegmentSite siteAt(double zm) const;

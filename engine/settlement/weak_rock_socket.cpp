@@ -1,4 +1,5 @@
 #include "settlement/weak_rock_socket.h"
+#include "settlement/settlement_units.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,8 @@
 #include "common/units.h"
 
 namespace korvan {
+
+using namespace settle;
 namespace {
 
 constexpr double kAtmosphere = 2115.7;         // psf
@@ -16,16 +19,12 @@ constexpr double kPi = 3.1416;
 constexpr double kTan30 = 0.5773519;
 constexpr double kMaxSocketMiddle = 40.0;      // ft: deeper the concrete pressure no longer grows
 constexpr double kReferenceMovement = 0.05;    // times the socket diameter
-constexpr double kInchesPerMetre = 1000.0 / 25.4;
+constexpr double kSlumpInchesPerMetre = 1000.0 / 25.4;
 constexpr double kQuarterPi = 0.7854;
-constexpr double kPoundsPerTon = 2000.0;
-constexpr double kSiLoad = 8.896;              // kN per ton
-constexpr double kFeetPerMetre = 3.2808;
 // Section of a shaft of D ft in square inches: pi/4 (12 D)^2.
 constexpr double kSectionSqInPerSqFt = 113.097595;
 // Shortening in inches: 2000 lb/ton x 12 in/ft.
 constexpr double kShorteningFactor = 24000.0;
-constexpr double kMetresPerInch = 0.0254;
 
 // ---- Design charts ---------------------------------------------------------
 
@@ -121,7 +120,7 @@ WeakRockPoint pointOf(RunContext& ctx, AnalysisState& st, int layer, const Layer
     writeRockNote(ctx, st, layer, kNoteNoStrength, "NO COMPRESSIVE STRENGTH OF THE ROCK IS GIVEN;",
                   "THE SOCKET CARRIES NO SIDE AND NO BASE RESISTANCE IN IT.");
   }
-  p.slumpIn = ctx.si() ? v.slump * kInchesPerMetre : v.slump;
+  p.slumpIn = ctx.si() ? v.slump * kSlumpInchesPerMetre : v.slump;
   p.frictionDeg = v.interfaceFriction;
   if (!roughInterface(p.interfaceCondition) && !(p.frictionDeg > 0.0)) {
     writeRockNote(ctx, st, layer, kNoteNoFriction, "NO INTERFACE FRICTION ANGLE IS GIVEN FOR ITS SMOOTH SOCKET;",
@@ -355,7 +354,7 @@ void computeWeakRockSettlement(RunContext& ctx, AnalysisState& st) {
     const double shortening = stiffness > 0.0 ? kShorteningFactor * above * pt.topLoad / stiffness : 0.0;
     if (ctx.si()) {
       pt.topMovement = w / kFeetPerMetre + kMetresPerInch * shortening;
-      pt.topLoad *= kSiLoad;
+      pt.topLoad *= kKnPerTon;
     } else {
       pt.topMovement = w * 12.0 + shortening;
     }
