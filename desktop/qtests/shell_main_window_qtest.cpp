@@ -75,14 +75,15 @@ private slots:
         QCOMPARE(lines[2], scratch->filePath("p.kv8o"));
         QCOMPARE(lines[3], scratch->filePath("p.kv8p"));
         QCOMPARE(lines[9], scratch->filePath("p.kv8l"));
-        // a directory too deep for the engine's lines: bare names
+        // a directory too deep for the engine's lines: names relative to the
+        // run's working directory, one level below the project's
         const QString deep = scratch->filePath(QString(250, 'd') + "/p.kv8d");
-        const QStringList bare = TRunController::NamesFileText(deep).split('\n');
-        QCOMPARE(bare[1], QString("p.kv8d"));
-        QCOMPARE(bare[9], QString("p.kv8l"));
+        const QStringList relative = TRunController::NamesFileText(deep).split('\n');
+        QCOMPARE(relative[1], QString("../p.kv8d"));
+        QCOMPARE(relative[9], QString("../p.kv8l"));
         QCOMPARE(TRunController::SideFiles(project),
-                 QStringList({scratch->filePath("TZDIAM.DAT"), scratch->filePath("p.kv8w"), scratch->filePath("p.kv8t"),
-                              scratch->filePath("p.kv8q"), scratch->filePath("p.kv8l")}));
+                 QStringList({scratch->filePath("p.kv8w"), scratch->filePath("p.kv8t"), scratch->filePath("p.kv8q"),
+                              scratch->filePath("p.kv8l")}));
     }
 
     void displayName() {

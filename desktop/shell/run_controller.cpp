@@ -6,30 +6,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QSaveFile>
 #include <clocale>
+#include <exception>
+#include <filesystem>
 #include <cstdint>
 #include <string>
+
+#include "run_protocol/run_files.h"
+#include "run_protocol/run_session.h"
 
 namespace korvan::desk::ui {
 
 namespace {
-
-// LC_NUMERIC is "C" while the object lives; the previous setting returns.
-class TNumericLocaleGuard {
-public:
-    TNumericLocaleGuard() {
-        const char* current = std::setlocale(LC_NUMERIC, nullptr);
-        fPrevious = current ? current : "C";
-        std::setlocale(LC_NUMERIC, "C");
-    }
-    ~TNumericLocaleGuard() { std::setlocale(LC_NUMERIC, fPrevious.c_str()); }
-    TNumericLocaleGuard(const TNumericLocaleGuard&) = delete;
-    TNumericLocaleGuard& operator=(const TNumericLocaleGuard&) = delete;
-
-private:
-    std::string fPrevious;
-};
 
 class TWaitCursor {
 public:
@@ -47,10 +35,11 @@ private:
     bool fSet = false;
 };
 
-QString WithSuffix(const QString& projectFile, const char* suffix) {
-    QFileInfo fi(projectFile);
-    return fi.dir().filePath(fi.completeBaseName() + "." + suffix);
+std::filesystem::path LocalPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
 }
+
+QString FromLocalPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
 }  // namespace
 
@@ -60,60 +49,24 @@ TRunController::~TRunController() = default;
 
 QString TRunController::LibraryPath() const { return QDir(fLibraryDir).filePath(kEngineLibraryFile); }
 
-QStringList TRunController::RunFilePaths(const QString& projectFile) {
-    const QString project = QFileInfo(projectFile).absoluteFilePath();
-    QStringList paths{project};
-    for (const char* ext : {"kv8o", "kv8p", "kv8r", "kv8z", "kv8w", "kv8t", "kv8q", "kv8l"})
-        paths << WithSuffix(project, ext);
-    return paths;
-}
-
 QString TRunController::NamesFileText(const QString& projectFile) {
-    QStringList paths = RunFilePaths(projectFile);
-    // The engine takes at most 255 characters a line. The run makes the
-    // project's directory current, so the bare names serve when a full path
-    // is longer.
-    bool fits = true;
-    for (const QString& p : paths) fits = fits && p.toLocal8Bit().size() <= 255;
-    if (!fits)
-        for (QString& p : paths) p = QFileInfo(p).fileName();
-    QString text = QString::fromLatin1(kVersionText) + "\n";
-    for (const QString& p : paths) text += p + "\n";
-    return text;
+    return QFile::decodeName(hosts::namesFileText(hosts::runFilesFor(LocalPath(projectFile))).c_str());
 }
 
 QStringList TRunController::SideFiles(const QString& projectFile) {
-    const QString project = QFileInfo(projectFile).absoluteFilePath();
-    QStringList files{QFileInfo(project).dir().filePath("TZDIAM.DAT")};
-    for (const char* ext : {"kv8w", "kv8t", "kv8q", "kv8l"}) files << WithSuffix(project, ext);
+    QStringList files;
+    for (const auto& f : hosts::sideFiles(hosts::runFilesFor(LocalPath(projectFile)))) files << FromLocalPath(f);
     return files;
 }
 
 TRunController::Result TRunController::Run(const QString& projectFile, const std::function<void(int)>& completed) {
     Result result;
-    TNumericLocaleGuard locale;  // step 3; restored on every way out (step 14)
-    fLocaleDuringRun = QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr));
-
-    const QString project = QFileInfo(projectFile).absoluteFilePath();
-    const QDir dir = QFileInfo(project).dir();
-    QDir::setCurrent(dir.absolutePath());  // step 4
-
-    const QString namesPath = dir.filePath("names.dat");  // step 5
-    {
-        QFile names(namesPath);
-        if (!names.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            names.write(NamesFileText(project).toLocal8Bit()) < 0) {
-            result.outcome = Outcome::NamesNotWritten;
-            return result;
-        }
-    }
-
-    if (fLibrary) {  // step 6
+    if (fLibrary) {
         result.outcome = Outcome::LibraryInUse;
         return result;
     }
 
-    // Step 7: only the file in the library directory, never a search.
+    // Only the file in the library directory, never a search.
     fLibrary = std::make_unique<QLibrary>(LibraryPath());
     using Entry = int32_t (*)(int32_t);
     Entry entry = nullptr;
@@ -126,19 +79,26 @@ TRunController::Result TRunController::Run(const QString& projectFile, const std
         return result;
     }
 
-    int code;
-    {
-        TWaitCursor wait;  // step 8
-        code = entry(5);
+    // The run protocol shared with korvan: a private working directory with
+    // names.dat, the project locked against a concurrent run, LC_NUMERIC "C"
+    // around the call and the completion, the side files deleted afterwards.
+    try {
+        result.Code = hosts::runInSession(
+            hosts::runFilesFor(LocalPath(projectFile)), hosts::RunOptions{},
+            [&] {
+                fLocaleDuringRun = QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr));
+                TWaitCursor wait;
+                return entry(5);
+            },
+            [&](int32_t code) {
+                if (completed) completed(code);
+            });
+        result.outcome = Outcome::Ran;
+    } catch (const std::exception&) {
+        result.outcome = Outcome::NamesNotWritten;
     }
-    result.outcome = Outcome::Ran;
-    result.Code = code;
-    if (completed) completed(code);  // steps 9 to 11
-
-    for (const QString& f : SideFiles(project)) QFile::remove(f);  // step 12
-    fLibrary->unload();  // step 13
+    fLibrary->unload();
     fLibrary.reset();
-    QFile::remove(namesPath);
     return result;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// Run control: the numeric locale set to "C"
-// for the run, names.dat in the project's directory, the engine library
-// loaded with QLibrary from the program's own directory for the one call of
-// IKORVAN(5) under the wait cursor, the side files deleted, the library
-// freed and the locale restored. Saving before and the messages and result
-// reading after the call are the main window's.
+// Run control: the engine library loaded with QLibrary from the program's
+// own directory for the one call of IKORVAN(5) under the wait cursor, inside
+// the run protocol that korvan follows too (a private working directory with
+// names.dat, the numeric locale "C", the side files deleted afterwards), and
+// the library freed. Saving before and the messages and result reading after
+// the call are the main window's.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,7 +24,7 @@ public:
         Ran,            // the engine was called; see Code
         LibraryInUse,   // "Attempt to reinitialize DLL"
         LibraryFailed,  // "Attempt to initialize DLL failed"
-        NamesNotWritten // names.dat could not be written
+        NamesNotWritten // the working directory or names.dat could not be written
     };
     struct Result {
         Outcome outcome = Outcome::LibraryFailed;
@@ -41,19 +41,18 @@ public:
     // A library object exists (only during a run).
     bool LibraryLoaded() const { return fLibrary != nullptr; }
 
-    // The nine paths of names.dat lines 2 to 10 for a project file.
-    static QStringList RunFilePaths(const QString& projectFile);
-    // The text of names.dat: the version, then the nine paths (the bare file
-    // names when a path is too long for the engine's 255-character lines).
+    // The text of names.dat: the version, then the nine paths (relative to
+    // the run's working directory when a path is too long for the engine's
+    // 255-character lines).
     static QString NamesFileText(const QString& projectFile);
-    // TZDIAM.DAT and the .kv8w, .kv8t, .kv8q and .kv8l files of a project.
+    // The .kv8w, .kv8t, .kv8q and .kv8l files of a project.
     static QStringList SideFiles(const QString& projectFile);
 
     // Runs the project file (already saved). `completed` is called with the
     // engine's result while the library is still loaded and the locale is
     // still "C" (the main window announces completion and reads the plot
-    // data there); then the side files go, the library is freed, names.dat
-    // is deleted. The locale is restored in every case.
+    // data there); then the side files and the working directory go and the
+    // library is freed. The locale is restored in every case.
     Result Run(const QString& projectFile, const std::function<void(int)>& completed);
 
     // Numeric locale seen during the last run (for tests).

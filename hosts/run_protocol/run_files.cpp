@@ -1,4 +1,4 @@
-#include "run_files.h"
+#include "run_protocol/run_files.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace korvan::cli {
+namespace korvan::hosts {
 
 namespace fs = std::filesystem;
 
@@ -46,28 +46,40 @@ RunFiles runFilesFor(const fs::path& project) {
   return f;
 }
 
+std::vector<std::string> engineNames(const RunFiles& files) {
+  const std::vector<fs::path> paths = files.inNamesOrder();
+  bool fits = true;
+  for (const fs::path& p : paths) fits = fits && p.string().size() <= kMaxEnginePath;
+  std::vector<std::string> names;
+  for (const fs::path& p : paths) {
+    names.push_back(fits ? p.string() : (fs::path("..") / p.filename()).string());
+  }
+  return names;
+}
+
 std::string projectProblem(const fs::path& project) {
   const RunFiles files = runFilesFor(project);
-  const std::vector<fs::path> names = files.inNamesOrder();
+  const std::vector<fs::path> paths = files.inNamesOrder();
 
   // The outputs share the base name; a project called like one of them would
   // be overwritten by the engine or deleted as a side file afterwards.
   const std::string extension = lowerCase(project.extension().string());
-  for (auto it = names.begin() + 1; it != names.end(); ++it) {
+  for (auto it = paths.begin() + 1; it != paths.end(); ++it) {
     if (extension == it->extension().string()) {
       return "project file has the extension of an engine output (" + extension +
              "): " + project.string();
     }
   }
-  for (const fs::path& name : names) {
-    const std::string s = name.string();
-    if (s.find_first_of("\r\n") != std::string::npos) {
+  for (const fs::path& path : paths) {
+    if (path.string().find_first_of("\r\n") != std::string::npos) {
       return "project path contains a line break, which names.dat cannot hold: " +
              project.string();
     }
-    if (s.size() > kMaxEnginePath) {
-      return "path longer than " + std::to_string(kMaxEnginePath) +
-             " characters, which the engine would cut: " + s;
+  }
+  for (const std::string& name : engineNames(files)) {
+    if (name.size() > kMaxEnginePath) {
+      return "file name longer than " + std::to_string(kMaxEnginePath - 3) +
+             " characters, which the engine would cut: " + name;
     }
   }
 
@@ -81,19 +93,15 @@ std::string projectProblem(const fs::path& project) {
 std::string namesFileText(const RunFiles& files) {
   std::string text(kVersionText);
   text += '\n';
-  for (const fs::path& name : files.inNamesOrder()) {
-    text += name.string();
+  for (const std::string& name : engineNames(files)) {
+    text += name;
     text += '\n';
   }
   return text;
 }
 
-fs::path namesFilePath(const RunFiles& files) {
-  return files.project.parent_path() / kNamesFile;
-}
-
-void writeNamesFile(const RunFiles& files) {
-  const fs::path path = namesFilePath(files);
+void writeNamesFile(const RunFiles& files, const fs::path& directory) {
+  const fs::path path = directory / kNamesFile;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   const std::string text = namesFileText(files);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -102,8 +110,7 @@ void writeNamesFile(const RunFiles& files) {
 }
 
 std::vector<fs::path> sideFiles(const RunFiles& files) {
-  return {files.project.parent_path() / kTzDiamFile, files.qwListing, files.tzPlot,
-          files.qwPlot, files.loadSettlementPlot};
+  return {files.qwListing, files.tzPlot, files.qwPlot, files.loadSettlementPlot};
 }
 
 void removeFiles(const std::vector<fs::path>& paths) {
@@ -125,4 +132,4 @@ int countRuntimeMessages(const fs::path& runtime) {
   return count;
 }
 
-}  // namespace korvan::cli
+}  // namespace korvan::hosts

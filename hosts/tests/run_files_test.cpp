@@ -1,6 +1,6 @@
 // Unit tests of the run files: names.dat, the side files, the project checks
 // and the message count of the runtime file.
-#include "run_files.h"
+#include "run_protocol/run_files.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,7 +10,7 @@
 #include <string>
 
 namespace fs = std::filesystem;
-using namespace korvan::cli;
+using namespace korvan::hosts;
 
 namespace {
 
@@ -55,14 +55,25 @@ TEST(RunFiles, NamesFileHoldsVersionThenNinePathsInEngineOrder) {
             "/srv/piles/site A/shaft.kv8t\n"
             "/srv/piles/site A/shaft.kv8q\n"
             "/srv/piles/site A/shaft.kv8l\n");
-  EXPECT_EQ(namesFilePath(runFilesFor(kProject)), "/srv/piles/site A/names.dat");
 }
 
-TEST(RunFiles, SideFilesAreTzDiamAndTheFourMergedBlocksOnly) {
+// A directory too deep for the engine's 255-character lines: the names are
+// given relative to the run's working directory, one level below the
+// project's directory, so the engine still writes beside the project.
+TEST(RunFiles, NamesRelativeToTheWorkingDirectoryWhenAPathIsTooLong) {
+  const fs::path deep = fs::path("/srv") / std::string(250, 'd') / "p.kv8d";
+  const std::vector<std::string> names = engineNames(runFilesFor(deep));
+  const std::vector<std::string> expected = {"../p.kv8d", "../p.kv8o", "../p.kv8p",
+                                             "../p.kv8r", "../p.kv8z", "../p.kv8w",
+                                             "../p.kv8t", "../p.kv8q", "../p.kv8l"};
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(projectProblem(deep), "project file not found: " + deep.string());
+}
+
+TEST(RunFiles, SideFilesAreTheFourMergedBlocksOnly) {
   const std::vector<fs::path> expected = {
-      "/srv/piles/site A/TZDIAM.DAT", "/srv/piles/site A/shaft.kv8w",
-      "/srv/piles/site A/shaft.kv8t", "/srv/piles/site A/shaft.kv8q",
-      "/srv/piles/site A/shaft.kv8l"};
+      "/srv/piles/site A/shaft.kv8w", "/srv/piles/site A/shaft.kv8t",
+      "/srv/piles/site A/shaft.kv8q", "/srv/piles/site A/shaft.kv8l"};
   EXPECT_EQ(sideFiles(runFilesFor(kProject)), expected);
 }
 
@@ -87,14 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DerivedName{"NoExtension", "/p/shaft", "/p/shaft.kv8o"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RunFiles, WritesNamesFileIntoTheProjectDirectory) {
+TEST(RunFiles, WritesNamesFileIntoTheGivenDirectory) {
   TempDir dir;
   const RunFiles files = runFilesFor(dir.path() / "shaft.kv8d");
-  writeNamesFile(files);
+  writeNamesFile(files, dir.path());
   EXPECT_EQ(readText(dir.path() / "names.dat"), namesFileText(files));
 
-  EXPECT_THROW(writeNamesFile(runFilesFor(dir.path() / "absent" / "shaft.kv8d")),
-               std::runtime_error);
+  EXPECT_THROW(writeNamesFile(files, dir.path() / "absent"), std::runtime_error);
 }
 
 TEST(RunFiles, RemoveFilesDeletesWhatExistsAndSkipsTheRest) {
@@ -131,12 +141,8 @@ TEST_P(RunFilesProjectProblem, Complaint) {
   }
 }
 
-// The length rows fill the path up to 255 and 256 characters with the
-// temporary directory's own length taken off.
-std::string nameForPathLength(std::size_t length) {
-  const std::size_t dirLength = (fs::temp_directory_path() / "korvan-run-files-XXXXXX/").string().size();
-  return std::string(length - dirLength - 5, 'a') + ".kv8d";
-}
+// A file name of `length` characters with the project's extension.
+std::string nameOfLength(std::size_t length) { return std::string(length - 5, 'a') + ".kv8d"; }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunFilesProjectProblem,
@@ -149,9 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectCase{"SideFileAsProject", "shaft.KV8W", ProjectCase::kFile,
                     "extension of an engine output (.kv8w)"},
         ProjectCase{"LineBreak", "sha\nft.kv8d", ProjectCase::kNothing, "line break"},
-        ProjectCase{"PathOf255", nameForPathLength(255), ProjectCase::kNothing, "not found"},
-        ProjectCase{"PathOf256", nameForPathLength(256), ProjectCase::kNothing,
-                    "longer than 255 characters"}),
+        // "../" and the name must fit the engine's 255 characters.
+        ProjectCase{"NameOf252", nameOfLength(252), ProjectCase::kNothing, "not found"},
+        ProjectCase{"NameOf253", nameOfLength(253), ProjectCase::kNothing,
+                    "file name longer than 252 characters"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MessageCase {

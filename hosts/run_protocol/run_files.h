@@ -1,20 +1,23 @@
-// The files that pass between korvan and the engine for one run: names.dat,
-// which tells the engine where everything is, and the side files the engine
-// leaves behind once their contents have been merged into the kept outputs.
+// The files that pass between a host program (korvan, korvandesk) and the
+// engine for one run: names.dat, which tells the engine where everything is,
+// and the side files the engine leaves behind once their contents have been
+// merged into the kept outputs.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace korvan::cli {
+namespace korvan::hosts {
 
 // Version text on line 1 of names.dat; the engine prints it in its banners.
 inline constexpr std::string_view kVersionText = "2017.8.5";
 
-// Names the engine opens relative to the current directory.
+// Names the engine opens relative to the current directory, which is the
+// run's private working directory (see run_session.h).
 inline constexpr std::string_view kNamesFile = "names.dat";
 inline constexpr std::string_view kTzDiamFile = "TZDIAM.DAT";
 
@@ -35,6 +38,7 @@ struct RunFiles {
   std::filesystem::path loadSettlementPlot;  // .kv8l, side file
 
   std::vector<std::filesystem::path> inNamesOrder() const;
+  std::filesystem::path directory() const { return project.parent_path(); }
 };
 
 // The run files of a project, from its path (taken as given; callers pass an
@@ -46,19 +50,24 @@ RunFiles runFilesFor(const std::filesystem::path& project);
 // delete it), and every name must fit on its names.dat line unchanged.
 std::string projectProblem(const std::filesystem::path& project);
 
-// The text of names.dat: the version, then the nine paths, one per line.
+// The nine names as names.dat gives them to the engine. The engine runs in a
+// private directory directly below the project's directory, so the full
+// paths serve when each fits the engine's 255-character lines; when one does
+// not, all nine are given relative to that directory ("../shaft.kv8o"), which
+// names the same files. The outputs land beside the project either way.
+std::vector<std::string> engineNames(const RunFiles& files);
+
+// The text of names.dat: the version, then the nine names, one per line.
 std::string namesFileText(const RunFiles& files);
 
-// names.dat in the project's directory.
-std::filesystem::path namesFilePath(const RunFiles& files);
+// Writes names.dat into `directory`; throws std::runtime_error when it cannot
+// be written completely.
+void writeNamesFile(const RunFiles& files, const std::filesystem::path& directory);
 
-// Writes names.dat; throws std::runtime_error when it cannot be written.
-void writeNamesFile(const RunFiles& files);
-
-// The scratch files that a run leaves and nobody reads afterwards:
-// TZDIAM.DAT in the project's directory and the .kv8w, .kv8t, .kv8q and .kv8l
-// files. The report, plot-data, runtime and curve-report files are not among
-// them.
+// The side blocks that the engine merges into the plot data and the curve
+// report and that nobody reads afterwards: the .kv8w, .kv8t, .kv8q and .kv8l
+// files beside the project. The report, plot-data, runtime and curve-report
+// files are not among them.
 std::vector<std::filesystem::path> sideFiles(const RunFiles& files);
 
 // Deletes the files that exist; a file that cannot be deleted is skipped, as a
@@ -70,4 +79,4 @@ void removeFiles(const std::vector<std::filesystem::path>& paths);
 // missing runtime file counts as none.
 int countRuntimeMessages(const std::filesystem::path& runtime);
 
-}  // namespace korvan::cli
+}  // namespace korvan::hosts

@@ -1,0 +1,107 @@
+#include "run_protocol/run_session.h"
+
+#include <chrono>
+#include <exception>
+#include <string>
+#include <system_error>
+
+#include "run_protocol/process_state.h"
+
+namespace korvan::hosts {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A working directory younger than this is left alone by the sweep even when
+// unlocked: its run may be between creating it and locking it.
+constexpr auto kAbandonedAfter = std::chrono::seconds(10);
+
+bool isWorkDirectoryName(const fs::path& name) {
+  return name.string().rfind(kWorkDirectoryPrefix, 0) == 0;
+}
+
+// Removes the working directories in `dir` whose run has died: no process
+// holds their lock any more.
+void removeAbandonedWorkDirectories(const fs::path& dir) {
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& candidate = it->path();
+    if (!isWorkDirectoryName(candidate.filename()) || !it->is_directory(ec)) continue;
+    const auto modified = fs::last_write_time(candidate, ec);
+    if (ec || now - modified < kAbandonedAfter) continue;
+    try {
+      FileLock probe(candidate, FileLock::Wait::kTry);
+      if (probe.locked()) fs::remove_all(candidate, ec);
+    } catch (const std::system_error&) {
+      // Removed meanwhile by another run's sweep, or not ours to open.
+    }
+  }
+}
+
+// Moves `from` to `to`, replacing `to`; both lie in one file system.
+void moveReplacing(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  }
+}
+
+}  // namespace
+
+RunSession::RunSession(const RunFiles& files, RunOptions options)
+    : files_(files), options_(options) {
+  try {
+    projectLock_ = FileLock(files_.project, FileLock::Wait::kBlock);
+  } catch (const std::system_error& e) {
+    throw RunSetupError(std::string("cannot lock the project for the run: ") + e.what());
+  }
+  removeAbandonedWorkDirectories(files_.directory());
+  try {
+    workDirectory_ = makeUniqueDirectory(files_.directory(), std::string(kWorkDirectoryPrefix));
+    workLock_ = FileLock(workDirectory_, FileLock::Wait::kBlock);
+    writeNamesFile(files_, workDirectory_);
+  } catch (const std::exception& e) {
+    std::error_code ec;
+    if (!workDirectory_.empty()) fs::remove_all(workDirectory_, ec);
+    throw RunSetupError(e.what());
+  }
+}
+
+RunSession::~RunSession() { finish(); }
+
+void RunSession::finish() noexcept {
+  if (finished_) return;
+  finished_ = true;
+  std::error_code ec;
+  for (fs::directory_iterator it(workDirectory_, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path name = it->path().filename();
+    if (name == kNamesFile) continue;
+    if (name == kTzDiamFile && !options_.keepSideFiles) continue;
+    if (!it->is_regular_file(ec)) continue;
+    moveReplacing(it->path(), files_.directory() / name);
+  }
+  if (!options_.keepSideFiles) removeFiles(sideFiles(files_));
+  workLock_.release();
+  fs::remove_all(workDirectory_, ec);
+  projectLock_.release();
+}
+
+std::int32_t runInSession(const RunFiles& files, RunOptions options,
+                          const std::function<std::int32_t()>& callEngine,
+                          const std::function<void(std::int32_t)>& afterCall) {
+  RunSession session(files, options);
+  NumericLocaleGuard locale;
+  std::int32_t result;
+  {
+    CurrentDirectoryGuard inWorkDirectory(session.workDirectory());
+    result = callEngine();
+  }
+  if (afterCall) afterCall(result);
+  session.finish();
+  return result;
+}
+
+}  // namespace korvan::hosts
