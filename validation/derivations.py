@@ -112,7 +112,40 @@ def _we2():
     db = 1.5 * FT_PER_M
     qb = min(0.6 * 30, 30) * PI_PROGRAM / 4 * db ** 2 / TONS_PER_KN
     d["WE2A_QB_IMOD0"] = qb / 2580.9
+    d["WE2A_QB_IMOD1"] = _we2a_base_imod1() / 2580.9
     return d
+
+
+def _we2a_base_imod1():
+    """Example 12.3 base with IMOD = 1, at the 6 m row (kN).
+
+    Both sand base reductions act: 50/(12 Db) (the textbook's 1.27/Db) and,
+    the tip being shallower than 10 Db = 49.2 ft, z/(10 Db) for the base
+    point whose increment ends at depth z. The base of a row is the weighted
+    mean of the n = int(2 Db) = 9 points below it, weights 1.2 r up to
+    r = k/n = 0.5 and 0.4 (2 - r) beyond. With a 30 degree bell the bell
+    height is H = (Db - D)/(2 tan 30) + 0.25 ft = 1.670 ft, so the row of tip
+    index j has its stem end at z = j - 2 ft and LENGTH = z + H, and its base
+    points are the indexes j + 2 + k, k = 0..8 (int(H) = 1), whose increments
+    end at j + k. The 6 m row interpolates between the rows bracketing
+    6 x 3.2808 ft.
+    """
+    d_stem = 1 * FT_PER_M
+    db = 1.5 * FT_PER_M
+    h = (db - d_stem) / (2 * math.tan(30 / 57.29)) + 0.25
+    n = int(2 * db)
+    q_reduced = min(0.6 * 30, 30) * PI_PROGRAM / 4 * db ** 2 * 50 / (12 * db)   # tons
+    weights = [1.2 * k / n if k / n <= 0.5 else (2 - k / n) * 0.6 / 1.5 for k in range(n)]
+
+    def base(j):
+        return sum(w * q_reduced * min(1.0, (j + k) / (10 * db)) for k, w in enumerate(weights)) / sum(weights)
+
+    def length(j):
+        return j - round(h) + h
+
+    x = 6 * FT_PER_M
+    j = max(j for j in range(3, 40) if length(j) <= x)
+    return (base(j) + (x - length(j)) * (base(j + 1) - base(j))) / TONS_PER_KN
 
 
 def _we4():
