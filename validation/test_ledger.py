@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Proves that the validation ledger can fail: engine values moved off the
 published ones, through --perturb or through a doctored copy of a report,
-turn their rows into DISAGREE and the exit status into 1."""
+turn their rows into DISAGREE and the exit status into 1. Also checks that
+the ledger in docs/validation.md is the one the program prints."""
 
 import argparse
 import shutil
@@ -92,6 +93,15 @@ class LedgerCanFail(unittest.TestCase):
         for row in changed:
             self.assertEqual(verdicts[row], "DISAGREE", row)
         self.assertOnlyChanged(verdicts, changed)
+
+    def test_the_documented_ledger_is_the_printed_one(self):
+        done = subprocess.run([sys.executable, str(VALIDATE), "--work", str(ARGS.work), "--no-run", "--markdown"],
+                              capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        docs = (ROOT / "docs" / "validation.md").read_text(encoding="utf-8")
+        block = docs.split("<!-- ledger -->\n", 1)[1].split("<!-- /ledger -->", 1)[0]
+        self.assertEqual(block, done.stdout,
+                         "docs/validation.md is out of date: run scripts/validate --update-docs")
 
     def test_an_unknown_row_is_a_usage_error(self):
         status, _ = ledger("--no-run", "--perturb", "no-such-row=1.1")
