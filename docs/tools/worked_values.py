@@ -91,6 +91,29 @@ WORKED = [
     # points of a 20 ft shaft is 24.30303:
     # QB = 84.834 * 24.30303 / 30 = 68.72524 tons.
     ("sand_base_reduced", "QB", 20, 68.72524, 0.05, "shallow-tip reduction"),
+    # Sand, Ko method, K = 0.8, no blow count, friction and interface angle
+    # 34 degrees: f = K sigma'_v tan(delta) / 2000 at the increment's bottom,
+    # sigma'_v = 120 z; sum over z = 1..20 of 120 z = 60 * 20 * 21 = 25200;
+    # QS(20) = 0.8 * 0.6745085 * 25200 / 2000 * 9.426 = 64.0878 tons.
+    ("sand_ko", "QS", 20, 64.0878, 0.05, "Ko sigma'_v tan(delta)"),
+    # Base without blow count, 30 < phi = 34 <= 36: q = 2.667 (34 - 30)
+    # = 10.668 tsf; QB = 10.668 * 7.0695 = 75.4174 tons.
+    ("sand_ko", "QB", 20, 75.4174, 0.05, "base from the friction angle"),
+    # Gravel, beta left to the program: beta = 3.4 exp(-0.025908 z) held to
+    # 0.25..3.0; top (z = 0): 3.4 -> 3.0; bottom (z = 100): 3.4 e^-2.5908
+    # = 0.2549.
+    ("gravel_beta_estimated", "echo beta top", None, 3.0, 0.0005, "gravel beta rule, top"),
+    ("gravel_beta_estimated", "echo beta bottom", None, 0.2549, 0.0005, "gravel beta rule, bottom"),
+    # Side, gamma = 125 pcf: beta(z) sigma'_m(z), sigma'_m = 125 (z - 0.5):
+    # z = 1..4: beta 3.0 (the rule gives more than 3 above 4.83 ft):
+    #   187.5 + 562.5 + 937.5 + 1312.5 = 3000;
+    # z = 5..10: beta 2.986898, 2.910507, 2.836070, 2.763537, 2.692859,
+    #   2.623988 times 562.5 ... 1187.5: 1680.130 + 2000.974 + 2304.307 +
+    #   2590.816 + 2861.163 + 3115.986 = 14553.376;
+    # total 17553.376 psf ft; QS(10) = 17553.376 / 2000 * 9.426 = 82.7291.
+    ("gravel_beta_estimated", "QS", 10, 82.7291, 0.05, "gravel beta by depth"),
+    # Base: q = min(0.6 * 30, 30) = 18 tsf; QB = 18 * 7.0695 = 127.251.
+    ("gravel_beta_estimated", "QB", 10, 127.251, 0.05, "0.6 N Ab"),
     # Strong rock (side and base), qu = 20000 psf <= 40320 psf:
     # f = 0.15 * 20000 / 2000 = 1.5 tsf; QS(10) = 1.5 * 9.426 * 10 = 141.39.
     ("strong_rock_socket", "QS", 10, 141.39, 0.05, "0.15 qu"),
@@ -143,6 +166,10 @@ def measured(report, what, length):
         return echo_value(report, "END BEARING COEFFICIENT-Nc", 0)
     if what == "echo Nc bottom":
         return echo_value(report, "END BEARING COEFFICIENT-Nc", 1)
+    if what == "echo beta top":
+        return echo_value(report, "SKIN FRICTION COEFFICIENT- BETA", 0)
+    if what == "echo beta bottom":
+        return echo_value(report, "SKIN FRICTION COEFFICIENT- BETA", 1)
     if what == "tip load at 0.5 in":
         return tip_load(report, 0.5)
     for row in capacity_rows(report):
