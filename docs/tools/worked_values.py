@@ -114,6 +114,18 @@ WORKED = [
     ("gravel_beta_estimated", "QS", 10, 82.7291, 0.05, "gravel beta by depth"),
     # Base: q = min(0.6 * 30, 30) = 18 tsf; QB = 18 * 7.0695 = 127.251.
     ("gravel_beta_estimated", "QB", 10, 127.251, 0.05, "0.6 N Ab"),
+    # SI project, clay cu = 50 kPa, alpha 0.55, Nc 9, D = 1 m, length 10 m,
+    # converted on entry: cu = 50 * 20.885 = 1044.25 psf, D = 3.2808 ft,
+    # L = 32.808 ft; f = 0.55 * 1044.25 / 2000 = 0.28716875 tsf,
+    # p = 3.142 * 3.2808 = 10.3082736 ft; QS is linear in the length, so the
+    # row at 10 m interpolated between the 32 and 33 ft rows is
+    # 0.28716875 * 10.3082736 * 32.808 = 97.118702 tons = 97.118702 / 0.1124
+    # = 864.0454 kN.
+    ("clay_si", "QS", 10, 864.0454, 0.01, "SI conversion, alpha cu p L"),
+    # Ab = 3.142 / 4 * 3.2808^2 = 8.454846 sq ft; q = 9 * 1044.25 / 2000
+    # = 4.699125 tsf; QB = 39.730378 tons = 353.4731 kN; QU = 1217.5185 kN.
+    ("clay_si", "QB", 10, 353.4731, 0.01, "SI conversion, Nc cu Ab"),
+    ("clay_si", "QU", 10, 1217.5185, 0.01, "QS + QB in kN"),
     # Strong rock (side and base), qu = 20000 psf <= 40320 psf:
     # f = 0.15 * 20000 / 2000 = 1.5 tsf; QS(10) = 1.5 * 9.426 * 10 = 141.39.
     ("strong_rock_socket", "QS", 10, 141.39, 0.05, "0.15 qu"),
@@ -199,7 +211,7 @@ def main():
         for name, what, length, expected, tol, how in WORKED:
             if name not in reports:
                 continue
-            at = f" at {length} ft" if length is not None else ""
+            at = f" at length {length}" if length is not None else ""
             try:
                 got = measured(reports[name], what, length)
             except (LookupError, ValueError, IndexError) as e:
