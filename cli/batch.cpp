@@ -1,10 +1,16 @@
 #include "batch.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -16,31 +22,6 @@ namespace korvan::cli {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Exit codes of a child process that ran one project.
-constexpr int kChildZero = 0;
-constexpr int kChildNonzero = 1;
-constexpr int kChildNotRun = 3;
-constexpr int kChildNoEngine = 4;
-
-int childCode(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::kResultZero: return kChildZero;
-    case Outcome::kResultNonzero: return kChildNonzero;
-    case Outcome::kNotRun: return kChildNotRun;
-    case Outcome::kNoEngine: return kChildNoEngine;
-  }
-  return kChildNotRun;
-}
-
-Outcome outcomeOfChild(int code) {
-  switch (code) {
-    case kChildZero: return Outcome::kResultZero;
-    case kChildNonzero: return Outcome::kResultNonzero;
-    case kChildNoEngine: return Outcome::kNoEngine;
-    default: return Outcome::kNotRun;
-  }
-}
 
 // Folds the outcomes into the exit status: the engine unusable beats a failed
 // run, which beats success.
@@ -86,58 +67,96 @@ class Progress {
   bool shown_ = false;
 };
 
-// Copies what a child wrote to a capture file onto `to`.
-void replay(std::FILE* capture, std::ostream& to) {
-  if (capture == nullptr) return;
-  std::rewind(capture);
-  char buffer[8192];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, capture)) > 0) {
-    to.write(buffer, static_cast<std::streamsize>(n));
+// Copies a file that captured a run's console onto `to`, then deletes it.
+void replay(const fs::path& capture, std::ostream& to) {
+  std::FILE* f = std::fopen(capture.c_str(), "rb");
+  if (f != nullptr) {
+    char buffer[8192];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+      to.write(buffer, static_cast<std::streamsize>(n));
+    }
+    std::fclose(f);
   }
   to.flush();
-  std::fclose(capture);
+  std::error_code ec;
+  fs::remove(capture, ec);
 }
 
-struct ChildRun {
-  pid_t pid = -1;
-  std::FILE* out = nullptr;  // the child's stdout and stderr, replayed in input order
-  std::FILE* err = nullptr;
-  bool done = false;
-  Outcome outcome = Outcome::kNotRun;
+bool writeAll(int fd, const void* data, std::size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool readAll(int fd, void* data, std::size_t size) {
+  char* p = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::read(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// What a worker tells the parent after each project: small enough for one
+// atomic pipe write, so the workers can share one pipe.
+struct Finished {
+  std::int32_t worker;
+  std::int32_t index;
+  Outcome outcome;
 };
 
-// Starts the run of `project` in a child process whose console goes to
-// capture files.
-void start(ChildRun& run, const fs::path& project, const fs::path& library,
-           const RunSettings& settings) {
-  run.out = std::tmpfile();
-  run.err = std::tmpfile();
-  std::cout.flush();
-  std::cerr.flush();
-  std::fflush(nullptr);
-  const pid_t pid = (run.out && run.err) ? ::fork() : -1;
-  if (pid == 0) {
-    ::dup2(::fileno(run.out), STDOUT_FILENO);
-    ::dup2(::fileno(run.err), STDERR_FILENO);
-    const Outcome outcome = runProject(project, library, settings);
+// Where a project's console is captured until its turn to be printed.
+struct Captures {
+  fs::path directory;
+  fs::path out(std::size_t index) const { return directory / (std::to_string(index) + ".out"); }
+  fs::path err(std::size_t index) const { return directory / (std::to_string(index) + ".err"); }
+};
+
+// A worker process runs project after project, as they are handed to it, so
+// that it pays for starting a process and warming its memory once, as a
+// serial batch does, and not once per project.
+[[noreturn]] void workerLoop(int worker, int taskFd, int resultFd, const std::vector<fs::path>& projects,
+                             const fs::path& library, const RunSettings& settings,
+                             const Captures& captures) {
+  std::uint32_t index = 0;
+  while (readAll(taskFd, &index, sizeof index) && index < projects.size()) {
+    std::fflush(nullptr);
+    const int out = ::open(captures.out(index).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int err = ::open(captures.err(index).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out >= 0) ::dup2(out, STDOUT_FILENO);
+    if (err >= 0) ::dup2(err, STDERR_FILENO);
+    if (out >= 0) ::close(out);
+    if (err >= 0) ::close(err);
+    const Outcome outcome = runProject(projects[index], library, settings);
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
-    ::_exit(childCode(outcome));
+    const Finished done{worker, static_cast<std::int32_t>(index), outcome};
+    if (!writeAll(resultFd, &done, sizeof done)) break;
   }
-  if (pid < 0) {
-    if (run.err == nullptr) run.err = std::tmpfile();
-    if (run.err) std::fprintf(run.err, "korvan: cannot start a process for %s\n", project.c_str());
-    return;
-  }
-  run.pid = pid;
+  ::_exit(0);
 }
+
+struct Worker {
+  pid_t pid = -1;
+  int taskFd = -1;       // the parent's end of the worker's task pipe
+  long current = -1;     // the project it runs, or -1
+};
 
 int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
                 const RunSettings& settings, int jobs) {
-  // One check of the library before any child starts, so that a broken
-  // installation is reported once and not by every child.
+  // One check of the library before any worker starts, so that a broken
+  // installation is reported once and not by every worker.
   try {
     EngineLibrary probe(library);
   } catch (const EngineLibraryError& e) {
@@ -145,58 +164,146 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
     return kExitUsage;
   }
 
-  std::vector<ChildRun> runs(projects.size());
+  Captures captures;
+  {
+    std::string pattern = (fs::temp_directory_path() / "korvan-batch-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      complain("cannot create a directory for the batch's console output in " +
+               fs::temp_directory_path().string());
+      return kExitRunFailed;
+    }
+    captures.directory = pattern;
+  }
+
+  int results[2];
+  if (::pipe2(results, O_CLOEXEC) != 0) {
+    complain("cannot create a pipe for the batch");
+    return kExitRunFailed;
+  }
+
+  const std::size_t workerCount = std::min<std::size_t>(static_cast<std::size_t>(jobs), projects.size());
+  std::vector<Worker> workers;
+  for (std::size_t w = 0; w < workerCount; ++w) {
+    int task[2];
+    if (::pipe2(task, O_CLOEXEC) != 0) break;
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      // The worker keeps only its own task pipe's reading end and the result
+      // pipe's writing end, so every pipe sees its end when its writer goes.
+      ::close(results[0]);
+      ::close(task[1]);
+      for (const Worker& other : workers) ::close(other.taskFd);
+      workerLoop(static_cast<int>(w), task[0], results[1], projects, library, settings, captures);
+    }
+    ::close(task[0]);
+    if (pid < 0) {
+      ::close(task[1]);
+      break;
+    }
+    workers.push_back(Worker{pid, task[1], -1});
+  }
+  ::close(results[1]);
+
+  enum class State { kWaiting, kRunning, kDone, kSkipped };
+  std::vector<State> states(projects.size(), State::kWaiting);
+  std::vector<Outcome> outcomes(projects.size(), Outcome::kNotRun);
   Status status;
   Progress progress(projects.size());
-  std::size_t started = 0, finished = 0, failed = 0, printed = 0;
-  int running = 0;
+  std::size_t next = 0, finished = 0, failed = 0, printed = 0;
+  int live = static_cast<int>(workers.size());
 
-  auto ended = [&](ChildRun& run, Outcome outcome) {
-    run.done = true;
-    run.outcome = outcome;
+  auto ended = [&](std::size_t index, Outcome outcome) {
+    states[index] = State::kDone;
+    outcomes[index] = outcome;
     status.add(outcome);
     ++finished;
     if (outcome != Outcome::kResultZero) ++failed;
   };
-
-  while (printed < runs.size()) {
-    // The engine became unusable: what has not started does not run.
-    const std::size_t startable = status.noEngine() ? started : runs.size();
-    while (running < jobs && started < startable) {
-      ChildRun& run = runs[started];
-      start(run, projects[started], library, settings);
-      if (run.pid > 0) ++running;
-      else ended(run, Outcome::kNotRun);
-      ++started;
+  // Hands the next project to a worker, or tells it there is no more.
+  auto feed = [&](Worker& worker) {
+    worker.current = -1;
+    if (worker.taskFd < 0) return;
+    if (next < projects.size() && !status.noEngine()) {
+      const std::uint32_t index = static_cast<std::uint32_t>(next);
+      if (writeAll(worker.taskFd, &index, sizeof index)) {
+        worker.current = static_cast<long>(next);
+        states[next++] = State::kRunning;
+        return;
+      }
     }
-    if (running > 0) {
+    ::close(worker.taskFd);
+    worker.taskFd = -1;
+  };
+  for (Worker& worker : workers) feed(worker);
+
+  while (printed < projects.size()) {
+    Finished done{};
+    pollfd fd{results[0], POLLIN, 0};
+    const int ready = live > 0 ? ::poll(&fd, 1, 200) : 0;
+    if (ready > 0 && readAll(results[0], &done, sizeof done) && done.worker >= 0 &&
+        static_cast<std::size_t>(done.worker) < workers.size()) {
+      Worker& worker = workers[static_cast<std::size_t>(done.worker)];
+      if (worker.current == done.index) {
+        ended(static_cast<std::size_t>(done.index), done.outcome);
+        feed(worker);
+      }
+    }
+    // A worker that died in the middle of a project: that project failed.
+    for (Worker& worker : workers) {
       int wstatus = 0;
-      const pid_t pid = ::waitpid(-1, &wstatus, 0);
-      for (std::size_t i = 0; pid > 0 && i < started; ++i) {
-        ChildRun& run = runs[i];
-        if (run.pid != pid || run.done) continue;
-        --running;
-        if (WIFEXITED(wstatus)) {
-          ended(run, outcomeOfChild(WEXITSTATUS(wstatus)));
-        } else {
-          std::fprintf(run.err, "korvan: the run of %s ended abnormally (signal %d)\n",
-                       projects[i].c_str(), WTERMSIG(wstatus));
-          ended(run, Outcome::kNotRun);
+      if (worker.pid <= 0 || ::waitpid(worker.pid, &wstatus, WNOHANG) != worker.pid) continue;
+      worker.pid = -1;
+      --live;
+      if (worker.current >= 0) {
+        const std::size_t index = static_cast<std::size_t>(worker.current);
+        std::ofstream(captures.err(index), std::ios::app)
+            << "korvan: the run of " << projects[index].string() << " ended abnormally"
+            << (WIFSIGNALED(wstatus) ? " (signal " + std::to_string(WTERMSIG(wstatus)) + ")" : "")
+            << "\n";
+        ended(index, Outcome::kNotRun);
+        worker.current = -1;
+      }
+      if (worker.taskFd >= 0) ::close(worker.taskFd);
+      worker.taskFd = -1;
+    }
+    // Nobody left to run the rest (the engine became unusable, or every
+    // worker died): it is not run.
+    if (live == 0 || status.noEngine()) {
+      bool anyRunning = false;
+      for (const Worker& worker : workers) anyRunning = anyRunning || worker.current >= 0;
+      if (!anyRunning) {
+        for (std::size_t i = 0; i < projects.size(); ++i) {
+          if (states[i] == State::kWaiting) states[i] = State::kSkipped;
         }
       }
-    } else if (started < runs.size()) {
-      for (std::size_t i = started; i < runs.size(); ++i) runs[i].done = true;
     }
 
-    if (printed < runs.size() && runs[printed].done) progress.clear();
-    while (printed < runs.size() && runs[printed].done) {
-      replay(runs[printed].out, std::cout);
-      replay(runs[printed].err, std::cerr);
+    if (printed < projects.size() && states[printed] != State::kWaiting &&
+        states[printed] != State::kRunning) {
+      progress.clear();
+    }
+    while (printed < projects.size() &&
+           (states[printed] == State::kDone || states[printed] == State::kSkipped)) {
+      if (states[printed] == State::kDone) {
+        replay(captures.out(printed), std::cout);
+        replay(captures.err(printed), std::cerr);
+      }
       ++printed;
     }
     progress.update(finished, failed);
   }
   progress.clear();
+
+  for (Worker& worker : workers) {
+    if (worker.taskFd >= 0) ::close(worker.taskFd);
+    if (worker.pid > 0) ::waitpid(worker.pid, nullptr, 0);
+  }
+  ::close(results[0]);
+  std::error_code ec;
+  fs::remove_all(captures.directory, ec);
   return status.exitStatus();
 }
 

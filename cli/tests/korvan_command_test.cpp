@@ -235,6 +235,30 @@ TEST_F(KorvanCommand, QuietPrintsNothingButKeepsTheExitStatus) {
   EXPECT_TRUE(fs::exists(dir_ / "shaft.kv8o"));
 }
 
+// A parallel batch prints each project's lines in input order, whichever
+// finishes first; a run whose process dies is reported and the others go on.
+TEST_F(KorvanCommand, ParallelBatchKeepsOrderAndSurvivesAKilledRun) {
+  project("a.kv8d", "title a\n");
+  project("b.kv8d", "signal 9\n");
+  project("c.kv8d", "result 7\n");
+  project("d.kv8d", "title d\n");
+
+  const Outcome r = run(kStubHost, {"-j", "2", "a.kv8d", "b.kv8d", "c.kv8d", "d.kv8d"});
+
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "result 0, messages 0, report " + (dir_ / "a.kv8o").string() +
+                       "\nresult 7, messages 0, report " + (dir_ / "c.kv8o").string() +
+                       "\nresult 0, messages 0, report " + (dir_ / "d.kv8o").string() + "\n");
+  EXPECT_NE(r.err.find("korvan: the run of " + (dir_ / "b.kv8d").string() +
+                       " ended abnormally (signal 9)"),
+            std::string::npos)
+      << r.err;
+  // The stub's console echo comes in project order too.
+  const std::size_t a = r.err.find("running " + (dir_ / "a.kv8d").string());
+  const std::size_t d = r.err.find("running " + (dir_ / "d.kv8d").string());
+  EXPECT_LT(a, d);
+}
+
 // A broken installation: korvan names the library it tried, runs nothing and
 // leaves no names.dat behind.
 struct BrokenHost {

@@ -6,9 +6,11 @@
 // Project lines it understands:
 //   result N      IKORVAN returns N (otherwise 0)
 //   runtime TEXT  TEXT becomes a line of the runtime file
+//   signal N      the process is killed by signal N in the middle of the run
 //
 // The report holds "version V" and "project P" lines with the version text and
 // project path from names.dat, so a test can see what the engine was given.
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -39,6 +41,7 @@ extern "C" __attribute__((visibility("default"))) std::int32_t IKORVAN(std::int3
   for (std::string line; std::getline(project, line);) {
     if (line.rfind("result ", 0) == 0) result = std::stoi(line.substr(7));
     if (line.rfind("runtime ", 0) == 0) runtime += line.substr(8) + "\n";
+    if (line.rfind("signal ", 0) == 0) std::raise(std::stoi(line.substr(7)));
   }
 
   std::fprintf(stderr, "stub engine: running %s\n", names[1].c_str());
