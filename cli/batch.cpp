@@ -22,6 +22,7 @@ constexpr int kChildZero = 0;
 constexpr int kChildNonzero = 1;
 constexpr int kChildNotRun = 3;
 constexpr int kChildNoEngine = 4;
+constexpr int kChildOutputFailed = 5;
 
 int childCode(Outcome outcome) {
   switch (outcome) {
@@ -29,6 +30,7 @@ int childCode(Outcome outcome) {
     case Outcome::kResultNonzero: return kChildNonzero;
     case Outcome::kNotRun: return kChildNotRun;
     case Outcome::kNoEngine: return kChildNoEngine;
+    case Outcome::kOutputFailed: return kChildOutputFailed;
   }
   return kChildNotRun;
 }
@@ -38,6 +40,7 @@ Outcome outcomeOfChild(int code) {
     case kChildZero: return Outcome::kResultZero;
     case kChildNonzero: return Outcome::kResultNonzero;
     case kChildNoEngine: return Outcome::kNoEngine;
+    case kChildOutputFailed: return Outcome::kOutputFailed;
     default: return Outcome::kNotRun;
   }
 }
@@ -48,7 +51,7 @@ class Status {
  public:
   void add(Outcome outcome) {
     if (outcome == Outcome::kNoEngine) noEngine_ = true;
-    if (outcome == Outcome::kResultNonzero || outcome == Outcome::kNotRun) failed_ = true;
+    if (outcome != Outcome::kResultZero && outcome != Outcome::kNoEngine) failed_ = true;
   }
   bool noEngine() const { return noEngine_; }
   int exitStatus() const { return noEngine_ ? kExitUsage : failed_ ? kExitRunFailed : kExitOk; }
@@ -99,20 +102,68 @@ void replay(std::FILE* capture, std::ostream& to) {
   std::fclose(capture);
 }
 
+// What a batch exports, per project: the CSV folder (empty: none) and the
+// JSON entries collected in input order.
+struct Exports {
+  const ExportRequest& request;
+  std::vector<std::filesystem::path> csvFolders;
+  std::vector<results::Json>* entries;
+
+  Exports(const ExportRequest& r, const std::vector<fs::path>& projects, std::vector<results::Json>* e)
+      : request(r), entries(e) {
+    if (r.csvDirectory) csvFolders = cli::csvFolders(projects, *r.csvDirectory);
+    else csvFolders.resize(projects.size());
+    if (entries) entries->assign(projects.size(), results::Json());
+  }
+  bool wanted() const { return request.any(); }
+};
+
+// Runs project i and exports its results; returns the JSON entry's text
+// when one is wanted.
+RunReport runAndExport(std::size_t i, const std::vector<fs::path>& projects, const fs::path& library,
+                       const RunSettings& settings, const Exports& exports, results::Json* entry) {
+  RunReport report = runProject(projects[i], library, settings);
+  if (exports.wanted()) {
+    results::Json j = exportProject(projects[i], report, exports.csvFolders[i]);
+    if (entry) *entry = std::move(j);
+  }
+  return report;
+}
+
+// The JSON entry a child left in its file; a child that died leaves none.
+results::Json entryOfChild(std::FILE* file, const fs::path& project) {
+  std::string text;
+  if (file != nullptr) {
+    std::rewind(file);
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    std::fclose(file);
+  }
+  results::Json entry = results::Json::parse(text, nullptr, false);
+  if (entry.is_discarded() || !entry.is_object()) {
+    return skippedProject(project, "the run ended before its results were collected");
+  }
+  return entry;
+}
+
 struct ChildRun {
   pid_t pid = -1;
   std::FILE* out = nullptr;  // the child's stdout and stderr, replayed in input order
   std::FILE* err = nullptr;
+  std::FILE* json = nullptr;  // the project's JSON entry, written by the child
   bool done = false;
   Outcome outcome = Outcome::kNotRun;
 };
 
 // Starts the run of `project` in a child process whose console goes to
 // capture files.
-void start(ChildRun& run, const fs::path& project, const fs::path& library,
-           const RunSettings& settings) {
+void start(ChildRun& run, std::size_t index, const std::vector<fs::path>& projects, const fs::path& library,
+           const RunSettings& settings, const Exports& exports) {
+  const fs::path& project = projects[index];
   run.out = std::tmpfile();
   run.err = std::tmpfile();
+  if (exports.entries) run.json = std::tmpfile();
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
@@ -120,7 +171,14 @@ void start(ChildRun& run, const fs::path& project, const fs::path& library,
   if (pid == 0) {
     ::dup2(::fileno(run.out), STDOUT_FILENO);
     ::dup2(::fileno(run.err), STDERR_FILENO);
-    const Outcome outcome = runProject(project, library, settings);
+    results::Json entry;
+    const Outcome outcome =
+        runAndExport(index, projects, library, settings, exports, run.json ? &entry : nullptr).outcome;
+    if (run.json) {
+      const std::string text = entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+      std::fwrite(text.data(), 1, text.size(), run.json);
+      std::fflush(run.json);
+    }
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
@@ -135,13 +193,16 @@ void start(ChildRun& run, const fs::path& project, const fs::path& library,
 }
 
 int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
-                const RunSettings& settings, int jobs) {
+                const RunSettings& settings, int jobs, const Exports& exports) {
   // One check of the library before any child starts, so that a broken
   // installation is reported once and not by every child.
   try {
     EngineLibrary probe(library);
   } catch (const EngineLibraryError& e) {
     complain(e.what());
+    if (exports.entries) {
+      for (std::size_t i = 0; i < projects.size(); ++i) (*exports.entries)[i] = skippedProject(projects[i], e.what());
+    }
     return kExitUsage;
   }
 
@@ -164,7 +225,7 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
     const std::size_t startable = status.noEngine() ? started : runs.size();
     while (running < jobs && started < startable) {
       ChildRun& run = runs[started];
-      start(run, projects[started], library, settings);
+      start(run, started, projects, library, settings, exports);
       if (run.pid > 0) ++running;
       else ended(run, Outcome::kNotRun);
       ++started;
@@ -192,6 +253,11 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
     while (printed < runs.size() && runs[printed].done) {
       replay(runs[printed].out, std::cout);
       replay(runs[printed].err, std::cerr);
+      if (exports.entries) {
+        (*exports.entries)[printed] = printed < started
+                                          ? entryOfChild(runs[printed].json, projects[printed])
+                                          : skippedProject(projects[printed], "not run: the engine library cannot be used");
+      }
       ++printed;
     }
     progress.update(finished, failed);
@@ -201,11 +267,17 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
 }
 
 int runSerial(const std::vector<fs::path>& projects, const fs::path& library,
-              const RunSettings& settings) {
+              const RunSettings& settings, const Exports& exports) {
   Status status;
-  for (const fs::path& project : projects) {
-    status.add(runProject(project, library, settings));
-    if (status.noEngine()) break;
+  for (std::size_t i = 0; i < projects.size(); ++i) {
+    if (status.noEngine()) {
+      if (exports.entries) {
+        (*exports.entries)[i] = skippedProject(projects[i], "not run: the engine library cannot be used");
+      }
+      continue;
+    }
+    results::Json* entry = exports.entries ? &(*exports.entries)[i] : nullptr;
+    status.add(runAndExport(i, projects, library, settings, exports, entry).outcome);
   }
   return status.exitStatus();
 }
@@ -218,10 +290,12 @@ int defaultJobCount() {
 }
 
 int runBatch(const std::vector<fs::path>& projects, const fs::path& library,
-             const RunSettings& settings, int jobs) {
+             const RunSettings& settings, int jobs, const ExportRequest& request,
+             std::vector<results::Json>* entries) {
+  const Exports exports(request, projects, entries);
   if (jobs <= 0) jobs = defaultJobCount();
-  if (jobs == 1 || projects.size() < 2) return runSerial(projects, library, settings);
-  return runParallel(projects, library, settings, jobs);
+  if (jobs == 1 || projects.size() < 2) return runSerial(projects, library, settings, exports);
+  return runParallel(projects, library, settings, jobs, exports);
 }
 
 }  // namespace korvan::cli

@@ -1,0 +1,126 @@
+#include "results_json.h"
+
+namespace korvan::results {
+
+using json = Json;
+
+namespace {
+
+json settlementJson(const std::vector<SettlementPoint>& curve) {
+  json points = json::array();
+  for (const SettlementPoint& p : curve) {
+    points.push_back({{"top_load", p.topLoad},
+                      {"top_movement", p.topMovement},
+                      {"tip_load", p.tipLoad},
+                      {"tip_movement", p.tipMovement}});
+  }
+  return points;
+}
+
+// Curves named by one number, points with two named coordinates.
+json curvesJson(const std::vector<NamedCurve>& curves, const char* name, const char* x, const char* y) {
+  json array = json::array();
+  for (const NamedCurve& curve : curves) {
+    json points = json::array();
+    for (const Point& p : curve.points) points.push_back({{x, p.x}, {y, p.y}});
+    array.push_back({{name, curve.name}, {"points", std::move(points)}});
+  }
+  return array;
+}
+
+json caseJson(const ProjectResults& r, const CaseResults& c) {
+  json j = {{"case", c.number},
+            {"stem_diameter", c.stemDiameter},
+            {"base_diameter", c.baseDiameter},
+            {"belled", c.baseDiameter > c.stemDiameter}};
+  if (c.shaftLength) j["shaft_length"] = *c.shaftLength;
+
+  json rows = json::array();
+  for (const std::vector<double>& values : c.capacityRows) {
+    json row = json::object();
+    for (std::size_t k = 0; k < values.size() && k < r.capacityColumns.size(); ++k) {
+      row[r.capacityColumns[k].name] = values[k];
+    }
+    rows.push_back(std::move(row));
+  }
+  j["capacity_table"] = std::move(rows);
+
+  json settlement = {{"method", c.rockTip ? "rock tip" : "t-z"}, {"averaged", settlementJson(c.averaged)}};
+  if (!c.upperBound.empty()) settlement["upper_bound"] = settlementJson(c.upperBound);
+  if (!c.lowerBound.empty()) settlement["lower_bound"] = settlementJson(c.lowerBound);
+  j["load_settlement"] = std::move(settlement);
+  return j;
+}
+
+json designJson(const ProjectResults& r) {
+  if (r.designLoadGiven) return {{"given", "design load"}, {"design_load", r.designLoad}};
+  return {{"given", "shaft length"}, {"shaft_length", r.shaftLength}};
+}
+
+}  // namespace
+
+json projectJson(const ProjectResults& r) {
+  json j = {{"project_file", r.projectFile.string()}};
+  j["result"] = {{"code", r.resultCode ? json(*r.resultCode) : json(nullptr)}, {"meaning", r.resultMeaning}};
+  json messages = json::array();
+  for (const RuntimeMessage& m : r.messages) {
+    messages.push_back({{"kind", m.error ? "error" : "warning"}, {"text", m.text}});
+  }
+  j["messages"] = std::move(messages);
+  if (!r.problem.empty()) j["problem"] = r.problem;
+  if (!r.projectRead) return j;
+
+  j["title"] = r.title;
+  j["units_system"] = r.si ? "SI" : "English";
+  j["design_method"] = r.lrfd ? "LRFD" : "ASD";
+  j["loading"] = r.uplift ? "uplift" : "compression";
+  j["units"] = {{"length", r.units.length},
+                {"force", r.units.force},
+                {"movement", r.units.movement},
+                {"unit_load_transfer", r.units.unitLoadTransfer}};
+  j["design"] = designJson(r);
+  j["shaft"] = {{"base_to_stem_ratio", r.ratio}, {"bell_angle", r.bellAngle}};
+  if (r.elevations) j["top_elevation"] = r.topElevation;
+  if (!r.tables) return j;
+
+  json columns = json::array();
+  for (const CapacityColumn& c : r.capacityColumns) columns.push_back({{"name", c.name}, {"unit", c.unit}});
+  j["capacity_columns"] = std::move(columns);
+  json cases = json::array();
+  for (const CaseResults& c : r.cases) cases.push_back(caseJson(r, c));
+  j["cases"] = std::move(cases);
+
+  if (!r.tzCurves.empty()) j["tz_curves"] = curvesJson(r.tzCurves, "depth", "z", "t");
+  if (!r.additionalTzCurves.empty()) {
+    j["additional_tz_curves"] = curvesJson(r.additionalTzCurves, "depth", "z", "t");
+  }
+  if (!r.qwCurves.empty()) j["qw_curves"] = curvesJson(r.qwCurves, "diameter", "w", "q");
+  if (!r.loadDistribution.empty()) {
+    j["load_distribution"] = curvesJson(r.loadDistribution, "tip_movement_number", "load", "depth");
+  }
+  if (!r.designCharts.empty()) {
+    json charts = json::array();
+    for (const DesignChart& chart : r.designCharts) {
+      charts.push_back({{"settlement", chart.settlement},
+                        {"curves", curvesJson(chart.curves, "diameter", "length", "capacity")}});
+    }
+    j["design_charts"] = std::move(charts);
+  }
+  return j;
+}
+
+json notRunJson(const std::string& projectFile, const std::string& reason) {
+  return {{"project_file", projectFile},
+          {"result", {{"code", nullptr}, {"meaning", "not run"}}},
+          {"messages", json::array()},
+          {"problem", reason}};
+}
+
+json documentJson(std::vector<json> projects, const std::string& programVersion) {
+  json doc = {{"schema", "korvan-results"}, {"schema_version", kSchemaVersion}};
+  doc["program"] = {{"name", "korvan"}, {"version", programVersion}};
+  doc["projects"] = json(std::move(projects));
+  return doc;
+}
+
+}  // namespace korvan::results
