@@ -1,8 +1,8 @@
 #include "word_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include "errors.h"
 #include "number_format.h"
@@ -20,17 +20,16 @@ std::vector<std::string> SplitWords(const std::string& line) {
     size_t b = 0, e = line.size();
     while (b < e && IsTrimmed(line[b])) ++b;
     while (e > b && IsTrimmed(line[e - 1])) --e;
-    std::string rest = line.substr(b, e - b);
-    while (!rest.empty()) {
-        size_t cut = rest.find_first_of(" \t");
-        if (cut == std::string::npos) {
-            words.push_back(rest);
+    // words are cut from the line in place: large plot files have many lines
+    while (b < e) {
+        size_t cut = line.find_first_of(" \t", b);
+        if (cut == std::string::npos || cut >= e) {
+            words.emplace_back(line, b, e - b);
             break;
         }
-        words.push_back(rest.substr(0, cut));
-        size_t next = cut;
-        while (next < rest.size() && IsTrimmed(rest[next])) ++next;
-        rest.erase(0, next);
+        words.emplace_back(line, b, cut - b);
+        b = cut;
+        while (b < e && IsTrimmed(line[b])) ++b;
     }
     return words;
 }
@@ -40,10 +39,12 @@ std::vector<std::string> SplitWords(const std::string& line) {
 TWordReader::TWordReader(const std::string& fileName) {
     std::ifstream in(fileName, std::ios::binary);
     if (!in) throw EInOutError("Cannot open file \"" + fileName + "\". File not found.");
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // read whole into one string: plot files of design-chart grids are large
+    std::string text;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad()) throw EInOutError("Error reading file \"" + fileName + "\".");
-    Load(ss.str());
+    Load(text);
 }
 
 TWordReader TWordReader::FromText(const std::string& text) {
@@ -53,12 +54,14 @@ TWordReader TWordReader::FromText(const std::string& text) {
 }
 
 void TWordReader::Load(const std::string& text) {
+    fLines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     size_t pos = 0;
     do {
         size_t nl = text.find('\n', pos);
         std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        fLines.push_back({SplitWords(line), line});
+        std::vector<std::string> words = SplitWords(line);
+        fLines.push_back({std::move(words), std::move(line)});
         pos = nl == std::string::npos ? text.size() + 1 : nl + 1;
     } while (pos < text.size());
     Line = 0;
