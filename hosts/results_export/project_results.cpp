@@ -184,25 +184,12 @@ std::string resultMeaning(int code) {
 
 bool codeKeepsTables(int code) { return code == 0 || code == 2 || code == 4 || code == 7; }
 
-ProjectResults collectResults(const fs::path& project, const fs::path& plotData, const fs::path& runtime,
-                              std::optional<int> resultCode) {
+ProjectResults resultsFromPlotData(TProgramData& p, const fs::path& plotData, int resultCode) {
   ProjectResults r;
-  r.projectFile = project;
   r.resultCode = resultCode;
-  if (!resultCode) return r;
-  r.resultMeaning = resultMeaning(*resultCode);
-  // Runs that stop before opening their files leave an older runtime file.
-  if (*resultCode != 1 && *resultCode != 10) r.messages = readRuntimeMessages(runtime);
-
-  TProgramData p = TProgramData::Blank(project.string());
-  try {
-    p = desk::ReadVersion8(project.string());
-  } catch (const std::exception& e) {
-    r.problem = "the project file cannot be read: " + std::string(e.what());
-    return r;
-  }
+  r.resultMeaning = resultMeaning(resultCode);
   describeProject(p, r);
-  if (!codeKeepsTables(*resultCode)) return r;
+  if (!codeKeepsTables(resultCode)) return r;
 
   TResultGraphs graphs;
   TPlotDetails details;
@@ -217,7 +204,7 @@ ProjectResults collectResults(const fs::path& project, const fs::path& plotData,
   collectCases(p, graphs, details, r);
   const bool allCases = static_cast<int>(r.cases.size()) == graphs.pltSkin.LineCount();
   if (!read.OK || !allCases) {
-    if (*resultCode == 0) r.problem = "the plot data cannot be read: " + read.Detail;
+    if (resultCode == 0) r.problem = "the plot data cannot be read: " + read.Detail;
     return r;
   }
   collectCharts(graphs, details, r);
@@ -231,6 +218,32 @@ ProjectResults collectResults(const fs::path& project, const fs::path& plotData,
     for (int k = 1; k <= graphs.pltLoad.LineCount(); ++k) numbers.push_back(k);
     r.loadDistribution = namedCurves(graphs.pltLoad, numbers);
   }
+  return r;
+}
+
+ProjectResults collectResults(const fs::path& project, const fs::path& plotData, const fs::path& runtime,
+                              std::optional<int> resultCode) {
+  ProjectResults r;
+  if (resultCode) {
+    r.resultCode = resultCode;
+    r.resultMeaning = resultMeaning(*resultCode);
+    std::optional<TProgramData> p;
+    try {
+      p.emplace(desk::ReadVersion8(project.string()));
+    } catch (const std::exception& e) {
+      r.problem = "the project file cannot be read: " + std::string(e.what());
+    }
+    try {
+      if (p) r = resultsFromPlotData(*p, plotData, *resultCode);
+    } catch (const std::exception& e) {
+      r.tables = false;
+      r.cases.clear();
+      r.problem = "the plot data cannot be read: " + std::string(e.what());
+    }
+    // Runs that stop before opening their files leave an older runtime file.
+    if (*resultCode != 1 && *resultCode != 10) r.messages = readRuntimeMessages(runtime);
+  }
+  r.projectFile = project;
   return r;
 }
 

@@ -11,6 +11,10 @@
 
 #include "runtime_messages.h"
 
+namespace korvan::desk {
+class TProgramData;
+}
+
 namespace korvan::results {
 
 // Unit words of one project's results; English and SI projects keep their
@@ -103,6 +107,12 @@ std::string resultMeaning(int code);
 // True when a run with this code leaves plot data worth reading: a complete
 // run, or one that stopped early (2, 4, 7) after writing some of it.
 bool codeKeepsTables(int code);
+
+// The project part and the tables of the results, from a project already
+// read and its plot data (the run's result code decides whether the tables
+// are read). Used by collectResults; tests give it projects of their own.
+ProjectResults resultsFromPlotData(desk::TProgramData& project, const std::filesystem::path& plotData,
+                                   int resultCode);
 
 // Collects the results of the project's run; never throws for a missing or
 // damaged file, which only leaves parts out and says so in `problem`.
