@@ -156,8 +156,16 @@ void writeCsvTables(const ProjectResults& r, const fs::path& folder) {
   writeCurves(r.additionalTzCurves, folder / "additional_tz_curves.csv", tzHeader);
   writeCurves(r.qwCurves, folder / "qw_curves.csv",
               {"curve", withUnit("diameter", u.length), withUnit("w", u.movement), withUnit("Q", u.force)});
-  writeCurves(r.loadDistribution, folder / "load_distribution.csv",
-              {"curve", "tip movement number", withUnit("load", u.force), withUnit("depth", u.length)});
+  if (!r.loadDistribution.empty()) {
+    // one curve per tip movement of the first shaft's averaged curve
+    std::vector<NamedCurve> byMovement = r.loadDistribution;
+    for (std::size_t k = 0; k < byMovement.size(); ++k) {
+      const bool known = !r.cases.empty() && k < r.cases[0].averaged.size();
+      byMovement[k].name = known ? r.cases[0].averaged[k].tipMovement : 0.0;
+    }
+    writeCurves(byMovement, folder / "load_distribution.csv",
+                {"curve", withUnit("tip movement", u.movement), withUnit("load", u.force), withUnit("depth", u.length)});
+  }
   writeCharts(r, folder);
 }
 

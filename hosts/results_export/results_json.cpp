@@ -17,13 +17,32 @@ json settlementJson(const std::vector<SettlementPoint>& curve) {
   return points;
 }
 
+json pointsJson(const std::vector<Point>& points, const char* x, const char* y) {
+  json array = json::array();
+  for (const Point& p : points) array.push_back({{x, p.x}, {y, p.y}});
+  return array;
+}
+
 // Curves named by one number, points with two named coordinates.
 json curvesJson(const std::vector<NamedCurve>& curves, const char* name, const char* x, const char* y) {
   json array = json::array();
   for (const NamedCurve& curve : curves) {
-    json points = json::array();
-    for (const Point& p : curve.points) points.push_back({{x, p.x}, {y, p.y}});
-    array.push_back({{name, curve.name}, {"points", std::move(points)}});
+    array.push_back({{name, curve.name}, {"points", pointsJson(curve.points, x, y)}});
+  }
+  return array;
+}
+
+// The load distribution has a curve per tip movement of the first shaft's
+// averaged load-settlement curve, in the same order.
+json loadDistributionJson(const ProjectResults& r) {
+  json array = json::array();
+  for (std::size_t k = 0; k < r.loadDistribution.size(); ++k) {
+    json curve = {{"tip_movement_number", k + 1}};
+    if (!r.cases.empty() && k < r.cases[0].averaged.size()) {
+      curve["tip_movement"] = r.cases[0].averaged[k].tipMovement;
+    }
+    curve["points"] = pointsJson(r.loadDistribution[k].points, "load", "depth");
+    array.push_back(std::move(curve));
   }
   return array;
 }
@@ -96,7 +115,7 @@ json projectJson(const ProjectResults& r) {
   }
   if (!r.qwCurves.empty()) j["qw_curves"] = curvesJson(r.qwCurves, "diameter", "w", "q");
   if (!r.loadDistribution.empty()) {
-    j["load_distribution"] = curvesJson(r.loadDistribution, "tip_movement_number", "load", "depth");
+    j["load_distribution"] = loadDistributionJson(r);
   }
   if (!r.designCharts.empty()) {
     json charts = json::array();

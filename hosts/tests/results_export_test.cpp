@@ -153,6 +153,12 @@ TEST(ResultsFromPlotData, ChartsAndCurvesCarryTheirNumbers) {
   EXPECT_DOUBLE_EQ(r.qwCurves[0].name, 3.0);
   EXPECT_DOUBLE_EQ(r.qwCurves[1].name, 3.5);
   EXPECT_EQ(r.loadDistribution.size(), 15u);
+  // load-distribution curve k belongs to tip movement k of the first case's
+  // averaged curve: 0.005 k in the fixture
+  const auto j = results::projectJson(r);
+  ASSERT_EQ(j["load_distribution"].size(), 15u);
+  EXPECT_EQ(j["load_distribution"][2]["tip_movement_number"], 3);
+  EXPECT_DOUBLE_EQ(j["load_distribution"][2]["tip_movement"].get<double>(), 0.015);
 }
 
 // After an early stop the engine appends its side files where the next case
