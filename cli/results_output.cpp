@@ -63,7 +63,10 @@ JsonDestination::JsonDestination(const std::string& target) : target_(target) {
 bool JsonDestination::write(std::vector<results::Json> projects) {
   const results::Json doc = results::documentJson(std::move(projects), std::string(hosts::kVersionText));
   std::ostream& out = target_ == "-" ? std::cout : static_cast<std::ostream&>(file_);
-  out << doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  nlohmann::detail::serializer<results::Json> serializer(nlohmann::detail::output_adapter<char>(out), ' ',
+                                                         nlohmann::ordered_json::error_handler_t::replace);
+  serializer.dump(doc, false, false, 0);
+  out << '\n';
   out.flush();
   if (target_ != "-") file_.close();
   if (!out || (target_ != "-" && !file_)) {

@@ -86,7 +86,9 @@ def main():
         print(f"\ndiameter {diameter:g} {units['length']}, {entry['design_method']}, {entry['loading']}")
         print(f"{'length (' + units['length'] + ')':>14} {'QU (' + units['force'] + ')':>14} "
               f"{design + ' (' + units['force'] + ')':>16}")
-        table = entry["cases"][0]["capacity_table"]
+        # the table comes by columns: one list per column name
+        columns = entry["cases"][0]["capacity_table"]
+        table = [dict(zip(columns, values)) for values in zip(*columns.values())]
         if wanted:
             # the row nearest to each length asked for (SI rows step by 0.3048 m)
             table = [min(table, key=lambda row: abs(row["LENGTH"] - x)) for x in wanted]

@@ -126,6 +126,13 @@ def interpolate(rows, key, x):
     return None, 0.0
 
 
+def rows(columns):
+    """A table written by columns as a list of rows (dicts)."""
+    lengths = {len(v) for v in columns.values()}
+    assert len(lengths) <= 1, f"columns of different lengths: {lengths}"
+    return [dict(zip(columns, values)) for values in zip(*columns.values())]
+
+
 def run_korvan(*args, cwd=None):
     return subprocess.run([KORVAN, *args], cwd=cwd, capture_output=True, text=True, timeout=600)
 
@@ -175,10 +182,10 @@ class AllProjects(unittest.TestCase):
         self.assertEqual(self.document["schema_version"].split(".")[0], "1")
 
     def test_schema_refuses_a_misnamed_key(self):
-        # The schema must be able to fail: a curve point with a misspelt key.
+        # The schema must be able to fail: a t-z curve with a misspelt column.
         broken = json.loads(json.dumps(self.document))
         entry = next(e for e in broken["projects"] if e.get("tz_curves"))
-        entry["tz_curves"][0]["points"][0] = {"z": 0.0, "tt": 0.0}
+        entry["tz_curves"][0]["tt"] = entry["tz_curves"][0].pop("t")
         self.assertFalse(jsonschema.Draft7Validator(self.schema).is_valid(broken))
 
     def test_parallel_batch_gives_the_same_document(self):
@@ -216,11 +223,11 @@ class AllProjects(unittest.TestCase):
             # (factors of safety) or LRFD QS, LRFD QB, LRFD QU (LRFD)
             keys = {2: "QS", 3: base, 4: "QU"}
             keys.update({5: "LRFD QS", 6: "LRFD QB"} if lrfd else {5: "QBD", 6: "QDN"})
-            for case, rows in zip(cases, tables):
-                table = case["capacity_table"]
+            for case, printed in zip(cases, tables):
+                table = rows(case["capacity_table"])
                 if len(table) < 3:
                     continue
-                for row in rows:
+                for row in printed:
                     x = row[0]
                     # the report's first resampled rows use a rule of their own
                     if x <= table[1]["LENGTH"] or x > table[-1]["LENGTH"]:
@@ -249,9 +256,9 @@ class AllProjects(unittest.TestCase):
             tables = settlement_tables(report)
             for case in entry.get("cases", []):
                 for curve_name in ("averaged", "upper_bound", "lower_bound"):
-                    curve = case["load_settlement"].get(curve_name)
-                    if not curve:
+                    if curve_name not in case["load_settlement"]:
                         continue
+                    curve = rows(case["load_settlement"][curve_name])
 
                     def matches(table):
                         keys = ["top_load", "top_movement", "tip_load", "tip_movement"]
@@ -276,7 +283,7 @@ class AllProjects(unittest.TestCase):
                     diameter = round(curve["diameter"], 2)
                     column = table.get(diameter)
                     self.assertIsNotNone(column, f"{name}: diameter {diameter}")
-                    for point in curve["points"]:
+                    for point in rows({"length": curve["length"], "capacity": curve["capacity"]}):
                         length = round(point["length"], 2)
                         self.assertIn(length, column, f"{name}: length {length}")
                         # half a unit of 2 decimals; the report divides pounds by
@@ -382,35 +389,36 @@ class CsvReadBack(unittest.TestCase):
                 folder = scratch.dir / "csv" / project.stem
                 units = entry["units"]
                 with open(folder / "capacity.csv", newline="") as f:
-                    rows = list(csv.reader(f))
-                header = rows[0]
+                    records = list(csv.reader(f))
+                header = records[0]
                 columns = entry["capacity_columns"]
                 self.assertEqual(header[2:], [f"{c['name']} ({c['unit']})" for c in columns])
                 self.assertEqual(header[1], f"stem diameter ({units['length']})")
                 expected = [[str(c["case"]), c["stem_diameter"]] + [r[col["name"]] for col in columns]
-                            for c in entry["cases"] for r in c["capacity_table"]]
-                got = [[r[0]] + [float(v) for v in r[1:]] for r in rows[1:]]
+                            for c in entry["cases"] for r in rows(c["capacity_table"])]
+                got = [[r[0]] + [float(v) for v in r[1:]] for r in records[1:]]
                 self.assertEqual(got, expected, project.name)
 
                 with open(folder / "load_settlement.csv", newline="") as f:
-                    rows = list(csv.DictReader(f))
+                    records = list(csv.DictReader(f))
                 force, movement = units["force"], units["movement"]
                 expected = [(str(c["case"]), curve.replace("_", " "), p["top_load"], p["tip_movement"])
                             for c in entry["cases"]
                             for curve in ("averaged", "upper_bound", "lower_bound")
-                            for p in c["load_settlement"].get(curve, [])]
+                            for p in rows(c["load_settlement"].get(curve, {}))]
                 got = [(r["case"], r["curve"], float(r[f"top load ({force})"]),
-                        float(r[f"tip movement ({movement})"])) for r in rows]
+                        float(r[f"tip movement ({movement})"])) for r in records]
                 self.assertEqual(got, expected, project.name)
 
                 if entry.get("design_charts"):
                     with open(folder / "design_charts.csv", newline="") as f:
-                        rows = list(csv.DictReader(f))
-                    expected = [(ch["settlement"], cu["diameter"], p["length"], p["capacity"])
-                                for ch in entry["design_charts"] for cu in ch["curves"] for p in cu["points"]]
+                        records = list(csv.DictReader(f))
+                    expected = [(ch["settlement"], cu["diameter"], x, y)
+                                for ch in entry["design_charts"] for cu in ch["curves"]
+                                for x, y in zip(cu["length"], cu["capacity"])]
                     got = [(float(r[f"settlement ({movement})"]), float(r[f"diameter ({units['length']})"]),
                             float(r[f"length ({units['length']})"]), float(r[f"capacity ({force})"]))
-                           for r in rows]
+                           for r in records]
                     self.assertEqual(got, expected, project.name)
 
                 with open(folder / "summary.csv", newline="") as f:

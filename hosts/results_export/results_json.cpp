@@ -6,28 +6,37 @@ using json = Json;
 
 namespace {
 
+// Tables and curves are written by columns: an object of equal-length
+// arrays, one per quantity, which is what plotting wants and keeps the
+// document small for the large design-chart grids.
+template <typename Item, typename Get>
+json column(const std::vector<Item>& items, Get get) {
+  json values = json::array();
+  values.get_ref<json::array_t&>().reserve(items.size());
+  for (const Item& item : items) values.push_back(get(item));
+  return values;
+}
+
 json settlementJson(const std::vector<SettlementPoint>& curve) {
-  json points = json::array();
-  for (const SettlementPoint& p : curve) {
-    points.push_back({{"top_load", p.topLoad},
-                      {"top_movement", p.topMovement},
-                      {"tip_load", p.tipLoad},
-                      {"tip_movement", p.tipMovement}});
-  }
-  return points;
+  return {{"top_load", column(curve, [](const SettlementPoint& p) { return p.topLoad; })},
+          {"top_movement", column(curve, [](const SettlementPoint& p) { return p.topMovement; })},
+          {"tip_load", column(curve, [](const SettlementPoint& p) { return p.tipLoad; })},
+          {"tip_movement", column(curve, [](const SettlementPoint& p) { return p.tipMovement; })}};
 }
 
-json pointsJson(const std::vector<Point>& points, const char* x, const char* y) {
-  json array = json::array();
-  for (const Point& p : points) array.push_back({{x, p.x}, {y, p.y}});
-  return array;
+// A curve's points as two columns named x and y.
+void addPoints(json& curve, const std::vector<Point>& points, const char* x, const char* y) {
+  curve[x] = column(points, [](const Point& p) { return p.x; });
+  curve[y] = column(points, [](const Point& p) { return p.y; });
 }
 
-// Curves named by one number, points with two named coordinates.
+// Curves named by one number.
 json curvesJson(const std::vector<NamedCurve>& curves, const char* name, const char* x, const char* y) {
   json array = json::array();
   for (const NamedCurve& curve : curves) {
-    array.push_back({{name, curve.name}, {"points", pointsJson(curve.points, x, y)}});
+    json j = {{name, curve.name}};
+    addPoints(j, curve.points, x, y);
+    array.push_back(std::move(j));
   }
   return array;
 }
@@ -41,7 +50,7 @@ json loadDistributionJson(const ProjectResults& r) {
     if (!r.cases.empty() && k < r.cases[0].averaged.size()) {
       curve["tip_movement"] = r.cases[0].averaged[k].tipMovement;
     }
-    curve["points"] = pointsJson(r.loadDistribution[k].points, "load", "depth");
+    addPoints(curve, r.loadDistribution[k].points, "load", "depth");
     array.push_back(std::move(curve));
   }
   return array;
@@ -54,15 +63,12 @@ json caseJson(const ProjectResults& r, const CaseResults& c) {
             {"belled", c.baseDiameter > c.stemDiameter}};
   if (c.shaftLength) j["shaft_length"] = *c.shaftLength;
 
-  json rows = json::array();
-  for (const std::vector<double>& values : c.capacityRows) {
-    json row = json::object();
-    for (std::size_t k = 0; k < values.size() && k < r.capacityColumns.size(); ++k) {
-      row[r.capacityColumns[k].name] = values[k];
-    }
-    rows.push_back(std::move(row));
+  json table = json::object();
+  for (std::size_t k = 0; k < r.capacityColumns.size(); ++k) {
+    table[r.capacityColumns[k].name] =
+        column(c.capacityRows, [k](const std::vector<double>& row) { return k < row.size() ? row[k] : 0.0; });
   }
-  j["capacity_table"] = std::move(rows);
+  j["capacity_table"] = std::move(table);
 
   json settlement = {{"method", c.rockTip ? "rock tip" : "t-z"}, {"averaged", settlementJson(c.averaged)}};
   if (!c.upperBound.empty()) settlement["upper_bound"] = settlementJson(c.upperBound);

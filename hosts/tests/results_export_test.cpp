@@ -159,6 +159,9 @@ TEST(ResultsFromPlotData, ChartsAndCurvesCarryTheirNumbers) {
   ASSERT_EQ(j["load_distribution"].size(), 15u);
   EXPECT_EQ(j["load_distribution"][2]["tip_movement_number"], 3);
   EXPECT_DOUBLE_EQ(j["load_distribution"][2]["tip_movement"].get<double>(), 0.015);
+  // curves are written by columns of equal length
+  EXPECT_EQ(j["design_charts"][0]["curves"][1]["length"].size(), j["design_charts"][0]["curves"][1]["capacity"].size());
+  EXPECT_EQ(j["cases"][0]["capacity_table"]["LRFD QU"], (std::vector<double>{13, 28}));
 }
 
 // After an early stop the engine appends its side files where the next case
