@@ -354,6 +354,14 @@ class FailuresInOneBatch(unittest.TestCase):
             run = run_korvan("-q", "--csv", str(a_file), str(good))
             self.assertEqual(run.returncode, 2)
             self.assertIn("cannot make the CSV folder", run.stderr)
+            # a project's own folder taken by a file: the run is done, its
+            # tables cannot be written, korvan says so and fails
+            (scratch.dir / "tables").mkdir()
+            (scratch.dir / "tables" / "sand_english").write_text("")
+            run = run_korvan("-q", "--csv", str(scratch.dir / "tables"), str(good))
+            self.assertEqual(run.returncode, 1)
+            self.assertIn("CSV results of", run.stderr)
+            self.assertTrue(good.with_suffix(".kv8o").exists())
         finally:
             scratch.cleanup()
 
