@@ -1,11 +1,14 @@
-// Time of whole engine runs (all files written, in a scratch directory) and
-// of the record writer alone.
+// Time of whole engine runs (all files written, in a scratch directory), of
+// the record writer alone, and of the results export (korvan --json) of the
+// largest design-chart grid.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <stdexcept>
 
 #include "common/record.h"
+#include "results_export/project_results.h"
+#include "results_export/results_json.h"
 #include "run_fixture.h"
 
 namespace {
@@ -37,6 +40,21 @@ void LargestDesignChartGrid(benchmark::State& state) {
   runProject(state, fs::path(KORVAN_BENCH_DATA) / "design_chart_grid.kv8d", 0);
 }
 
+// What korvan --json adds to a run of the grid: the plot data, project and
+// runtime files read back and the JSON text made. Compare with
+// LargestDesignChartGrid.
+void LargestDesignChartGridJson(benchmark::State& state) {
+  korvan::test::ScratchRun run(fs::path(KORVAN_BENCH_DATA) / "design_chart_grid.kv8d");
+  if (run.run() != 0) state.SkipWithError("unexpected result code");
+  const fs::path base = run.dir() / run.base();
+  for (auto _ : state) {
+    const auto results = korvan::results::collectResults(fs::path(base).replace_extension(".kv8d"),
+                                                         fs::path(base).replace_extension(".kv8p"),
+                                                         fs::path(base).replace_extension(".kv8r"), 0);
+    benchmark::DoNotOptimize(korvan::results::projectJson(results).dump());
+  }
+}
+
 void RecordWriter(benchmark::State& state) {
   double x = 0.125;
   for (auto _ : state) {
@@ -54,6 +72,7 @@ BENCHMARK(BelledClayRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(WeakRockSocketRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(StrongRockSocketRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(LargestDesignChartGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LargestDesignChartGridJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordWriter)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

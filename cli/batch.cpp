@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -29,7 +30,7 @@ class Status {
  public:
   void add(Outcome outcome) {
     if (outcome == Outcome::kNoEngine) noEngine_ = true;
-    if (outcome == Outcome::kResultNonzero || outcome == Outcome::kNotRun) failed_ = true;
+    if (outcome != Outcome::kResultZero && outcome != Outcome::kNoEngine) failed_ = true;
   }
   bool noEngine() const { return noEngine_; }
   int exitStatus() const { return noEngine_ ? kExitUsage : failed_ ? kExitRunFailed : kExitOk; }
@@ -83,6 +84,38 @@ void replay(const fs::path& capture, std::ostream& to) {
   fs::remove(capture, ec);
 }
 
+// What a batch exports, per project: the CSV folder (empty: none) and the
+// JSON entries collected in input order.
+struct Exports {
+  const ExportRequest& request;
+  std::vector<std::filesystem::path> csvFolders;
+  std::vector<results::Json>* entries;
+
+  Exports(const ExportRequest& r, const std::vector<fs::path>& projects, std::vector<results::Json>* e)
+      : request(r), entries(e) {
+    if (r.csvDirectory) csvFolders = cli::csvFolders(projects, *r.csvDirectory);
+    else csvFolders.resize(projects.size());
+    if (entries) entries->assign(projects.size(), results::Json());
+  }
+  bool wanted() const { return request.any(); }
+  void skip(std::size_t index, const fs::path& project, const std::string& reason) const {
+    if (entries) (*entries)[index] = skippedProject(project, reason);
+  }
+};
+
+// Runs project i and exports its results into `entry` when one is wanted.
+RunReport runAndExport(std::size_t i, const std::vector<fs::path>& projects, const fs::path& library,
+                       const RunSettings& settings, const Exports& exports, results::Json* entry) {
+  RunReport report = runProject(projects[i], library, settings);
+  if (exports.wanted()) {
+    results::Json j = exportProject(projects[i], report, exports.csvFolders[i]);
+    if (entry) *entry = std::move(j);
+  }
+  return report;
+}
+
+constexpr const char* kEngineUnusable = "not run: the engine library cannot be used";
+
 bool writeAll(int fd, const void* data, std::size_t size) {
   const char* p = static_cast<const char*>(data);
   while (size > 0) {
@@ -120,14 +153,29 @@ struct Captures {
   fs::path directory;
   fs::path out(std::size_t index) const { return directory / (std::to_string(index) + ".out"); }
   fs::path err(std::size_t index) const { return directory / (std::to_string(index) + ".err"); }
+  fs::path json(std::size_t index) const { return directory / (std::to_string(index) + ".json"); }
 };
+
+// The JSON entry a worker left for a project; a worker that died leaves none.
+results::Json entryOfWorker(const fs::path& file, const fs::path& project) {
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::error_code ec;
+  fs::remove(file, ec);
+  results::Json entry = results::Json::parse(text, nullptr, false);
+  if (entry.is_discarded() || !entry.is_object()) {
+    return skippedProject(project, "the run ended before its results were collected");
+  }
+  return entry;
+}
 
 // A worker process runs project after project, as they are handed to it, so
 // that it pays for starting a process and warming its memory once, as a
 // serial batch does, and not once per project.
 [[noreturn]] void workerLoop(int worker, int taskFd, int resultFd, const std::vector<fs::path>& projects,
                              const fs::path& library, const RunSettings& settings,
-                             const Captures& captures) {
+                             const Exports& exports, const Captures& captures) {
   std::uint32_t index = 0;
   while (readAll(taskFd, &index, sizeof index) && index < projects.size()) {
     std::fflush(nullptr);
@@ -137,7 +185,14 @@ struct Captures {
     if (err >= 0) ::dup2(err, STDERR_FILENO);
     if (out >= 0) ::close(out);
     if (err >= 0) ::close(err);
-    const Outcome outcome = runProject(projects[index], library, settings);
+    results::Json entry;
+    const Outcome outcome =
+        runAndExport(index, projects, library, settings, exports, exports.entries ? &entry : nullptr)
+            .outcome;
+    if (exports.entries) {
+      std::ofstream(captures.json(index), std::ios::binary)
+          << entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
@@ -154,13 +209,14 @@ struct Worker {
 };
 
 int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
-                const RunSettings& settings, int jobs) {
+                const RunSettings& settings, int jobs, const Exports& exports) {
   // One check of the library before any worker starts, so that a broken
   // installation is reported once and not by every worker.
   try {
     EngineLibrary probe(library);
   } catch (const EngineLibraryError& e) {
     complain(e.what());
+    for (std::size_t i = 0; i < projects.size(); ++i) exports.skip(i, projects[i], e.what());
     return kExitUsage;
   }
 
@@ -196,7 +252,8 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
       ::close(results[0]);
       ::close(task[1]);
       for (const Worker& other : workers) ::close(other.taskFd);
-      workerLoop(static_cast<int>(w), task[0], results[1], projects, library, settings, captures);
+      workerLoop(static_cast<int>(w), task[0], results[1], projects, library, settings, exports,
+                 captures);
     }
     ::close(task[0]);
     if (pid < 0) {
@@ -290,6 +347,11 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
       if (states[printed] == State::kDone) {
         replay(captures.out(printed), std::cout);
         replay(captures.err(printed), std::cerr);
+        if (exports.entries) {
+          (*exports.entries)[printed] = entryOfWorker(captures.json(printed), projects[printed]);
+        }
+      } else {
+        exports.skip(printed, projects[printed], kEngineUnusable);
       }
       ++printed;
     }
@@ -308,11 +370,15 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
 }
 
 int runSerial(const std::vector<fs::path>& projects, const fs::path& library,
-              const RunSettings& settings) {
+              const RunSettings& settings, const Exports& exports) {
   Status status;
-  for (const fs::path& project : projects) {
-    status.add(runProject(project, library, settings));
-    if (status.noEngine()) break;
+  for (std::size_t i = 0; i < projects.size(); ++i) {
+    if (status.noEngine()) {
+      exports.skip(i, projects[i], kEngineUnusable);
+      continue;
+    }
+    results::Json* entry = exports.entries ? &(*exports.entries)[i] : nullptr;
+    status.add(runAndExport(i, projects, library, settings, exports, entry).outcome);
   }
   return status.exitStatus();
 }
@@ -325,10 +391,12 @@ int defaultJobCount() {
 }
 
 int runBatch(const std::vector<fs::path>& projects, const fs::path& library,
-             const RunSettings& settings, int jobs) {
+             const RunSettings& settings, int jobs, const ExportRequest& request,
+             std::vector<results::Json>* entries) {
+  const Exports exports(request, projects, entries);
   if (jobs <= 0) jobs = defaultJobCount();
-  if (jobs == 1 || projects.size() < 2) return runSerial(projects, library, settings);
-  return runParallel(projects, library, settings, jobs);
+  if (jobs == 1 || projects.size() < 2) return runSerial(projects, library, settings, exports);
+  return runParallel(projects, library, settings, jobs, exports);
 }
 
 }  // namespace korvan::cli

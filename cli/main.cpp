@@ -3,7 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "batch.h"
 #include "engine_library.h"
 #include "project_run.h"
+#include "results_output.h"
 #include "run_protocol/run_files.h"
 
 namespace fs = std::filesystem;
@@ -30,6 +33,13 @@ and .kv8l are deleted. Two runs of the same project wait for each other.
 
 With -j N, N projects run at once in separate processes (-j 0: one per
 core); the summary lines still come in the order of the projects.
+
+--json FILE writes the results of every project as one JSON document, in
+the order of the projects (FILE "-": standard output; the summary lines then
+go to standard error). --csv DIR writes one folder of CSV tables per project
+below DIR, named after the project. Both read the plot data of the run, so
+the numbers are those the graphs show; the reports and the other files are
+written as usual. The document follows docs/results-schema-v1.json.
 
 One line per finished run goes to standard output:
 
@@ -54,6 +64,8 @@ struct Options {
   bool keepSideFiles = false;
   bool quiet = false;
   int jobs = 1;
+  std::string json;
+  std::string csv;
 };
 
 }  // namespace
@@ -75,6 +87,11 @@ int main(int argc, char** argv) {
                  "Run N projects at once in separate processes (0: one per core; default 1)")
       ->type_name("N")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--json", options.json,
+                 "Write the results of all projects as one JSON document to FILE (- for standard output)")
+      ->type_name("FILE");
+  app.add_option("--csv", options.csv, "Write the results of each project as CSV tables into a folder below DIR")
+      ->type_name("DIR");
   app.add_flag("-q,--quiet", options.quiet,
                "Print no result lines and silence the engine's console echo; "
                "problems are still reported");
@@ -102,7 +119,35 @@ int main(int argc, char** argv) {
     projects.push_back(ec ? fs::path(arg) : absolute.lexically_normal());
   }
 
-  return runBatch(projects, library,
-                  RunSettings{.keepSideFiles = options.keepSideFiles, .quiet = options.quiet},
-                  options.jobs);
+  ExportRequest exports;
+  if (!options.json.empty()) exports.json = options.json;
+  if (!options.csv.empty()) exports.csvDirectory = fs::absolute(options.csv).lexically_normal();
+
+  // Output places are checked before any run: a long batch must not end in
+  // results that cannot be written.
+  std::optional<JsonDestination> json;
+  try {
+    if (exports.json) json.emplace(*exports.json);
+  } catch (const std::exception& e) {
+    complain(e.what());
+    return kExitUsage;
+  }
+  if (exports.csvDirectory) {
+    std::error_code ec;
+    fs::create_directories(*exports.csvDirectory, ec);
+    if (ec || !fs::is_directory(*exports.csvDirectory)) {
+      complain("cannot make the CSV folder " + exports.csvDirectory->string() +
+               (ec ? ": " + ec.message() : std::string(": not a directory")));
+      return kExitUsage;
+    }
+  }
+
+  std::vector<korvan::results::Json> entries;
+  int status = runBatch(projects, library,
+                        RunSettings{.keepSideFiles = options.keepSideFiles,
+                                    .quiet = options.quiet,
+                                    .stdoutForJson = exports.jsonToStdout()},
+                        options.jobs, exports, json ? &entries : nullptr);
+  if (json && !json->write(std::move(entries)) && status == kExitOk) status = kExitRunFailed;
+  return status;
 }

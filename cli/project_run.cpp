@@ -18,10 +18,13 @@ using hosts::RunFiles;
 
 void complain(const std::string& message) { std::cerr << "korvan: " << message << std::endl; }
 
-Outcome runProject(const fs::path& project, const fs::path& library, const RunSettings& settings) {
-  if (const std::string problem = hosts::projectProblem(project); !problem.empty()) {
+RunReport runProject(const fs::path& project, const fs::path& library, const RunSettings& settings) {
+  auto notRun = [](Outcome outcome, const std::string& problem) {
     complain(problem);
-    return Outcome::kNotRun;
+    return RunReport{outcome, std::nullopt, problem};
+  };
+  if (const std::string problem = hosts::projectProblem(project); !problem.empty()) {
+    return notRun(Outcome::kNotRun, problem);
   }
   const RunFiles files = hosts::runFilesFor(project);
 
@@ -29,8 +32,7 @@ Outcome runProject(const fs::path& project, const fs::path& library, const RunSe
   try {
     engine.emplace(library);
   } catch (const EngineLibraryError& e) {
-    complain(e.what());
-    return Outcome::kNoEngine;
+    return notRun(Outcome::kNoEngine, e.what());
   }
 
   std::int32_t result = 0;
@@ -40,23 +42,22 @@ Outcome runProject(const fs::path& project, const fs::path& library, const RunSe
                                    // keep earlier lines ahead of the engine's console echo
                                    std::cout.flush();
                                    std::optional<ConsoleSilencer> silence;
-                                   if (settings.quiet) silence.emplace();
+                                   if (settings.quiet || settings.stdoutForJson) silence.emplace();
                                    return engine->call(kRunRequest);
                                  });
   } catch (const hosts::RunSetupError& e) {
-    complain(e.what());
-    return Outcome::kNotRun;
+    return notRun(Outcome::kNotRun, e.what());
   } catch (const fs::filesystem_error& e) {
-    complain("cannot change to the run's working directory: " + std::string(e.what()));
-    return Outcome::kNotRun;
+    return notRun(Outcome::kNotRun, "cannot change to the run's working directory: " + std::string(e.what()));
   }
   engine.reset();
 
   if (!settings.quiet) {
-    std::cout << "result " << result << ", messages " << hosts::countRuntimeMessages(files.runtime)
-              << ", report " << files.report.string() << std::endl;
+    std::ostream& out = settings.stdoutForJson ? std::cerr : std::cout;
+    out << "result " << result << ", messages " << hosts::countRuntimeMessages(files.runtime)
+        << ", report " << files.report.string() << std::endl;
   }
-  return result == 0 ? Outcome::kResultZero : Outcome::kResultNonzero;
+  return RunReport{result == 0 ? Outcome::kResultZero : Outcome::kResultNonzero, result, {}};
 }
 
 }  // namespace korvan::cli

@@ -2,13 +2,19 @@
 // call, the run protocol's session around it, and the summary line.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace korvan::cli {
 
 struct RunSettings {
   bool keepSideFiles = false;
   bool quiet = false;
+  // The summary line goes to stderr and the engine's console echo is
+  // silenced: standard output carries the JSON document alone.
+  bool stdoutForJson = false;
 };
 
 // How a project's run ended, as far as the exit status is concerned.
@@ -17,11 +23,20 @@ enum class Outcome {
   kResultNonzero,  // the engine returned another code
   kNotRun,         // the project could not be run; the message went to stderr
   kNoEngine,       // the engine library cannot be used; no further project runs
+  kOutputFailed,   // the run's results could not be written as asked (CSV)
+};
+
+// What a run left for the results export: the engine's result code when the
+// engine was called, else korvan's reason.
+struct RunReport {
+  Outcome outcome = Outcome::kNotRun;
+  std::optional<std::int32_t> code;
+  std::string problem;
 };
 
 // Runs one project (an absolute path) with the engine library at `library`.
 // Prints the summary line on stdout unless quiet, problems on stderr.
-Outcome runProject(const std::filesystem::path& project, const std::filesystem::path& library,
+RunReport runProject(const std::filesystem::path& project, const std::filesystem::path& library,
                    const RunSettings& settings);
 
 // Prints "korvan: MESSAGE" on stderr.

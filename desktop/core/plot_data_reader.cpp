@@ -30,11 +30,12 @@ struct Context {
     bool elevation;
     double E;
     std::string unitWord;
+    TPlotDetails& details;
     double Vertical(double depth) const { return elevation ? E - depth : depth; }
 };
 
 // Sections 5a and 5b: t-z curves, named by depth, points (z, t).
-void ReadTzCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx) {
+void ReadTzCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx, std::vector<double>& depths) {
     int n = ReadCount(r);
     plt.SetLineCount(n);
     plt.SetCount(10);
@@ -42,6 +43,7 @@ void ReadTzCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx) {
         r.ReadInteger();  // curve number
         r.ReadInteger();  // point count: always 10 pairs
         double depth = r.ReadFloat();
+        depths.push_back(depth);
         TLine& line = plt.GetLines(k);
         line.fValueS = "H=" + FormatShortest(depth) + ctx.unitWord;
         for (int j = 0; j < 10; ++j) {
@@ -59,6 +61,7 @@ void ReadQwCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx) {
     for (int k = 0; k < n; ++k) {
         r.ReadInteger();  // diameter number
         double diameter = r.ReadFloat();
+        ctx.details.qwDiameters.push_back(diameter);
         r.ReadInteger();  // point count
         TLine& line = plt.GetLines(k);
         line.fValueS = "Dia=" + FormatShortest(diameter) + ctx.unitWord;
@@ -71,15 +74,19 @@ void ReadQwCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx) {
 }
 
 // Chart n (0-based) of T; C curves of D points.
-void ReadPltChart(TGraphPlot& plt, int ntop, int ndata, int ntry, int n, TWordReader& r, bool si) {
+void ReadPltChart(TGraphPlot& plt, int ntop, int ndata, int ntry, int n, TWordReader& r, bool si,
+                  TPlotDetails& details) {
     if (n >= ntry) return;
     plt.SetLineCount(ntop);
     plt.SetCount(ndata);
     double m = r.ReadFloat();
+    details.chartSettlements.push_back(m);
+    details.chartDiameters.emplace_back();
     plt.fCaption = "Design Chart (" + FormatShortest(m) + (si ? "-m" : "-in") + " movement)";
     plt.UserCaption = plt.fCaption;
     for (int k = 0; k < ntop; ++k) {
         double b = r.ReadFloat();
+        details.chartDiameters.back().push_back(b);
         TLine& line = plt.GetLines(k);
         line.fValueS = si ? "Dia=" + FormatShortest(b) + " m" : "Dia=" + FormatShortest(b / 12) + " ft";
         for (int j = 0; j < ndata; ++j) {
@@ -151,11 +158,15 @@ void Read(TWordReader& r, Context& ctx, TPlotReadResult& res) {
 
     const int S = r.ReadInteger();
     p.ID2 = S;
+    TPlotDetails& details = ctx.details;
+    details.caseCounts.push_back(N);
+    details.caseCurveSets.push_back(S);
     for (auto* plt : cases9) plt->SetUnits(p.fUnits);
     for (auto* plt : {&g.pltLoad, &g.pltCombine, &g.pltCombineD, &g.pltCombinedSettle}) plt->SetUnits(p.fUnits);
 
     int Pc = P;
     for (int c = 0; c < N; ++c) {
+        details.caseRows.push_back(Pc);
         // A case of more rows than the first is read whole, so the file stays
         // in step; the graphs keep P points.
         for (int i = 0; i < std::max(P, Pc); ++i) {
@@ -184,31 +195,32 @@ void Read(TWordReader& r, Context& ctx, TPlotReadResult& res) {
         }
         if (P > 0 && g.pltTip.GetData(c, P - 1).x < 0.0001) g.pltTip.GetData(c, P - 1).x = 0.00001;
 
-        auto readSettlement = [&](TGraphPlot& plt) {
+        auto readSettlement = [&](TGraphPlot& plt, std::vector<std::vector<TFloatPoint>>& tips) {
             plt.GetData(c, 0) = {0, 0};
+            tips.emplace_back();
             for (int j = 1; j <= 15; ++j) {
                 double load = r.ReadFloat(), settlement = r.ReadFloat();
-                r.ReadFloat();
-                r.ReadFloat();
+                double tipLoad = r.ReadFloat(), tipMovement = r.ReadFloat();
                 plt.GetData(c, j) = {load, settlement};
+                tips.back().push_back({tipLoad, tipMovement});
             }
         };
-        readSettlement(g.pltAxial);
+        readSettlement(g.pltAxial, details.tipAveraged);
         if (S > 2) {
-            readSettlement(g.pltUpper);
-            readSettlement(g.pltLower);
+            readSettlement(g.pltUpper, details.tipUpper);
+            readSettlement(g.pltLower, details.tipLower);
         }
         if (c < N - 1) {
-            r.ReadInteger();
+            details.caseCounts.push_back(r.ReadInteger());
             Pc = ReadCount(r);
-            r.ReadInteger();
+            details.caseCurveSets.push_back(r.ReadInteger());
         }
     }
 
     if (p.IChart == 1) {
         int T = ReadCount(r), C = ReadCount(r), D = ReadCount(r);
         for (int n = 0; n < 10; ++n)
-            ReadPltChart(g.PltChart[static_cast<size_t>(n)], C, D, T, n, r, p.fUnits != 1);
+            ReadPltChart(g.PltChart[static_cast<size_t>(n)], C, D, T, n, r, p.fUnits != 1, details);
         // charts beyond ten have no graph: read past them to stay in step
         for (int n = 10; n < T; ++n) {
             r.ReadFloat();
@@ -250,8 +262,8 @@ void Read(TWordReader& r, Context& ctx, TPlotReadResult& res) {
 
     r.SkipRestOfLine();
     if (r.HasMoreWords()) {
-        if (p.PrintTZCurves == 1) ReadTzCurves(r, g.pltTzAdd, ctx);
-        ReadTzCurves(r, g.pltTz, ctx);
+        if (p.PrintTZCurves == 1) ReadTzCurves(r, g.pltTzAdd, ctx, details.tzAddDepths);
+        ReadTzCurves(r, g.pltTz, ctx, details.tzDepths);
         ReadQwCurves(r, g.pltQw, ctx);
         res.showtzcurves = true;
         r.SkipRestOfLine();
@@ -267,9 +279,12 @@ void Read(TWordReader& r, Context& ctx, TPlotReadResult& res) {
     }
 }
 
-TPlotReadResult Run(TWordReader* reader, const std::string& openError, TProgramData& p, TResultGraphs& g) {
+TPlotReadResult Run(TWordReader* reader, const std::string& openError, TProgramData& p, TResultGraphs& g,
+                    TPlotDetails* details) {
     TPlotReadResult res;
-    Context ctx{p, g, p.UseElevation == 1, p.ValElevation, p.fUnits == 1 ? " ft" : " m"};
+    TPlotDetails unused;
+    Context ctx{p, g, p.UseElevation == 1, p.ValElevation, p.fUnits == 1 ? " ft" : " m",
+                details ? *details : unused};
     try {
         if (!reader) throw EInOutError(openError);
         Read(*reader, ctx, res);
@@ -313,7 +328,8 @@ void AddLayersGraphPlot(TGraphPlot& plt, const TProgramData& project) {
     plt.LayersTop = elevation ? project.ValElevation : 0;
 }
 
-TPlotReadResult ReadPlotData(const std::string& plotFile, TProgramData& project, TResultGraphs& graphs) {
+TPlotReadResult ReadPlotData(const std::string& plotFile, TProgramData& project, TResultGraphs& graphs,
+                             TPlotDetails* details) {
     std::unique_ptr<TWordReader> reader;
     std::string openError;
     try {
@@ -321,12 +337,13 @@ TPlotReadResult ReadPlotData(const std::string& plotFile, TProgramData& project,
     } catch (const EInOutError& e) {
         openError = e.what();
     }
-    return Run(reader.get(), openError, project, graphs);
+    return Run(reader.get(), openError, project, graphs, details);
 }
 
-TPlotReadResult ReadPlotDataText(const std::string& text, TProgramData& project, TResultGraphs& graphs) {
+TPlotReadResult ReadPlotDataText(const std::string& text, TProgramData& project, TResultGraphs& graphs,
+                                 TPlotDetails* details) {
     auto reader = TWordReader::FromText(text);
-    return Run(&reader, "", project, graphs);
+    return Run(&reader, "", project, graphs, details);
 }
 
 }  // namespace korvan::desk

@@ -1,8 +1,8 @@
 #include "word_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include "errors.h"
 #include "number_format.h"
@@ -15,35 +15,19 @@ const char* const kIncomplete = "This file either invalid or incomplete.";
 
 bool IsTrimmed(unsigned char c) { return c <= ' '; }  // blanks and control characters
 
-std::vector<std::string> SplitWords(const std::string& line) {
-    std::vector<std::string> words;
-    size_t b = 0, e = line.size();
-    while (b < e && IsTrimmed(line[b])) ++b;
-    while (e > b && IsTrimmed(line[e - 1])) --e;
-    std::string rest = line.substr(b, e - b);
-    while (!rest.empty()) {
-        size_t cut = rest.find_first_of(" \t");
-        if (cut == std::string::npos) {
-            words.push_back(rest);
-            break;
-        }
-        words.push_back(rest.substr(0, cut));
-        size_t next = cut;
-        while (next < rest.size() && IsTrimmed(rest[next])) ++next;
-        rest.erase(0, next);
-    }
-    return words;
-}
-
 }  // namespace
 
 TWordReader::TWordReader(const std::string& fileName) {
     std::ifstream in(fileName, std::ios::binary);
     if (!in) throw EInOutError("Cannot open file \"" + fileName + "\". File not found.");
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    std::string text;
+    in.seekg(0, std::ios::end);
+    if (const auto size = in.tellg(); size > 0) text.reserve(static_cast<size_t>(size));
+    in.seekg(0, std::ios::beg);
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad()) throw EInOutError("Error reading file \"" + fileName + "\".");
-    Load(ss.str());
+    Load(std::move(text));
 }
 
 TWordReader TWordReader::FromText(const std::string& text) {
@@ -52,24 +36,55 @@ TWordReader TWordReader::FromText(const std::string& text) {
     return r;
 }
 
-void TWordReader::Load(const std::string& text) {
+void TWordReader::Load(std::string text) {
+    // places are kept in 32 bits
+    if (text.size() >= UINT32_MAX) throw EInOutError(kIncomplete);
+    fText = std::move(text);
+    const std::string& t = fText;
+    fLines.reserve(static_cast<size_t>(std::count(t.begin(), t.end(), '\n')) + 1);
+    // a word takes at least two characters with its separator; pages of the
+    // reserve that no word reaches are never touched
+    fWords.reserve(t.size() / 2 + 1);
     size_t pos = 0;
     do {
-        size_t nl = text.find('\n', pos);
-        std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        fLines.push_back({SplitWords(line), line});
-        pos = nl == std::string::npos ? text.size() + 1 : nl + 1;
-    } while (pos < text.size());
+        size_t nl = t.find('\n', pos);
+        size_t end = nl == std::string::npos ? t.size() : nl;
+        if (end > pos && t[end - 1] == '\r') --end;
+        TWordContainer line;
+        line.Begin = static_cast<uint32_t>(pos);
+        line.End = static_cast<uint32_t>(end);
+        line.FirstWord = static_cast<uint32_t>(fWords.size());
+        // trim both ends, then cut off words that end at a blank or tab,
+        // trimming the remainder from the left
+        size_t b = pos, e = end;
+        while (b < e && IsTrimmed(t[b])) ++b;
+        while (e > b && IsTrimmed(t[e - 1])) --e;
+        while (b < e) {
+            size_t cut = t.find_first_of(" \t", b);
+            if (cut == std::string::npos || cut > e) cut = e;
+            fWords.push_back({static_cast<uint32_t>(b), static_cast<uint32_t>(cut - b)});
+            b = cut;
+            while (b < e && IsTrimmed(t[b])) ++b;
+        }
+        line.WordCount = static_cast<uint32_t>(fWords.size()) - line.FirstWord;
+        fLines.push_back(line);
+        pos = nl == std::string::npos ? t.size() + 1 : nl + 1;
+    } while (pos < t.size());
     Line = 0;
     Item = 0;
+}
+
+std::string_view TWordReader::Word(int line, int item) const {
+    const TWordContainer& l = fLines[static_cast<size_t>(line)];
+    const TWordSpan& w = fWords[l.FirstWord + static_cast<size_t>(item)];
+    return std::string_view(fText).substr(w.Begin, w.Length);
 }
 
 int TWordReader::CurrentLineWordCount() const { return WordCount(Line); }
 
 int TWordReader::WordCount(int index) const {
     if (index < 0 || index >= LineCount()) return 0;
-    return static_cast<int>(fLines[static_cast<size_t>(index)].Words.size());
+    return static_cast<int>(fLines[static_cast<size_t>(index)].WordCount);
 }
 
 void TWordReader::Advance() {
@@ -94,7 +109,7 @@ bool TWordReader::HasMoreWords() const {
 std::string TWordReader::ReadWord() {
     Advance();
     fLineTouched = true;
-    return fLines[static_cast<size_t>(Line)].Words[static_cast<size_t>(Item++)];
+    return std::string(Word(Line, Item++));
 }
 
 std::string TWordReader::ErrorPrefix() const {
@@ -103,14 +118,18 @@ std::string TWordReader::ErrorPrefix() const {
 }
 
 double TWordReader::ReadFloat() {
-    std::string w = ReadWord();
+    Advance();
+    fLineTouched = true;
+    std::string_view w = Word(Line, Item++);
     auto v = ParseDecimal(w, '.');
     if (!v) throw EInOutError(ErrorPrefix() + "A floating point number was expected but not found.");
     return *v;
 }
 
 int32_t TWordReader::ReadInteger() {
-    std::string w = ReadWord();
+    Advance();
+    fLineTouched = true;
+    std::string_view w = Word(Line, Item++);
     auto v = ParseDecimal(w, '.');
     if (!v || !std::isfinite(*v) || std::trunc(*v) != *v || *v < -2147483648.0 || *v > 2147483647.0)
         throw EInOutError(ErrorPrefix() + "An integer was expected but not found.");
@@ -121,7 +140,7 @@ std::string TWordReader::ReadWords() {
     std::string out;
     for (;;) {
         Advance();  // raises when the file is used up, as ReadWord does
-        const std::string& w = fLines[static_cast<size_t>(Line)].Words[static_cast<size_t>(Item)];
+        const std::string_view w = Word(Line, Item);
         if (ParseDecimal(w, '.')) return out;
         if (!out.empty()) out += ' ';
         out += w;
@@ -132,7 +151,8 @@ std::string TWordReader::ReadWords() {
 
 std::string TWordReader::ReadLine() {
     if (Eof()) throw EInOutError(kIncomplete);
-    std::string s = fLines[static_cast<size_t>(Line)].OrigString;
+    const TWordContainer& line = fLines[static_cast<size_t>(Line)];
+    std::string s = fText.substr(line.Begin, line.End - line.Begin);
     ++Line;
     Item = 0;
     fLineTouched = false;

@@ -3,13 +3,18 @@
 // out one word at a time as text, integer or real, with line awareness.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvan::desk {
 
+// One line: its words and OrigString, the line as read without its line
+// end, kept as places in the reader's one copy of the text. Large plot-data
+// files have tens of thousands of lines; a string per word and per line
+// would cost more than the numbers they hold.
 struct TWordContainer {
-    std::vector<std::string> Words;
-    std::string OrigString;  // the line as read, without its line end
+    uint32_t Begin = 0, End = 0;            // OrigString: text [Begin, End)
+    uint32_t FirstWord = 0, WordCount = 0;  // the line's words in fWords
 };
 
 class TWordReader {
@@ -45,12 +50,18 @@ public:
 
 private:
     TWordReader() = default;
-    void Load(const std::string& text);
+    void Load(std::string text);
+    std::string_view Word(int line, int item) const;
     // Moves to the next word to hand out; raises when the file is used up.
     void Advance();
     std::string ErrorPrefix() const;
 
+    struct TWordSpan {
+        uint32_t Begin, Length;
+    };
+    std::string fText;
     std::vector<TWordContainer> fLines;
+    std::vector<TWordSpan> fWords;
     bool fLineTouched = false;  // a word of the current line has been handed out
 };
 
