@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "errors.h"
-#include "shell/data_edit_widget.h"
-#include "shell_test_support.h"
+#include "test_support.h"
+#include "widgets/data_edit_widget.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;

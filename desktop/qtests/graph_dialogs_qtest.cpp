@@ -9,8 +9,8 @@
 #include "results/graph_dialogs.h"
 #include "results/graph_geometry.h"
 #include "results/graph_window.h"
-#include "shell/data_edit_widget.h"
-#include "shell_test_support.h"
+#include "test_support.h"
+#include "widgets/data_edit_widget.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;

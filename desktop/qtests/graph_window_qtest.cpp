@@ -13,7 +13,7 @@
 #include "results/graph_geometry.h"
 #include "results/graph_painter.h"
 #include "results/graph_window.h"
-#include "shell_test_support.h"
+#include "test_support.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;

@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/main_window.h"
 #include "program_data.h"
-#include "shell/grid_editor.h"
-#include "shell/main_window.h"
-#include "shell_test_support.h"
 #include "soil_tables.h"
+#include "test_support.h"
+#include "widgets/grid_editor.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;

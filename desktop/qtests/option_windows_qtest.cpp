@@ -11,12 +11,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "data_entry/design_charts_window.h"
+#include "data_entry/lengths_window.h"
+#include "data_entry/options_window.h"
+#include "data_entry/tz_depth_window.h"
 #include "data_window_support.h"
-#include "model/design_charts_window.h"
-#include "model/lengths_window.h"
-#include "model/options_window.h"
-#include "model/tz_depth_window.h"
-#include "shell/grid_editor.h"
+#include "widgets/grid_editor.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(p.UseElevation, 1);
         QCOMPARE(p.ValElevation, 102.5);
         QCOMPARE(p.PrintTZCurves, 1);
-        QCOMPARE(f->main->WordProcessor, editor);
+        QCOMPARE(f->main->ViewerSetting(), editor);
         QVERIFY(f->main->DataChanged());
     }
 

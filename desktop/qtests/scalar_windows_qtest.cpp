@@ -7,12 +7,12 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "data_entry/load_window.h"
+#include "data_entry/safety_window.h"
+#include "data_entry/shaft_window.h"
+#include "data_entry/title_window.h"
+#include "data_entry/water_table_window.h"
 #include "data_window_support.h"
-#include "model/load_window.h"
-#include "model/safety_window.h"
-#include "model/shaft_window.h"
-#include "model/title_window.h"
-#include "model/water_table_window.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;

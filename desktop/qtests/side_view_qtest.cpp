@@ -11,9 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/main_window.h"
+#include "app/window_wiring.h"
 #include "results/side_view.h"
-#include "shell/main_window.h"
-#include "shell_test_support.h"
+#include "test_support.h"
 #include "view_fixtures.h"
 
 using namespace korvan::desk;

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "data_entry/soil_parameter_dialog.h"
 #include "data_window_support.h"
-#include "model/soil_parameter_dialog.h"
 #include "soil_layers.h"
 #include "soil_tables.h"
 

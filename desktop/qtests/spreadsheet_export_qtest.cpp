@@ -10,9 +10,10 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "app/main_window.h"
+#include "app/window_wiring.h"
 #include "results/spreadsheet_export.h"
-#include "shell/main_window.h"
-#include "shell_test_support.h"
+#include "test_support.h"
 #include "view_fixtures.h"
 
 using namespace korvan::desk;

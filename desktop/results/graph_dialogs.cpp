@@ -16,8 +16,8 @@
 #include <cmath>
 
 #include "results/graph_geometry.h"
-#include "shell/data_edit_widget.h"
-#include "shell/user_prompts.h"
+#include "widgets/data_edit_widget.h"
+#include "widgets/user_prompts.h"
 
 namespace korvan::desk::ui {
 

@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "shell/main_window.h"
-#include "shell/user_prompts.h"
+#include "host/desktop_host.h"
+#include "widgets/user_prompts.h"
 
 namespace korvan::desk::ui {
 
@@ -256,8 +256,6 @@ TDlgSideView* ShowSideView(QMdiArea* area, TProgramData& project) {
     return v;
 }
 
-void WireSideView(TMainForm& window) {
-    window.Wire(window.Actions().ViewShaftElevation, [&window] { ShowSideView(window.MdiArea(), window.Project()); });
-}
+TDlgSideView* ShowSideView(TDesktopHost& host) { return ShowSideView(host.MdiArea(), host.Project()); }
 
 }  // namespace korvan::desk::ui
