@@ -79,6 +79,7 @@ QString ClayComment() {
 TMainForm::TMainForm(const Options& options, QWidget* parent)
     : QMainWindow(parent), fProject(std::make_unique<TProgramData>()), fSettings(options.SettingsFile) {
     if (!options.EngineDir.isEmpty()) fRun.SetLibraryDir(options.EngineDir);
+    SetPrompts(this, options.Prompts);
     fMdi = new QMdiArea(this);
     fMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -277,7 +278,7 @@ void TMainForm::BuildActions() {
     connect(a.TechnicalManual, &QAction::triggered, this, [this] { OpenHelpFile("KorvanTechnicalManual.bat"); });
     connect(a.Contents, &QAction::triggered, this, [this] { OpenHelpFile("Korvan_2017.chm"); });
     connect(a.About, &QAction::triggered, this, [this] {
-        Prompts().Information(this, QStringLiteral("Korvan 2017\nVersion %1\n\nAxial capacity and load-settlement "
+        PromptsFor(this).Information(this, QStringLiteral("Korvan 2017\nVersion %1\n\nAxial capacity and load-settlement "
                                                    "of drilled shafts.")
                                         .arg(GetVersion()));
     });
@@ -520,7 +521,7 @@ void TMainForm::SetLrfdColumns() {
 
 bool TMainForm::QuerySaveChanges() {
     if (!DataChanged()) return true;
-    switch (Prompts().Confirm(this, QString::fromLatin1(kSaveQuestion))) {
+    switch (PromptsFor(this).Confirm(this, QString::fromLatin1(kSaveQuestion))) {
     case TUserPrompts::Answer::Cancel: return false;
     case TUserPrompts::Answer::No: return true;
     case TUserPrompts::Answer::Yes: break;
@@ -559,7 +560,7 @@ void TMainForm::Open() {
     if (!QuerySaveChanges()) return;
     QString path;
     int filter = 1;
-    if (Prompts().OpenFile(this, QDir::currentPath(), kOpenFilters, path, filter)) OpenFileName(path, filter);
+    if (PromptsFor(this).OpenFile(this, QDir::currentPath(), kOpenFilters, path, filter)) OpenFileName(path, filter);
 }
 
 bool TMainForm::OpenFileName(const QString& filename, int filter) {
@@ -573,7 +574,7 @@ bool TMainForm::OpenFileName(const QString& filename, int filter) {
     try {
         project = std::make_unique<TProgramData>(CreateFromFile(path.toStdString(), filter));
     } catch (const EInOutError& e) {
-        Prompts().Information(this, QString::fromStdString(e.what()));
+        PromptsFor(this).Information(this, QString::fromStdString(e.what()));
         return false;
     }
     ReplaceProject(std::move(project));
@@ -597,7 +598,7 @@ bool TMainForm::ReadPlotData(const QString& plotFile, bool reportErrors) {
     const TPlotReadResult res = korvan::desk::ReadPlotData(plotFile.toStdString(), *fProject, fGraphs);
     fShowTzCurves = res.showtzcurves;
     fShowLoadCurves = res.showloadcurves;
-    if (!res.OK && reportErrors) Prompts().Information(this, Q(res.Message));
+    if (!res.OK && reportErrors) PromptsFor(this).Information(this, Q(res.Message));
     return res.OK;
 }
 
@@ -606,7 +607,7 @@ bool TMainForm::WriteProject(bool reportErrors) {
         korvan::desk::Save(*fProject);
     } catch (const EInOutError& e) {
         if (!reportErrors) throw;
-        Prompts().Information(this, QString::fromStdString(e.what()));
+        PromptsFor(this).Information(this, QString::fromStdString(e.what()));
         return false;
     }
     SetTitle();
@@ -623,7 +624,7 @@ bool TMainForm::SaveAs() {
     const QString name = QFileInfo(Q(fProject->FileName)).fileName();
     QString path;
     bool written = false;
-    if (Prompts().SaveFile(this, "Save " + DisplayName(Q(fProject->FileName)) + " As", QDir::currentPath(), name,
+    if (PromptsFor(this).SaveFile(this, "Save " + DisplayName(Q(fProject->FileName)) + " As", QDir::currentPath(), name,
                            kSaveFilters, QStringLiteral("kv8d"), path)) {
         fProject->FileName = QFileInfo(path).absoluteFilePath().toStdString();
         SetTitle();
@@ -651,7 +652,7 @@ void TMainForm::Run() {
         else
             WriteProject(false);
     } catch (const std::exception&) {
-        Prompts().Information(this, QStringLiteral("An error occured during saving"));
+        PromptsFor(this).Information(this, QStringLiteral("An error occured during saving"));
     }
     // an untitled project whose Save As was cancelled is not run
     if (!fFileSaved || IsDefaultName(fProject->FileName)) return;
@@ -661,7 +662,7 @@ void TMainForm::Run() {
         // The engine has returned: announce it, then read what it wrote
         // (reporting a broken plot file this time).
         const QString second = QStringLiteral("Please, check output file for results or error messages.");
-        Prompts().Information(this, (code == 0 ? QStringLiteral("Computations are completed.")
+        PromptsFor(this).Information(this, (code == 0 ? QStringLiteral("Computations are completed.")
                                                 : QStringLiteral("Computations are completed, but there may be errors.")) +
                                         "\n" + second);
         ClearResults();
@@ -677,13 +678,13 @@ void TMainForm::Run() {
         emit ResultsChanged();
         break;
     case TRunController::Outcome::LibraryInUse:
-        Prompts().Information(this, QStringLiteral("Attempt to reinitialize DLL"));
+        PromptsFor(this).Information(this, QStringLiteral("Attempt to reinitialize DLL"));
         break;
     case TRunController::Outcome::LibraryFailed:
-        Prompts().Information(this, QStringLiteral("Attempt to initialize DLL failed"));
+        PromptsFor(this).Information(this, QStringLiteral("Attempt to initialize DLL failed"));
         break;
     case TRunController::Outcome::NamesNotWritten:
-        Prompts().Information(this, QStringLiteral("The file names.dat cannot be written in %1")
+        PromptsFor(this).Information(this, QStringLiteral("The file names.dat cannot be written in %1")
                                         .arg(QDir::toNativeSeparators(QFileInfo(project).absolutePath())));
         break;
     }
@@ -693,7 +694,7 @@ void TMainForm::OpenInViewer(const QString& path) {
     QStringList args = QProcess::splitCommand(ViewerCommand() + " \"" + path + "\"");
     const QString program = args.isEmpty() ? QString() : args.takeFirst();
     if (program.isEmpty() || !QProcess::startDetached(program, args))
-        Prompts().Information(this, QStringLiteral("An error occurred in running the Word Processor"));
+        PromptsFor(this).Information(this, QStringLiteral("An error occurred in running the Word Processor"));
 }
 
 void TMainForm::OpenHelpFile(const QString& name) {

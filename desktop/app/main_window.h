@@ -33,17 +33,26 @@ namespace korvan::desk::ui {
 
 class TGraphWindows;
 class TTableEditors;
+class TUserPrompts;
 
 inline const char* const kDefaultProjectName = "NewKorvan.kv8d";
 inline const char* const kTitlePrefix = "KORVAN 2017.8.5 - ";
 
+// Where the main window keeps its settings and finds the engine, and who
+// answers its questions (defined outside the class so that it can serve as
+// a default argument of the constructor).
+struct TMainFormOptions {
+    QString SettingsFile;  // empty: the user's settings
+    QString EngineDir;     // empty: the program's own directory
+    // Message boxes and file dialogs of the window and everything in it
+    // (not owned); null: the system's.
+    TUserPrompts* Prompts = nullptr;
+};
+
 class TMainForm : public QMainWindow, public TDesktopHost {
     Q_OBJECT
 public:
-    struct Options {
-        QString SettingsFile;  // empty: the user's settings
-        QString EngineDir;     // empty: the program's own directory
-    };
+    using Options = TMainFormOptions;
     explicit TMainForm(const Options& options = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 

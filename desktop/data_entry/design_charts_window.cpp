@@ -160,7 +160,7 @@ bool TfrmDesignCharts::Store() {
     for (int r = 0; r < kMaxPoints; ++r) cells.push_back(fGrid->item(r, 1)->text().trimmed().toStdString());
     const TSettlementStore s = StoreSettlements(p, StoredNumber(fNumber), cells);
     if (!s.OK) {
-        Prompts().Information(this, QString::fromStdString(s.Message));
+        PromptsFor(this).Information(this, QString::fromStdString(s.Message));
         return false;
     }
     bool changed = s.Changed;

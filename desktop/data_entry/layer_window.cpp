@@ -249,7 +249,7 @@ void TDlgSoilLayers::ButtonInsClick() {
 void TDlgSoilLayers::ButtonDelClick() {
     if (fSheet.CanDelete() && fSheet.Focus() >= 0) {
         const bool go = !fConfirm->isChecked() ||
-                        Prompts().ConfirmYesNo(this, QStringLiteral("Do you want to delete soil layer in row %1")
+                        PromptsFor(this).ConfirmYesNo(this, QStringLiteral("Do you want to delete soil layer in row %1")
                                                          .arg(fSheet.Focus() + 1)) == TUserPrompts::Answer::Yes;
         if (go) {
             fSheet.Delete(*Project().Tables);

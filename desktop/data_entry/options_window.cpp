@@ -103,7 +103,7 @@ void TDlgOptions::BtnBrowseClick() {
     const QString dir = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
     QString path;
     int filter = 1;
-    if (Prompts().OpenFile(this, dir, QStringLiteral("Programs (*.exe *.com);;All Files (*)"), path, filter))
+    if (PromptsFor(this).OpenFile(this, dir, QStringLiteral("Programs (*.exe *.com);;All Files (*)"), path, filter))
         fEditor->setText(path);
 }
 

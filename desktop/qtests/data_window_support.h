@@ -30,6 +30,7 @@ struct TDataWindowsFixture {
     TDataWindowsFixture() {
         TMainForm::Options o;
         o.SettingsFile = scratch->filePath("settings.ini");
+        o.Prompts = prompts.get();
         o.EngineDir = EngineDir();
         main = std::make_unique<TMainForm>(o);
         windows = WireDataWindows(*main);

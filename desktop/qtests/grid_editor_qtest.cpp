@@ -34,6 +34,7 @@ private slots:
         prompts = std::make_unique<TRecordingPrompts>();
         project = std::make_unique<TProgramData>();
         area = std::make_unique<QMdiArea>();
+        prompts->Attach(area.get());
         area->resize(1200, 800);
         area->show();
         editors = std::make_unique<TTableEditors>(area.get());

@@ -37,6 +37,7 @@ class MainWindowTest : public QObject {
     std::unique_ptr<TMainForm> MakeWindow(const QString& engineDir = EngineDir()) {
         TMainForm::Options o;
         o.SettingsFile = scratch->filePath("settings.ini");
+        o.Prompts = prompts.get();
         o.EngineDir = engineDir;
         return std::make_unique<TMainForm>(o);
     }

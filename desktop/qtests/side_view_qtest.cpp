@@ -191,6 +191,7 @@ private slots:
         korvan::desk::ui::testing::TRecordingPrompts prompts;
         TMainForm::Options o;
         o.SettingsFile = dir.filePath(QStringLiteral("settings.ini"));
+        o.Prompts = &prompts;
         TMainForm w(o);
         QVERIFY(!w.Actions().ViewShaftElevation->isEnabled());
         WireSideView(w);

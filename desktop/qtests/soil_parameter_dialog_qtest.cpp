@@ -28,6 +28,7 @@ class SoilParameterDialogTest : public QObject {
     // The dialog of layer 1, shown (as modeless: the behaviour is the same).
     std::unique_ptr<TDlgSoils> Open() {
         auto d = std::make_unique<TDlgSoils>(*f->main, 1, f->P().Tables->LayerType(0));
+        f->prompts->Attach(d.get());
         d->show();
         return d;
     }

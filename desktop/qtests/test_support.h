@@ -15,10 +15,11 @@
 
 namespace korvan::desk::ui::testing {
 
+// Given to a widget (Attach, or the main window's options), it answers for
+// that widget and every widget inside it.
 class TRecordingPrompts : public TUserPrompts {
 public:
-    TRecordingPrompts() { SetPrompts(this); }
-    ~TRecordingPrompts() override { SetPrompts(nullptr); }
+    void Attach(QWidget* widget) { SetPrompts(widget, this); }
 
     void Information(QWidget*, const QString& text) override { Messages << text; }
     Answer Confirm(QWidget*, const QString& text) override {
@@ -58,6 +59,15 @@ public:
     std::deque<QString> SavePaths;
     std::deque<std::pair<QString, int>> OpenPaths;
 };
+
+// The child of `parent` with the object name `name`; a missing one fails the
+// test at once.
+template <class T>
+T* Child(const QObject& parent, const char* name) {
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!child) qFatal("no child named %s", name);
+    return child;
+}
 
 // The engine library's directory: KORVAN_ENGINE_DIR from the environment,
 // else the build's.

@@ -291,6 +291,7 @@ private slots:
         korvan::desk::ui::testing::TRecordingPrompts prompts;
         TMainForm::Options o;
         o.SettingsFile = fRun->Dir.filePath(QStringLiteral("settings.ini"));
+        o.Prompts = &prompts;
         TMainForm w(o);
         Wire3DView(w);
         QVERIFY(w.Actions().View3D->isEnabled());

@@ -246,6 +246,12 @@ void TPlotForm::BuildMenu() {
     actPrint = fPlotMenu->addAction(QStringLiteral("&Print..."), this, &TPlotForm::Print);
     actPageSetup = fPlotMenu->addAction(QStringLiteral("P&age Setup"), this, &TPlotForm::PageSetup);
     actSaveToDisk = fPlotMenu->addAction(QStringLiteral("&Save To Disk..."), this, [this] { SaveToDisk(); });
+    const std::pair<QObject*, const char*> names[] = {
+        {actShowLegend, "actShowLegend"}, {actShowLayers, "actShowLayers"},     {actPrint, "actPrint"},
+        {actPageSetup, "actPageSetup"},   {actSaveToDisk, "actSaveToDisk"},     {actGraphTitle, "actGraphTitle"},
+        {actEditLegend, "actEditLegend"}, {actActiveCurves, "actActiveCurves"}, {mnuMarkers, "mnuMarkers"},
+        {mnuFontSize, "mnuFontSize"},     {mnuLineWidth, "mnuLineWidth"}};
+    for (const auto& [object, name] : names) object->setObjectName(QString::fromLatin1(name));
     fCurveSeparator = fPlotMenu->addSeparator();
     connect(fPlotMenu, &QMenu::aboutToShow, this, &TPlotForm::UpdatePlotMenu);
     UpdatePlotMenu();
@@ -400,7 +406,7 @@ void TPlotForm::PrintTo(QPrinter& printer) {
     printer.setDocName(BaseTitle());
     QPainter p;
     if (!p.begin(&printer)) {
-        Prompts().Information(this, QStringLiteral("The printer could not be started."));
+        PromptsFor(this).Information(this, QStringLiteral("The printer could not be started."));
         return;
     }
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -429,13 +435,13 @@ QImage TPlotForm::RenderImage(double widthInches, double heightInches, int ppi) 
 bool TPlotForm::SaveToFile(const QString& path, double widthInches, double heightInches, int ppi) {
     const QImage img = RenderImage(widthInches, heightInches, ppi);
     if (img.isNull()) {
-        Prompts().Information(this, QStringLiteral("There is not enough memory to complete this task."));
+        PromptsFor(this).Information(this, QStringLiteral("There is not enough memory to complete this task."));
         return false;
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
     const char* format = suffix == "png" ? "PNG" : (suffix == "jpg" || suffix == "jpeg") ? "JPG" : "BMP";
     if (!img.save(path, format)) {
-        Prompts().Information(this, QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(path)));
+        PromptsFor(this).Information(this, QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     fCanvas->update();
@@ -444,7 +450,7 @@ bool TPlotForm::SaveToFile(const QString& path, double widthInches, double heigh
 
 bool TPlotForm::SaveToDisk() {
     QString path;
-    if (!Prompts().SaveFile(this, QStringLiteral("Save To Disk"), QDir::currentPath(), QString(),
+    if (!PromptsFor(this).SaveFile(this, QStringLiteral("Save To Disk"), QDir::currentPath(), QString(),
                             QStringLiteral("Bitmap (*.bmp);;PNG picture (*.png)"), QStringLiteral("bmp"), path))
         return false;
     TdlgFormat dlg(this);

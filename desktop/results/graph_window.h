@@ -142,7 +142,14 @@ public:
 
     // Menu state as refreshed when the Plot menu opens.
     void UpdatePlotMenu();
-    // Named entries of the Plot menu, for tests and the menu refresh.
+    QList<QAction*> CurveActions() const { return fCurveActions; }
+
+private:
+    void BuildMenu();
+    void PaintTo(QPainter& p, const TPlotGeometry& geo, TLayoutMode mode, bool legend);
+    TPaintOptions LegendOptions(TLayoutMode mode, bool legend) const;
+
+    // Named entries of the Plot menu (their object names are these names).
     QAction* actShowLegend = nullptr;
     QAction* actShowLayers = nullptr;
     QAction* actPrint = nullptr;
@@ -154,12 +161,6 @@ public:
     QMenu* mnuMarkers = nullptr;
     QMenu* mnuFontSize = nullptr;
     QMenu* mnuLineWidth = nullptr;
-    QList<QAction*> CurveActions() const { return fCurveActions; }
-
-private:
-    void BuildMenu();
-    void PaintTo(QPainter& p, const TPlotGeometry& geo, TLayoutMode mode, bool legend);
-    TPaintOptions LegendOptions(TLayoutMode mode, bool legend) const;
 
     TGraphPlot& fData;
     TLogicBounds fLogicBounds;

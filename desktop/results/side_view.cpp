@@ -84,7 +84,7 @@ void TDlgSideView::Activate() {
     try {
         fGeometry.Activate(fProject);
     } catch (const std::invalid_argument& e) {
-        Prompts().Information(this, QString::fromStdString(e.what()));
+        PromptsFor(this).Information(this, QString::fromStdString(e.what()));
         QTimer::singleShot(0, this, &TDlgSideView::CloseWindow);
         return;
     }

@@ -50,6 +50,13 @@ TDlgExport::TDlgExport(TResultGraphs& graphs, std::function<bool(int)> entryEnab
     }
     layout->addLayout(buttons);
 
+    CheckListBoxPlots->setObjectName(QStringLiteral("CheckListBoxPlots"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    BtnSelectAll->setObjectName(QStringLiteral("BtnSelectAll"));
+    BtnUnselectAll->setObjectName(QStringLiteral("BtnUnselectAll"));
+    BtnGenerate->setObjectName(QStringLiteral("BtnGenerate"));
+    BtnClose->setObjectName(QStringLiteral("BtnClose"));
+
     connect(BtnSelectAll, &QPushButton::clicked, this, [this] { SelectAll(true); });
     connect(BtnUnselectAll, &QPushButton::clicked, this, [this] { SelectAll(false); });
     connect(BtnGenerate, &QPushButton::clicked, this, &TDlgExport::GenerateExcelFile);
@@ -58,13 +65,13 @@ TDlgExport::TDlgExport(TResultGraphs& graphs, std::function<bool(int)> entryEnab
 
     ChooseFile = [this] {
         QString path;
-        if (!Prompts().SaveFile(this, windowTitle(), QDir::currentPath(), DefaultFileName,
+        if (!PromptsFor(this).SaveFile(this, windowTitle(), QDir::currentPath(), DefaultFileName,
                                 QStringLiteral("Excel Workbook (*.xlsx)"), QStringLiteral("xlsx"), path))
             return QString();
         return path;
     };
     OpenFile = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    Inform = [this](const QString& text, bool) { Prompts().Information(this, text); };
+    Inform = [this](const QString& text, bool) { PromptsFor(this).Information(this, text); };
     resize(460, 520);
 }
 

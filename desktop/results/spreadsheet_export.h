@@ -49,9 +49,7 @@ public:
     // The file name the chooser proposes.
     QString DefaultFileName = QStringLiteral("KorvanPlots.xlsx");
 
-    QListWidget* CheckListBoxPlots;
-    QCheckBox* CheckBox1;  // "Add markers in plots"
-    QPushButton *BtnSelectAll, *BtnUnselectAll, *BtnGenerate, *BtnClose;
+    // The controls carry their names as object names (findChild).
     std::vector<int> indices;  // graph number of each list position
     int nplotst = 0;
     bool more255 = false;
@@ -61,6 +59,10 @@ protected:
 
 private:
     void UpdateButton();
+
+    QListWidget* CheckListBoxPlots;
+    QCheckBox* CheckBox1;  // "Add markers in plots"
+    QPushButton *BtnSelectAll, *BtnUnselectAll, *BtnGenerate, *BtnClose;
 
     TResultGraphs& fGraphs;
     std::function<bool(int)> fEntryEnabled;

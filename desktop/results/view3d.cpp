@@ -205,7 +205,7 @@ void TDlgBlock::showEvent(QShowEvent* e) {
     // No rendering context could be set up: say so once, the view stays empty.
     if (first)
         QTimer::singleShot(0, this, [this] {
-            if (fGL->isVisible() && !fGL->isValid()) Prompts().Information(this, QStringLiteral("ChoosePixelFormat failed"));
+            if (fGL->isVisible() && !fGL->isValid()) PromptsFor(this).Information(this, QStringLiteral("ChoosePixelFormat failed"));
         });
 }
 

@@ -83,7 +83,7 @@ bool TDataEdit::Evaluate() {
     const TDataEditLogic::Validation v = fLogic.Validate();
     SyncFromLogic();
     if (!v.OK) {
-        Prompts().Information(window(), QString::fromStdString(v.Message));
+        PromptsFor(window()).Information(window(), QString::fromStdString(v.Message));
         // the control takes the focus again when it sits visible on a window
         if (v.Refocus && isVisible() && window() != this) {
             QPointer<TDataEdit> self(this);

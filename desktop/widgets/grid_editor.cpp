@@ -278,10 +278,10 @@ bool TTableForm::CommitCell(int row, int tableColumn, const QString& text) {
     try {
         fTable->EditCell(tableColumn, row, text.toStdString());
     } catch (const EAssignError& e) {
-        Prompts().Information(this, QString::fromStdString(e.what()));
+        PromptsFor(this).Information(this, QString::fromStdString(e.what()));
         return false;
     } catch (const EMathError& e) {
-        Prompts().Information(this, QString::fromStdString(e.what()));
+        PromptsFor(this).Information(this, QString::fromStdString(e.what()));
         return false;
     }
     return true;
@@ -370,7 +370,7 @@ void TTableForm::InsertRow() {
     if (!fTable || !CommitPending()) return;
     const int row = fGrid->currentRow();
     if (row < 0 || row >= fTable->RowCount()) {
-        Prompts().Information(this, QStringLiteral("Grid.Row not in valid range"));
+        PromptsFor(this).Information(this, QStringLiteral("Grid.Row not in valid range"));
         return;
     }
     fTable->SetChanged(true);
@@ -385,7 +385,7 @@ void TTableForm::DeleteRow() {
     fPending.reset();
     const int row = fGrid->currentRow();
     if (row < 0 || row >= fTable->RowCount()) {
-        Prompts().Information(this, QStringLiteral("Grid.Row not in valid range"));
+        PromptsFor(this).Information(this, QStringLiteral("Grid.Row not in valid range"));
         return;
     }
     if (fTable->RowCount() <= fTable->MinRows()) return;

@@ -2,12 +2,15 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QVariant>
+#include <QWidget>
 
 namespace korvan::desk::ui {
 
 namespace {
-TUserPrompts* gPrompts = nullptr;
-}
+// The dynamic property that carries a widget's prompts.
+constexpr const char* kPromptsProperty = "korvanPrompts";
+}  // namespace
 
 void TSystemPrompts::Information(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, QString::fromUtf8(kAppTitle), text, QMessageBox::Ok);
@@ -51,11 +54,18 @@ bool TSystemPrompts::SaveFile(QWidget* parent, const QString& title, const QStri
     return true;
 }
 
-TUserPrompts& Prompts() {
+TUserPrompts& PromptsFor(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant v = w->property(kPromptsProperty);
+        if (v.isValid()) return *static_cast<TUserPrompts*>(v.value<void*>());
+    }
+    // stateless: one instance serves every widget
     static TSystemPrompts system;
-    return gPrompts ? *gPrompts : system;
+    return system;
 }
 
-void SetPrompts(TUserPrompts* prompts) { gPrompts = prompts; }
+void SetPrompts(QWidget* widget, TUserPrompts* prompts) {
+    widget->setProperty(kPromptsProperty, prompts ? QVariant::fromValue(static_cast<void*>(prompts)) : QVariant());
+}
 
 }  // namespace korvan::desk::ui

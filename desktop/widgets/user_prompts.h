@@ -3,6 +3,10 @@
 // small interface, so that a test can record the texts and give the answers
 // without a modal loop. The program uses the system's own boxes and dialogs
 // (QMessageBox, QFileDialog) with their own texts and buttons.
+//
+// The prompts travel with the widgets: SetPrompts gives them to a widget
+// and everything inside it (the main window gets them from its options),
+// and PromptsFor finds them from any widget below.
 #include <QString>
 
 class QWidget;
@@ -42,10 +46,12 @@ public:
                   const QString& filters, const QString& defaultSuffix, QString& path) override;
 };
 
-// The prompts in force: the system's unless a test installed others.
-TUserPrompts& Prompts();
-// Installs `prompts` (not owned); nullptr restores the system's.
-void SetPrompts(TUserPrompts* prompts);
+// The prompts of `widget`: those given to it or to the nearest of its
+// parents, else the system's.
+TUserPrompts& PromptsFor(const QWidget* widget);
+// Gives `prompts` (not owned, outliving the widget) to `widget` and the
+// widgets inside it; nullptr restores the system's.
+void SetPrompts(QWidget* widget, TUserPrompts* prompts);
 
 // Application title shown on message boxes.
 inline const char* const kAppTitle = "Korvan 2017";
