@@ -60,6 +60,7 @@ TDlgOptions::TDlgOptions(TDesktopHost& host, QWidget* parent) : TDataForm(host, 
     auto* ed = new QGridLayout(editor);
     auto* editorLabel = new QLabel(QStringLiteral("&Text Editor:"), editor);
     fEditor = new QLineEdit(editor);
+    fEditor->setObjectName(QStringLiteral("TextEditor"));
     editorLabel->setBuddy(fEditor);
     fBrowse = new QPushButton(QStringLiteral("&Browse..."), editor);
     ed->addWidget(editorLabel, 0, 0);
@@ -72,6 +73,7 @@ TDlgOptions::TDlgOptions(TDesktopHost& host, QWidget* parent) : TDataForm(host, 
     t->addWidget(new QLabel(QStringLiteral("t-z Curves for Verification"), tz), 0, 0);
     fPrint = new QCheckBox(QStringLiteral("&Print Internally-Generated"), tz);
     fEditDepths = new QPushButton(QStringLiteral("Edit Depths"), tz);
+    fEditDepths->setObjectName(QStringLiteral("EditDepths"));
     t->addWidget(fPrint, 1, 0);
     t->addWidget(fEditDepths, 1, 1);
     lay->addWidget(tz);

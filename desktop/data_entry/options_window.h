@@ -22,10 +22,8 @@ public:
     TDataEdit* OutputIncrement() const { return fIncrement; }
     QCheckBox* UseElevation() const { return fUseElevation; }
     TDataEdit* Elevation() const { return fElevation; }
-    QLineEdit* TextEditor() const { return fEditor; }
     QPushButton* BrowseButton() const { return fBrowse; }
     QCheckBox* PrintCheck() const { return fPrint; }
-    QPushButton* EditDepthsButton() const { return fEditDepths; }
     QPushButton* CloseButton() const { return fClose; }
 
     void BtnBrowseClick();

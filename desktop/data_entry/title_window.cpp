@@ -14,6 +14,7 @@ TdlgTitle::TdlgTitle(TDesktopHost& host, QWidget* parent) : TDataForm(host, pare
     auto* lay = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("Enter line of text for project description:"), this);
     fEdit = new QLineEdit(this);
+    fEdit->setObjectName(QStringLiteral("TitleEdit"));
     fEdit->setMaxLength(kTitleLength);
     fEdit->setMinimumWidth(fEdit->fontMetrics().averageCharWidth() * kTitleLength);
     label->setBuddy(fEdit);

@@ -11,7 +11,6 @@ class TdlgTitle : public TDataForm {
     Q_OBJECT
 public:
     explicit TdlgTitle(TDesktopHost& host, QWidget* parent = nullptr);
-    QLineEdit* TitleEdit() const { return fEdit; }
 
 protected:
     void Load() override;

@@ -20,6 +20,7 @@ TDlgTZPrint::TDlgTZPrint(TDesktopHost& host, QWidget* parent) : QDialog(parent),
     lay->addWidget(new QLabel(QStringLiteral("t-z Curves for Verification"), this));
     fPrint = new QCheckBox(QStringLiteral("&Print Internally-Generated"), this);
     fEditDepths = new QPushButton(QStringLiteral("Edit Depths"), this);
+    fEditDepths->setObjectName(QStringLiteral("EditDepths"));
     fClose = new QPushButton(QStringLiteral("Close"), this);
     for (QPushButton* b : {fEditDepths, fClose}) b->setAutoDefault(false);
     lay->addWidget(fPrint);

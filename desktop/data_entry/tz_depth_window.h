@@ -17,7 +17,6 @@ public:
     explicit TDlgTZPrint(TDesktopHost& host, QWidget* parent = nullptr);
 
     QCheckBox* PrintCheck() const { return fPrint; }
-    QPushButton* EditDepthsButton() const { return fEditDepths; }
     QPushButton* CloseButton() const { return fClose; }
 
     void FormActivate();

@@ -64,9 +64,9 @@ private slots:
         QCOMPARE(button->text(), QString("1: Sand Layer Data"));
         QCOMPARE(f->Grid()->item(0, 0)->text(), QString("1"));
         // D: 1 to 40 rows; with one row Delete is off
-        QVERIFY(f->BtnAdd()->isVisibleTo(f));
-        QVERIFY(f->BtnAdd()->isEnabled());
-        QVERIFY(!f->BtnDel()->isEnabled());
+        QVERIFY(Child<QPushButton>(*f, "BtnAdd")->isVisibleTo(f));
+        QVERIFY(Child<QPushButton>(*f, "BtnAdd")->isEnabled());
+        QVERIFY(!Child<QPushButton>(*f, "BtnDel")->isEnabled());
         // hidden columns are not shown
         D().GetColumn(kColLrfdSide).Visible = false;
         D().GetColumn(kColLrfdEnd).Visible = false;
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QString("Sand Layer Data  1"));
         QCOMPARE(f->Grid()->horizontalHeaderItem(0)->text(), QString("Location, 1=Top, 2=Bottom"));
-        QVERIFY(!f->BtnAdd()->isVisibleTo(f));  // two rows, fixed
+        QVERIFY(!Child<QPushButton>(*f, "BtnAdd")->isVisibleTo(f));  // two rows, fixed
         const int blows = f->GridColumn(sand::BlowCount);
         f->Grid()->item(0, blows)->setText("150");
         QCOMPARE(prompts->Messages.last(), QString("Entry must be between 0 and 100."));
@@ -115,7 +115,7 @@ private slots:
         f->Grid()->item(0, blows)->setText("50.00000000001");
         QCOMPARE(sand->GetIntValue(sand::BlowCount, 0), 50);
         QVERIFY(project->Tables->D->Changed());  // nested changes count
-        QVERIFY(!f->Comments()->isVisibleTo(f));
+        QVERIFY(!Child<QLabel>(*f, "Comments")->isVisibleTo(f));
     }
 
     void changingTheTypeReplacesTheNestedTable() {
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(D().RowCount(), 3);
         QCOMPARE(f->Grid()->rowCount(), 3);
         QCOMPARE(f->RowsVisible(), 3);
-        QVERIFY(f->BtnDel()->isEnabled());
+        QVERIFY(Child<QPushButton>(*f, "BtnDel")->isEnabled());
         QCOMPARE(qobject_cast<QPushButton*>(f->Grid()->cellWidget(2, f->GridColumn(kColLayerData)))->text(),
                  QString("3: Sand Layer Data"));
         f->Grid()->setCurrentCell(1, f->GridColumn(kColBottomDepth));
@@ -164,12 +164,12 @@ private slots:
         // the table's maximum stops Add
         D().SetRowCount(40);
         f->Refresh();
-        QVERIFY(!f->BtnAdd()->isEnabled());
-        QVERIFY(!f->BtnIns()->isEnabled());
+        QVERIFY(!Child<QPushButton>(*f, "BtnAdd")->isEnabled());
+        QVERIFY(!Child<QPushButton>(*f, "BtnIns")->isEnabled());
         QCOMPARE(f->RowsVisible(), 3);
         D().SetRowCount(1);
         f->Refresh();
-        QVERIFY(!f->BtnDel()->isEnabled());
+        QVERIFY(!Child<QPushButton>(*f, "BtnDel")->isEnabled());
         f->Grid()->setCurrentCell(0, 2);
         f->DeleteRow();  // impossible below the minimum
         QCOMPARE(D().RowCount(), 1);
@@ -204,8 +204,8 @@ private slots:
     void commentsShowLines() {
         D().Comments = SoilLayerComment(true).toStdString();
         TTableForm* f = editors->Show(&D());
-        QVERIFY(f->Comments()->isVisibleTo(f));
-        QCOMPARE(f->Comments()->text().count('\n'), 3);
+        QVERIFY(Child<QLabel>(*f, "Comments")->isVisibleTo(f));
+        QCOMPARE(Child<QLabel>(*f, "Comments")->text().count('\n'), 3);
     }
 };
 

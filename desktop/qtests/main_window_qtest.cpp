@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
 #include <QSettings>
@@ -118,7 +120,7 @@ private slots:
         QVERIFY(!w->DataChanged());
         QVERIFY(!w->Actions().ViewOutput->isEnabled());
         QVERIFY(!w->Actions().BtnCombinedUltimate->isEnabled());
-        // the views and data windows of other Parts are not wired yet
+        // a bare main window: the views and data windows are not wired
         QVERIFY(!w->Actions().ViewShaftElevation->isEnabled());
         QVERIFY(!w->Actions().View3D->isEnabled());
         QVERIFY(!w->Actions().ExportExcel->isEnabled());
@@ -135,6 +137,39 @@ private slots:
         w->HideAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(w->MdiArea()->subWindowList().size(), 0);
+    }
+
+    // The Graphics menu as the graph catalogue lays it out: the 26 graph
+    // entries in groups of 4, 4, 4, 4 and 10 closed by separators, then the
+    // export. Labels as created, then as a new project shows them (initial
+    // diameter; no design charts requested).
+    void graphicsMenuFollowsTheCatalogue() {
+        auto w = MakeWindow();
+        w->FirstDisplay({});
+        QMenu* graphics = nullptr;
+        for (QAction* a : w->menuBar()->actions())
+            if (a->text() == QStringLiteral("&Graphics")) graphics = a->menu();
+        QVERIFY(graphics);
+        QStringList layout;
+        for (QAction* a : graphics->actions()) layout << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(layout.size(), 26 + 5 + 1);
+        QCOMPARE(layout[0], QStringLiteral("Ultimate &Skin Friction vs Depth"));
+        QCOMPARE(layout[3], QStringLiteral("C&ombined Plots vs Depth (initial diameter)"));
+        for (int at : {4, 9, 14, 19, 30}) QCOMPARE(layout[at], QStringLiteral("-"));
+        QCOMPARE(layout[18], QStringLiteral("Load Distribution (averaged, initial diameter)"));
+        QCOMPARE(layout[21], QStringLiteral("Design Chart (0.25-inch movement) "));
+        QCOMPARE(layout[31], QStringLiteral("&Export Plots to Excel"));
+
+        w->UpdateGraphicsMenu();
+        const auto& entries = w->GraphEntries();
+        QCOMPARE(entries[3].Action->text(), QStringLiteral("C&ombined Plots vs Depth (Initial Diameter)"));
+        QCOMPARE(entries[7].Action->text(), QStringLiteral("Combined Plots vs Depth (Initial Diameter)"));
+        QCOMPARE(entries[11].Action->text(), QStringLiteral("Combined Plots of Load vs Settlement (Initial Diameter)"));
+        for (int k = 16; k < 26; ++k) QVERIFY(!entries[static_cast<size_t>(k)].Action->isVisible());
+        for (const auto& e : entries) QVERIFY(!e.Action->isEnabled());  // no results
+        // each entry shows its own graph
+        QCOMPARE(entries[3].Graph, &w->Graphs().pltCombine);
+        QCOMPARE(entries[12].Graph, &w->Graphs().pltTz);
     }
 
     void runExampleThroughEngine() {

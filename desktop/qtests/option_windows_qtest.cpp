@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(w->OutputIncrement()->text(), QString("1"));
         QCOMPARE(LabelOf(w->OutputIncrement()), QString("Output Increment (ft)"));
         QVERIFY(!w->Elevation()->isEnabled());
-        QVERIFY(!w->EditDepthsButton()->isEnabled());
+        QVERIFY(!Child<QPushButton>(*w, "EditDepths")->isEnabled());
 
         w->MaximumChoice()->click();
         Type(w->OutputIncrement(), "2");
@@ -54,11 +54,11 @@ private slots:
         QVERIFY(w->Elevation()->isEnabled());
         Type(w->Elevation(), "102.5");
         w->PrintCheck()->click();
-        QVERIFY(w->EditDepthsButton()->isEnabled());
+        QVERIFY(Child<QPushButton>(*w, "EditDepths")->isEnabled());
         const QString editor = f->scratch->filePath("gedit");
         f->prompts->OpenPaths.push_back({editor, 2});
         w->BrowseButton()->click();
-        QCOMPARE(w->TextEditor()->text(), editor);
+        QCOMPARE(Child<QLineEdit>(*w, "TextEditor")->text(), editor);
         QVERIFY(CloseWindow(w));
         const TProgramData& p = f->P();
         QCOMPARE(p.IMOD, 0);
@@ -103,7 +103,7 @@ private slots:
             editor->Grid()->item(0, 1)->setText("25");
             d->close();
         });
-        w->EditDepthsButton()->click();
+        Child<QPushButton>(*w, "EditDepths")->click();
         QVERIFY(shown);
         QCOMPARE(f->P().Tables->TblTZDepth->GetFloatValue(0, 0), 25.0);
         QVERIFY(f->main->DataChanged());
@@ -241,9 +241,9 @@ private slots:
             shown = true;
             QCOMPARE(d->windowTitle(), QString("Option of Printing t-z Curves"));
             QVERIFY(!d->PrintCheck()->isChecked());
-            QVERIFY(!d->EditDepthsButton()->isEnabled());
+            QVERIFY(!Child<QPushButton>(*d, "EditDepths")->isEnabled());
             d->PrintCheck()->click();
-            QVERIFY(d->EditDepthsButton()->isEnabled());
+            QVERIFY(Child<QPushButton>(*d, "EditDepths")->isEnabled());
             d->CloseButton()->click();
         });
         f->main->Actions().PrintTz->trigger();

@@ -136,8 +136,8 @@ private slots:
 
         f.main->Actions().Title->trigger();
         auto* title = ActiveChild<TdlgTitle>(*f.main);
-        title->TitleEdit()->clear();
-        QTest::keyClicks(title->TitleEdit(), "Belled shaft in sand and gravel - LRFD, design load 250 tons");
+        Child<QLineEdit>(*title, "TitleEdit")->clear();
+        QTest::keyClicks(Child<QLineEdit>(*title, "TitleEdit"), "Belled shaft in sand and gravel - LRFD, design load 250 tons");
         QVERIFY(CloseWindow(title));
 
         f.main->Actions().ShaftProperties->trigger();
@@ -200,8 +200,8 @@ private slots:
         f.main->Actions().SI->trigger();
         f.main->Actions().Title->trigger();
         auto* title = ActiveChild<TdlgTitle>(*f.main);
-        title->TitleEdit()->clear();
-        QTest::keyClicks(title->TitleEdit(), "SI sand profile - uplift, proposed length 12 m");
+        Child<QLineEdit>(*title, "TitleEdit")->clear();
+        QTest::keyClicks(Child<QLineEdit>(*title, "TitleEdit"), "SI sand profile - uplift, proposed length 12 m");
         QVERIFY(CloseWindow(title));
 
         f.main->Actions().ShaftProperties->trigger();

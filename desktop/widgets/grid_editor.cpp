@@ -113,6 +113,10 @@ TTableForm::TTableForm(TGridTable* table, TTableEditors* host, bool modal, QWidg
     buttons->addStretch();
     lay->addLayout(buttons);
     fComments = new QLabel(this);
+    fBtnAdd->setObjectName(QStringLiteral("BtnAdd"));
+    fBtnIns->setObjectName(QStringLiteral("BtnIns"));
+    fBtnDel->setObjectName(QStringLiteral("BtnDel"));
+    fComments->setObjectName(QStringLiteral("Comments"));
     fComments->setWordWrap(false);
     fComments->setTextFormat(Qt::PlainText);
     lay->addWidget(fComments);

@@ -57,10 +57,8 @@ public:
     TGridTable* Table() const { return fTable; }
     bool IsModal() const { return fModal; }
     TGrid* Grid() const { return fGrid; }
-    QPushButton* BtnAdd() const { return fBtnAdd; }
-    QPushButton* BtnIns() const { return fBtnIns; }
-    QPushButton* BtnDel() const { return fBtnDel; }
-    QLabel* Comments() const { return fComments; }
+    // The buttons and the comment label are found by their object names:
+    // "BtnAdd", "BtnIns", "BtnDel", "Comments".
     int RowsVisible() const { return fRowsVisible; }
 
     // Grid column of a table column (-1 when hidden) and back.
