@@ -282,7 +282,7 @@ private slots:
         w->ShowSoilLayerTable();
         TTableForm* editor = w->TableEditors().FormOf(w->Project().Tables->D.get());
         QVERIFY(editor);
-        editor->Grid()->item(0, editor->GridColumn(kColBottomDepth))->setText("2*11");
+        editor->Grid()->SetCellText(0, editor->GridColumn(kColBottomDepth), "2*11");
         QCOMPARE(w->Project().Tables->D->GetFloatValue(kColBottomDepth, 0), 22.0);
         QVERIFY(w->DataChanged());
 

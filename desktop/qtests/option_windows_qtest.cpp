@@ -100,7 +100,7 @@ private slots:
             TTableForm* editor = f->main->TableEditors().FormOf(f->P().Tables->TblTZDepth.get());
             QVERIFY(editor);
             shown = true;
-            editor->Grid()->item(0, 1)->setText("25");
+            editor->Grid()->SetCellText(0, 1, "25");
             d->close();
         });
         Child<QPushButton>(*w, "EditDepths")->click();

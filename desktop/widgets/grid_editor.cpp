@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "errors.h"
 #include "widgets/user_prompts.h"
@@ -54,7 +56,7 @@ constexpr int kMaxRowsVisible = 10;
 
 // ---- grid ----------------------------------------------------------------------
 
-TGrid::TGrid(QWidget* parent) : QTableWidget(parent) {
+TGrid::TGrid(QWidget* parent) : QTableView(parent) {
     setItemDelegate(new TCellDelegate(this));
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -64,6 +66,26 @@ TGrid::TGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+}
+
+void TGrid::setCurrentCell(int row, int column) {
+    if (model()) setCurrentIndex(model()->index(row, column));
+}
+
+QWidget* TGrid::cellWidget(int row, int column) const {
+    return model() ? indexWidget(model()->index(row, column)) : nullptr;
+}
+
+QString TGrid::CellText(int row, int column) const {
+    return model() ? model()->index(row, column).data().toString() : QString();
+}
+
+void TGrid::SetCellText(int row, int column, const QString& text) {
+    if (model()) model()->setData(model()->index(row, column), text);
+}
+
+QString TGrid::HeaderText(int column) const {
+    return model() ? model()->headerData(column, Qt::Horizontal).toString() : QString();
 }
 
 void TGrid::CommitOpenEditor() {
@@ -79,12 +101,12 @@ void TGrid::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    QTableWidget::keyPressEvent(e);
+    QTableView::keyPressEvent(e);
 }
 
 void TGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     if (editor == fEditor) fEditor = nullptr;
-    QTableWidget::closeEditor(editor, hint);
+    QTableView::closeEditor(editor, hint);
     if (fEnterInEditor) {
         fEnterInEditor = false;
         emit EnterPressed();
@@ -99,7 +121,9 @@ TTableForm::TTableForm(TGridTable* table, TTableEditors* host, bool modal, QWidg
     const int m = std::max(2, logicalDpiX() / 20);
     lay->setContentsMargins(m, m, m, m);
     lay->setSpacing(m);
+    fModel = new TGridTableModel(this);
     fGrid = new TGrid(this);
+    fGrid->setModel(fModel);
     lay->addWidget(fGrid);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(m);
@@ -125,8 +149,8 @@ TTableForm::TTableForm(TGridTable* table, TTableEditors* host, bool modal, QWidg
     connect(fBtnAdd, &QPushButton::clicked, this, &TTableForm::AddRow);
     connect(fBtnIns, &QPushButton::clicked, this, &TTableForm::InsertRow);
     connect(fBtnDel, &QPushButton::clicked, this, &TTableForm::DeleteRow);
-    connect(fGrid, &QTableWidget::itemChanged, this, &TTableForm::OnItemChanged);
-    connect(fGrid, &QTableWidget::currentCellChanged, this, &TTableForm::OnCurrentCellChanged);
+    connect(fModel, &TGridTableModel::entryRefused, this, &TTableForm::OnEntryRefused);
+    connect(fGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TTableForm::OnCurrentChanged);
     connect(fGrid, &TGrid::EnterPressed, this, &TTableForm::MoveNext);
 
     if (fTable) {
@@ -140,80 +164,64 @@ TTableForm::~TTableForm() {
     if (fHost && fTable) fHost->Forget(fTable);
 }
 
-int TTableForm::GridColumn(int tableColumn) const {
-    for (size_t k = 0; k < fVisibleCols.size(); ++k)
-        if (fVisibleCols[k] == tableColumn) return static_cast<int>(k) + 1;
-    return -1;
-}
-
-int TTableForm::TableColumn(int gridColumn) const {
-    if (gridColumn < 1 || gridColumn > static_cast<int>(fVisibleCols.size())) return -1;
-    return fVisibleCols[static_cast<size_t>(gridColumn - 1)];
-}
-
-bool TTableForm::Editable(int gridColumn) const {
-    const int c = TableColumn(gridColumn);
-    if (c < 0 || !fTable) return false;
-    const ColumnType t = fTable->GetColumn(c).Type();
-    return t != ColumnType::Enum && t != ColumnType::Table;
+void TTableForm::Detach() {
+    fTable = nullptr;
+    fModel->SetTable(nullptr);
 }
 
 void TTableForm::Refresh() {
     if (!fTable) return;
-    fRefreshing = true;
     TGridTable& t = *fTable;
     setWindowTitle(Q(t.Title()));
-    fVisibleCols.clear();
-    for (int c = 0; c < t.ColCount(); ++c)
-        if (t.GetColumn(c).Visible) fVisibleCols.push_back(c);
+    fModel->SetTable(fTable);
     const int rows = t.RowCount();
     fRowsVisible = std::clamp(fRowsVisible, std::min(rows, 1), std::min(rows, kMaxRowsVisible));
-    fGrid->setColumnCount(static_cast<int>(fVisibleCols.size()) + 1);
-    fGrid->setRowCount(rows);
 
     const QFontMetrics fm = fGrid->horizontalHeader()->fontMetrics();
     const double ppi = logicalDpiX();
-    auto widest = [&](const QStringList& lines) {
-        int w = 0;
-        for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l + "  "));
-        return w;
-    };
     // fixed column: the row group number under the top-left text
-    auto* corner = new QTableWidgetItem(Q(t.TopLeft));
-    fGrid->setHorizontalHeaderItem(0, corner);
     fGrid->setColumnWidth(0, std::max(fm.horizontalAdvance(Q(t.TopLeft) + "  "), static_cast<int>(ppi / 3)));
-    for (size_t k = 0; k < fVisibleCols.size(); ++k) {
-        const TColumn& col = t.GetColumn(fVisibleCols[k]);
-        QStringList lines;
-        for (const auto& l : col.DisplayHeadings(t.Units())) lines << Q(l);
-        fGrid->setHorizontalHeaderItem(static_cast<int>(k) + 1, new QTableWidgetItem(lines.join('\n')));
+    for (int gc = 1; gc < fModel->columnCount(); ++gc) {
+        const TColumn& col = t.GetColumn(TableColumn(gc));
+        int widest = 0;
+        for (const QString& l : fGrid->HeaderText(gc).split('\n'))
+            widest = std::max(widest, fm.horizontalAdvance(l + "  "));
         double minInches = 0.5;
         if (col.Type() == ColumnType::Enum) minInches = 1.5;
         if (col.Type() == ColumnType::Table) minInches = 2.0;
         if (auto* s = dynamic_cast<const TStringColumn*>(&col)) minInches = s->MinWidth;
-        fGrid->setColumnWidth(static_cast<int>(k) + 1, std::max(static_cast<int>(minInches * ppi), widest(lines)));
+        fGrid->setColumnWidth(gc, std::max(static_cast<int>(minInches * ppi), widest));
     }
+    PlaceCellWidgets();
 
-    for (int r = 0; r < rows; ++r) {
-        auto* num = new QTableWidgetItem(QString::number(r / t.RowGroup() + 1));
-        num->setFlags(Qt::ItemIsEnabled);
-        num->setBackground(fGrid->palette().button());
-        num->setTextAlignment(Qt::AlignCenter);
-        fGrid->setItem(r, 0, num);
-        for (size_t k = 0; k < fVisibleCols.size(); ++k) {
-            const int c = fVisibleCols[k];
-            const int gc = static_cast<int>(k) + 1;
+    const bool rowsEditable = t.MinRows() != t.MaxRows();
+    for (auto* b : {fBtnAdd, fBtnIns, fBtnDel}) b->setVisible(rowsEditable);
+    fBtnAdd->setEnabled(rows != t.MaxRows());
+    fBtnIns->setEnabled(rows != t.MaxRows());
+    fBtnDel->setEnabled(t.MinRows() < rows);
+    QString comments = Q(t.Comments);
+    comments.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    fComments->setText(comments);
+    fComments->setVisible(!comments.isEmpty());
+    FitSize();
+}
+
+// Lists in the enum cells and buttons in the nested-table cells (a reset of
+// the model removes them, so they are placed after each one).
+void TTableForm::PlaceCellWidgets() {
+    TGridTable& t = *fTable;
+    for (int r = 0; r < t.RowCount(); ++r)
+        for (int gc = 1; gc < fModel->columnCount(); ++gc) {
+            const int c = TableColumn(gc);
             TColumn& col = t.GetColumn(c);
+            const QModelIndex index = fModel->index(r, gc);
             if (col.Type() == ColumnType::Enum) {
                 auto& e = static_cast<TEnumColumn&>(col);
                 auto* combo = new QComboBox;
                 for (const auto& n : e.Names) combo->addItem(Q(n));
                 combo->setCurrentIndex(e.GetIntValue(r) - 1);
-                connect(combo, &QComboBox::activated, this, [this, r, c](int index) { ChooseItem(r, c, index); });
-                fGrid->setCellWidget(r, gc, combo);
-                auto* item = new QTableWidgetItem;
-                item->setFlags(Qt::ItemIsEnabled);
-                fGrid->setItem(r, gc, item);
+                connect(combo, &QComboBox::activated, this, [this, r, c](int item) { ChooseItem(r, c, item); });
+                fGrid->setIndexWidget(index, combo);
             } else if (col.Type() == ColumnType::Table) {
                 auto& tc = static_cast<TTableColumn&>(col);
                 auto* button = new QPushButton(Q(tc.ButtonCaption(r)));
@@ -227,27 +235,9 @@ void TTableForm::Refresh() {
                     else
                         fHost->Show(nested);
                 });
-                fGrid->setCellWidget(r, gc, button);
-                auto* item = new QTableWidgetItem;
-                item->setFlags(Qt::ItemIsEnabled);
-                fGrid->setItem(r, gc, item);
-            } else {
-                fGrid->removeCellWidget(r, gc);
-                fGrid->setItem(r, gc, new QTableWidgetItem(Q(col.GetStringValue(r))));
+                fGrid->setIndexWidget(index, button);
             }
         }
-    }
-    const bool rowsEditable = t.MinRows() != t.MaxRows();
-    for (auto* b : {fBtnAdd, fBtnIns, fBtnDel}) b->setVisible(rowsEditable);
-    fBtnAdd->setEnabled(rows != t.MaxRows());
-    fBtnIns->setEnabled(rows != t.MaxRows());
-    fBtnDel->setEnabled(t.MinRows() < rows);
-    QString comments = Q(t.Comments);
-    comments.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    fComments->setText(comments);
-    fComments->setVisible(!comments.isEmpty());
-    fRefreshing = false;
-    FitSize();
 }
 
 void TTableForm::FitSize() {
@@ -264,80 +254,31 @@ void TTableForm::FitSize() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->adjustSize();
 }
 
-void TTableForm::RewriteTexts() {
-    if (!fTable) return;
-    fRefreshing = true;
-    for (int r = 0; r < fTable->RowCount() && r < fGrid->rowCount(); ++r)
-        for (size_t k = 0; k < fVisibleCols.size(); ++k) {
-            const int gc = static_cast<int>(k) + 1;
-            if (!Editable(gc)) continue;
-            if (QTableWidgetItem* item = fGrid->item(r, gc))
-                item->setText(Q(fTable->GetColumn(fVisibleCols[k]).GetStringValue(r)));
-        }
-    fRefreshing = false;
-}
-
-bool TTableForm::CommitCell(int row, int tableColumn, const QString& text) {
-    if (!fTable) return true;
-    try {
-        fTable->EditCell(tableColumn, row, text.toStdString());
-    } catch (const EAssignError& e) {
-        PromptsFor(this).Information(this, QString::fromStdString(e.what()));
-        return false;
-    } catch (const EMathError& e) {
-        PromptsFor(this).Information(this, QString::fromStdString(e.what()));
-        return false;
-    }
-    return true;
-}
-
-void TTableForm::OnItemChanged(QTableWidgetItem* item) {
-    if (fRefreshing || !fTable || !item) return;
-    const int r = item->row(), gc = item->column();
-    if (!Editable(gc)) return;
-    if (CommitCell(r, TableColumn(gc), item->text())) {
-        fPending.reset();
-        RewriteTexts();
-        return;
-    }
+void TTableForm::OnEntryRefused(const QModelIndex& index, const QString& message) {
+    PromptsFor(this).Information(this, message);
     // the refused entry keeps the cell: back to it for correction
-    fPending = std::make_pair(r, gc);
     QPointer<TTableForm> self(this);
-    QTimer::singleShot(0, this, [self, r, gc] {
-        if (!self || !self->fPending) return;
-        QSignalBlocker block(self->fGrid);
-        self->fGrid->setCurrentCell(r, gc);
-        if (QTableWidgetItem* it = self->fGrid->item(r, gc)) self->fGrid->editItem(it);
+    QTimer::singleShot(0, this, [self, index = QPersistentModelIndex(index)] {
+        if (!self || !self->fModel->Pending() || !index.isValid()) return;
+        QSignalBlocker block(self->fGrid->selectionModel());
+        self->fGrid->setCurrentIndex(index);
+        self->fGrid->edit(index);
     });
 }
 
-void TTableForm::OnCurrentCellChanged(int row, int col, int, int) {
-    if (fRefreshing) return;
-    if (fPending && (fPending->first != row || fPending->second != col)) {
+void TTableForm::OnCurrentChanged(const QModelIndex& current) {
+    const std::optional<QModelIndex> pending = fModel->Pending();
+    if (pending && *pending != current) {
         // selection of another cell is refused while an entry is refused
-        const auto [pr, pc] = *fPending;
-        QSignalBlocker block(fGrid);
-        fGrid->setCurrentCell(pr, pc);
-        return;
-    }
-    // cells with in-cell controls cannot be selected: move on
-    if (col >= 0 && row >= 0 && !Editable(col) && col != 0) {
-        QSignalBlocker block(fGrid);
-        fGrid->setCurrentCell(row, col);
+        QSignalBlocker block(fGrid->selectionModel());
+        fGrid->setCurrentIndex(*pending);
     }
 }
 
 bool TTableForm::CommitPending() {
     if (!fTable) return true;
     fGrid->CommitOpenEditor();
-    if (fPending) {
-        const auto [r, gc] = *fPending;
-        QTableWidgetItem* item = fGrid->item(r, gc);
-        if (item && !CommitCell(r, TableColumn(gc), item->text())) return false;
-        fPending.reset();
-        RewriteTexts();
-    }
-    return true;
+    return fModel->RetryPending();
 }
 
 void TTableForm::DiscardNested(int row) {
@@ -386,7 +327,7 @@ void TTableForm::InsertRow() {
 void TTableForm::DeleteRow() {
     if (!fTable) return;
     fGrid->CommitOpenEditor();
-    fPending.reset();
+    fModel->DropPending();
     const int row = fGrid->currentRow();
     if (row < 0 || row >= fTable->RowCount()) {
         PromptsFor(this).Information(this, QStringLiteral("Grid.Row not in valid range"));
@@ -401,13 +342,13 @@ void TTableForm::DeleteRow() {
 }
 
 void TTableForm::MoveNext() {
-    if (!fTable || fPending) return;
+    if (!fTable || fModel->Pending()) return;
     const int rows = fGrid->rowCount();
     if (rows == 0) return;
     int r = fGrid->currentRow(), c = fGrid->currentColumn();
     std::vector<int> editable;
     for (int gc = 1; gc < fGrid->columnCount(); ++gc)
-        if (Editable(gc)) editable.push_back(gc);
+        if (fModel->Editable(gc)) editable.push_back(gc);
     if (editable.empty()) return;
     if (r < rows - 1 && r >= 0) {
         ++r;
@@ -416,7 +357,7 @@ void TTableForm::MoveNext() {
         c = it == editable.end() ? editable.front() : *it;
         r = 0;
     }
-    if (!Editable(c)) c = editable.front();
+    if (!fModel->Editable(c)) c = editable.front();
     fGrid->setCurrentCell(r, c);
 }
 
@@ -431,7 +372,7 @@ void TTableForm::closeEvent(QCloseEvent* e) {
             if (f != this && f->Table() && f->Table()->Holder() == fTable) f->close();
         fHost->Forget(fTable);
     }
-    fTable = nullptr;  // unbind
+    Detach();
     e->accept();
 }
 

@@ -1,20 +1,20 @@
 #pragma once
-// The grid-table editor TTableForm: a string grid over a
-// TGridTable with Add, Insert and Delete Row, drop-down lists in enum cells,
-// buttons in nested-table cells, the table's comments under the buttons.
-// Cell texts are written through the table, which evaluates expressions and
-// checks limits; a refused entry is shown and keeps the cell (and the
-// window) until it is corrected. TTableEditors shows a table's editor as a
+// The grid-table editor TTableForm: a table view over a TGridTableModel
+// (the TGridTable) with Add, Insert and Delete Row, drop-down lists in enum
+// cells, buttons in nested-table cells, the table's comments under the
+// buttons. Cell texts are written through the table, which evaluates
+// expressions and checks limits; a refused entry is shown and keeps the cell
+// (and the window) until it is corrected. TTableEditors shows a table's editor as a
 // child window of the main window (Show) or in a modal dialog (ShowModal).
 #include <QHash>
 #include <QPointer>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
-#include <optional>
 #include <vector>
 
 #include "grid_table.h"
 #include "widgets/child_commit.h"
+#include "widgets/grid_table_model.h"
 
 class QLabel;
 class QMdiArea;
@@ -24,11 +24,23 @@ namespace korvan::desk::ui {
 
 class TTableEditors;
 
-// The string grid: knows its open cell editor and reports Enter.
-class TGrid : public QTableWidget {
+// The grid: knows its open cell editor and reports Enter. The cell access
+// by row and column (named as in QTableWidget where they do the same) reads
+// and writes through the model, as typing into the cell does.
+class TGrid : public QTableView {
     Q_OBJECT
 public:
     explicit TGrid(QWidget* parent = nullptr);
+    int rowCount() const { return model() ? model()->rowCount() : 0; }
+    int columnCount() const { return model() ? model()->columnCount() : 0; }
+    int currentRow() const { return currentIndex().row(); }
+    int currentColumn() const { return currentIndex().column(); }
+    void setCurrentCell(int row, int column);
+    QWidget* cellWidget(int row, int column) const;
+    QString CellText(int row, int column) const;
+    // The text entered into the cell (stored, or refused and kept).
+    void SetCellText(int row, int column, const QString& text);
+    QString HeaderText(int column) const;
     // Writes and closes an open cell editor.
     void CommitOpenEditor();
     QWidget* OpenEditor() const { return fEditor; }
@@ -62,15 +74,13 @@ public:
     int RowsVisible() const { return fRowsVisible; }
 
     // Grid column of a table column (-1 when hidden) and back.
-    int GridColumn(int tableColumn) const;
-    int TableColumn(int gridColumn) const;
+    int GridColumn(int tableColumn) const { return fModel->ModelColumn(tableColumn); }
+    int TableColumn(int gridColumn) const { return fModel->TableColumn(gridColumn); }
 
     // Rebuilds the grid from the table.
     void Refresh();
     // Commits the current cell; false when its entry is refused.
     bool CommitPending() override;
-    // The cell editor's commit of one cell text (row and table column).
-    bool CommitCell(int row, int tableColumn, const QString& text);
     // Choosing item `index` of an enum cell's drop-down list.
     void ChooseItem(int row, int tableColumn, int index);
     void AddRow();
@@ -79,31 +89,28 @@ public:
     // Enter: down one row, from the last row to the next column's first.
     void MoveNext();
     // The editor is no longer bound to its table (the table is gone).
-    void Detach() { fTable = nullptr; }
+    void Detach();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void RewriteTexts();
-    void OnItemChanged(QTableWidgetItem* item);
-    void OnCurrentCellChanged(int row, int col, int prevRow, int prevCol);
+    void PlaceCellWidgets();
+    void OnEntryRefused(const QModelIndex& index, const QString& message);
+    void OnCurrentChanged(const QModelIndex& current);
     void DiscardNested(int row);
     void FitSize();
-    bool Editable(int gridColumn) const;
 
     TGridTable* fTable;
     TTableEditors* fHost;
     bool fModal;
+    TGridTableModel* fModel;
     TGrid* fGrid;
     QPushButton* fBtnAdd;
     QPushButton* fBtnIns;
     QPushButton* fBtnDel;
     QLabel* fComments;
-    std::vector<int> fVisibleCols;  // table column of grid column k + 1
     int fRowsVisible = 1;
-    bool fRefreshing = false;
-    std::optional<std::pair<int, int>> fPending;  // grid cell of a refused entry
 };
 
 class TTableEditors : public QObject {
