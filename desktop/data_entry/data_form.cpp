@@ -50,6 +50,13 @@ bool TDataForm::FormDeactivate() {
     return Store();
 }
 
+void TDataForm::FollowSubWindow(QMdiSubWindow* sub) {
+    connect(sub, &QMdiSubWindow::aboutToActivate, this, &TDataForm::WindowActivated);
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((before & Qt::WindowActive) && !(now & Qt::WindowActive)) WindowDeactivated();
+    });
+}
+
 void TDataForm::WindowActivated() {
     if (fClosed) return;
     if (fSkipLoad) {
@@ -121,11 +128,7 @@ void ShowAsChild(TDesktopHost& host, TDataForm* form) {
                                                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(form->windowTitle());
-    QObject::connect(sub, &QMdiSubWindow::aboutToActivate, form, &TDataForm::WindowActivated);
-    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, form,
-                     [form](Qt::WindowStates before, Qt::WindowStates now) {
-                         if ((before & Qt::WindowActive) && !(now & Qt::WindowActive)) form->WindowDeactivated();
-                     });
+    form->FollowSubWindow(sub);
     form->FormActivate();
     sub->adjustSize();
     sub->show();

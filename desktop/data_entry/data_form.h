@@ -16,6 +16,7 @@
 
 class QGridLayout;
 class QLabel;
+class QMdiSubWindow;
 
 namespace korvan::desk {
 class TProgramData;
@@ -40,6 +41,9 @@ public:
     bool CommitPending() override { return FormDeactivate(); }
 
     TDesktopHost& Host() const { return fHost; }
+    // Follows the activation of the MDI child window that holds the form:
+    // activated it loads, deactivated it stores.
+    void FollowSubWindow(QMdiSubWindow* sub);
 
 signals:
     // The window closed; it frees itself.
@@ -76,7 +80,6 @@ protected:
     TDataEdit* AddEntry(QGridLayout* grid, int row, const TFieldEntry& entry, QLabel** noteLabel = nullptr);
 
 private:
-    friend void ShowAsChild(TDesktopHost& host, TDataForm* form);
     void WindowActivated();
     void WindowDeactivated();
 
