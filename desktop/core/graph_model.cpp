@@ -1,6 +1,7 @@
 #include "graph_model.h"
 
 #include "errors.h"
+#include "graph_catalogue.h"
 #include "number_format.h"
 #include "unit_tokens.h"
 
@@ -68,39 +69,15 @@ int TGraphPlot::IndexOfLine(const TLine* line) const {
 std::string TGraphPlot::XUnitsText() const { return ExpandGraphUnits(fXUnits, fUnits); }
 std::string TGraphPlot::YUnitsText() const { return ExpandGraphUnits(fYUnits, fUnits); }
 
-namespace {
-void Define(TGraphPlot& g, const char* caption, const char* x, const char* xu, const char* y, const char* yu,
-            bool xOnTop = true) {
-    g.fCaption = caption;
-    g.fXCaption = x;
-    g.fXUnits = xu;
-    g.fYCaption = y;
-    g.fYUnits = yu;
-    g.fXOnTop = xOnTop;
-}
-}  // namespace
-
 TResultGraphs::TResultGraphs() {
-    Define(pltSkin, "Ultimate Skin Friction vs Depth", "Ultimate Skin Friction ", "F2", "Depth ", "L2");
-    Define(pltTip, "Ultimate Tip Resistance vs Depth", "Ultimate Tip Resistance ", "F2", "Depth ", "L2");
-    Define(pltTotal, "Ultimate Total Capacity vs Depth", "Ultimate Total Capacity ", "F2", "Depth ", "L2");
-    Define(FSpltSkin, "ASD/LRFD Skin Friction vs Depth ", "Skin Friction w/F.S.", "F2", "Depth", "L2");
-    Define(FSpltTip, "ASD/LRFD Tip Resistance vs Depth ", "Tip Resistance w/F.S.", "F2", "Depth", "L2");
-    Define(FSpltTotal, "ASD/LRFD Total Capacity vs Depth", "Total Capacity w/F.S.", "F2", "Depth", "L2");
-    Define(pltCombine, "Combined Plots vs Depth (ultimate)", "Ultimate Axial Capacity", "F2", "Depth", "L2");
-    Define(pltCombineD, "Combined Plots vs Depth (ASD/LRFD)", "Axial Capacity w/F. S.", "F2", "Depth", "L2");
-    Define(pltAxial, "Axial Load vs Settlement (averaged)", "Axial Load ", "F2", "Settlement ", "L");
-    Define(pltUpper, "Axial Load vs Settlement (upper bound)", "Axial Load (upper bound)", "F2", "Settlement", "L");
-    Define(pltLower, "Axial Load vs Settlement (lower bound)", "Axial Load (lower bound)", "F2", "Settlement", "L");
-    Define(pltCombinedSettle, "Combined Plots of Load vs Settlement", "Axial Load", "F2", "Settlement", "L");
-    Define(pltLoad, "Load Distribution", "Total Capacity ", "F2", "Depth ", "L2");
-    Define(pltTz, "t-z curves (averaged)", "Axial Displacement, z", "L", "Unit Load Transfer, t", "F/L^2", false);
-    Define(pltTzAdd, "Additional t-z curves (averaged)", "Axial Displacement, z", "L", "Unit Load Transfer, t",
-           "F/L^2", false);
-    Define(pltQw, "Q-w curves (averaged)", "Tip Displacement, w", "L", "Tip Load, Q", "F2", false);
-    for (int k = 0; k < 10; ++k) {
-        std::string caption = k < 9 ? "Design Chart " + std::to_string(k + 1) : "Design Chart  10";
-        Define(PltChart[static_cast<size_t>(k)], caption.c_str(), "Axial Capacity", "F2", "Depth", "L2");
+    for (const TGraphInfo& info : GraphCatalogue()) {
+        TGraphPlot& g = info.Graph(*this);
+        g.fCaption = info.Caption;
+        g.fXCaption = info.XCaption;
+        g.fXUnits = info.XUnits;
+        g.fYCaption = info.YCaption;
+        g.fYUnits = info.YUnits;
+        g.fXOnTop = info.XOnTop;
     }
 }
 

@@ -93,8 +93,8 @@ private:
     int fUnits = 1;
 };
 
-// The 26 result graphs of the main window, created with their captions and
-// axes.
+// The 26 result graphs of the main window, created with the captions and
+// axes of the graph catalogue (graph_catalogue.h).
 struct TResultGraphs {
     TResultGraphs();
     TGraphPlot pltSkin, pltTip, pltTotal, FSpltSkin, FSpltTip, FSpltTotal, pltCombine, pltCombineD;

@@ -13,45 +13,6 @@ const std::array<const char*, 5> kLegendHeaders = {
     "          Status          ",
 };
 
-TGraphPlot* GraphByNumber(TResultGraphs& g, int number) {
-    switch (number) {
-        case 1: return &g.pltSkin;
-        case 2: return &g.pltTip;
-        case 3: return &g.pltTotal;
-        case 4: return &g.FSpltSkin;
-        case 5: return &g.FSpltTip;
-        case 6: return &g.FSpltTotal;
-        case 7: return &g.pltCombine;
-        case 8: return &g.pltCombineD;
-        case 9: return &g.pltAxial;
-        case 10: return &g.pltUpper;
-        case 11: return &g.pltLower;
-        case 12: return &g.pltCombinedSettle;
-        case 13: return &g.pltTz;
-        case 14: return &g.pltQw;
-        case 15: return &g.pltTzAdd;
-        case 16: return &g.pltLoad;
-        default:
-            if (number >= 17 && number <= 26) return &g.PltChart[static_cast<size_t>(number - 17)];
-            return nullptr;
-    }
-}
-
-bool GraphicsEntryEnabled(int number, const TProgramData& project, TResultGraphs& graphs,
-                          const TResultsState& state) {
-    if (number < 1 || number > kExportGraphCount) return false;
-    if (!state.ShowOutput || !state.PlotFileExists) return false;
-    switch (number) {
-        case 10: case 11: case 12: return project.ID2 != 0;
-        case 13: case 14: return state.showtzcurves;
-        case 15: return state.showtzcurves && project.PrintTZCurves == 1 && graphs.pltTzAdd.LineCount() > 0;
-        case 16: return state.showloadcurves;
-        default:
-            if (number >= 17) return project.IChart == 1 && project.NPOINTPD >= number - 16;
-            return true;
-    }
-}
-
 std::string ColumnLetters(int column) {
     std::string s;
     while (column > 0) {

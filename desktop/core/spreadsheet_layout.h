@@ -8,29 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "graph_catalogue.h"
 #include "graph_model.h"
 #include "program_data.h"
 
 namespace korvan::desk {
 
-// Graph numbers of the export, 1 to 26: 1 pltSkin, 2 pltTip, 3 pltTotal,
-// 4 FSpltSkin, 5 FSpltTip, 6 FSpltTotal, 7 pltCombine, 8 pltCombineD,
-// 9 pltAxial, 10 pltUpper, 11 pltLower, 12 pltCombinedSettle, 13 pltTz,
-// 14 pltQw, 15 pltTzAdd, 16 pltLoad, 17 to 26 PltChart1 to PltChart10.
-inline constexpr int kExportGraphCount = 26;
-TGraphPlot* GraphByNumber(TResultGraphs& graphs, int number);
-
-// What the main window knows about the loaded results.
-struct TResultsState {
-    bool ShowOutput = false;      // a plot-data file was read for the project
-    bool PlotFileExists = false;  // the project's .kv8p exists
-    bool showtzcurves = false;
-    bool showloadcurves = false;
-};
-// Whether the Graphics-menu entry of graph `number` is enabled, by the rules
-// of the Graphics menu: the export offers exactly these graphs.
-bool GraphicsEntryEnabled(int number, const TProgramData& project, TResultGraphs& graphs,
-                          const TResultsState& state);
+// The graphs are numbered 1 to 26 for the export by the graph catalogue
+// (GraphByNumber); the export offers those whose Graphics-menu entry is
+// enabled (GraphicsEntryEnabled).
 
 // Column letters of a 1-based column number: 1 "A", 26 "Z", 27 "AA",
 // 702 "ZZ", 703 "AAA".

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "errors.h"
-#include "shell/data_edit_widget.h"
-#include "shell_test_support.h"
+#include "test_support.h"
+#include "widgets/data_edit_widget.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;
@@ -22,12 +22,14 @@ private slots:
 
     void startsWithZero() {
         TDataEdit e;
+        prompts->Attach(&e);
         QCOMPARE(e.text(), QString("0"));
         QCOMPARE(e.Number(), 0.0);
     }
 
     void expressionEvaluatedOnEnter() {
         QWidget w;
+        prompts->Attach(&w);
         auto* e = new TDataEdit(&w);
         w.show();
         e->setFocus();
@@ -50,6 +52,7 @@ private slots:
 
     void errorsAreShown() {
         TDataEdit e;
+        prompts->Attach(&e);
         e.setText("abc");
         QVERIFY(!e.Evaluate());
         QCOMPARE(prompts->Messages.size(), 1);
@@ -58,6 +61,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EAssignError, e.Number());
 
         TDataEdit i;
+        prompts->Attach(&i);
         i.SetIntegerOnly(true);
         i.setText("2.5");
         QVERIFY(!i.Evaluate());
@@ -70,6 +74,7 @@ private slots:
 
     void limits() {
         TDataEdit e;
+        prompts->Attach(&e);
         e.SetMinVal(0);
         e.SetMaxVal(10);
         e.setText("12");
@@ -88,6 +93,7 @@ private slots:
 
     void leavingTheFieldValidates() {
         QWidget w;
+        prompts->Attach(&w);
         auto* a = new TDataEdit(&w);
         auto* b = new TDataEdit(&w);
         w.show();
@@ -109,6 +115,7 @@ private slots:
     void labelCarriesTheUnit() {
         QLabel label;
         TDataEdit e;
+        prompts->Attach(&e);
         e.SetEditLabel(&label);
         e.SetCaption("Length");
         e.SetUnitsString("L2");
@@ -125,6 +132,7 @@ private slots:
 
     void hex() {
         TDataEdit e;
+        prompts->Attach(&e);
         e.SetHex(true);
         e.setText("$FF");
         QVERIFY(e.Evaluate());

@@ -12,11 +12,12 @@
 #include <functional>
 #include <memory>
 
-#include "model/data_form.h"
-#include "model/data_windows.h"
-#include "shell/data_edit_widget.h"
-#include "shell/main_window.h"
-#include "shell_test_support.h"
+#include "app/main_window.h"
+#include "app/window_wiring.h"
+#include "data_entry/data_form.h"
+#include "data_entry/data_windows.h"
+#include "test_support.h"
+#include "widgets/data_edit_widget.h"
 
 namespace korvan::desk::ui::testing {
 
@@ -29,6 +30,7 @@ struct TDataWindowsFixture {
     TDataWindowsFixture() {
         TMainForm::Options o;
         o.SettingsFile = scratch->filePath("settings.ini");
+        o.Prompts = prompts.get();
         o.EngineDir = EngineDir();
         main = std::make_unique<TMainForm>(o);
         windows = WireDataWindows(*main);

@@ -9,8 +9,8 @@
 #include "results/graph_dialogs.h"
 #include "results/graph_geometry.h"
 #include "results/graph_window.h"
-#include "shell/data_edit_widget.h"
-#include "shell_test_support.h"
+#include "test_support.h"
+#include "widgets/data_edit_widget.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;
@@ -40,11 +40,13 @@ private slots:
         TGraphPlot g;
         ThreeCurves(g);
         TPlotForm form(g);
+        prompts->Attach(&form);
         form.resize(600, 500);
         const int top = form.DrawWindow().GraphArea.top();
         const int bottom = form.DrawWindow().GraphArea.bottom();
         {
             TfrmGraphCaption dlg(g);
+            prompts->Attach(&dlg);
             QCOMPARE(dlg.windowTitle(), QString("Graph Caption"));
             QVERIFY(dlg.rbBottom->isChecked());
             dlg.edtCaption->setText("My title");
@@ -57,6 +59,7 @@ private slots:
         QVERIFY(form.DrawWindow().GraphArea.top() > top);
         {
             TfrmGraphCaption dlg(g);
+            prompts->Attach(&dlg);
             QVERIFY(dlg.rbTop->isChecked());
             QCOMPARE(dlg.edtCaption->text(), QString("My title"));
             dlg.edtCaption->clear();  // removes the title
@@ -72,9 +75,11 @@ private slots:
         TGraphPlot g;
         ThreeCurves(g);
         TPlotForm form(g);
+        prompts->Attach(&form);
         g.GetLines(1).fActive = false;  // a middle curve inactive
         form.RebuildCurves();
         TfrmLineNames dlg(g);
+        prompts->Attach(&dlg);
         QCOMPARE(dlg.windowTitle(), QString("Legend"));
         QCOMPARE(dlg.lbLines->count(), 3);  // all curves, active or not
         QCOMPARE(dlg.edLine->text(), QString("A"));
@@ -99,6 +104,7 @@ private slots:
         QCOMPARE(form.CurveActions()[1]->text(), QString("C"));
 
         TfrmLineNames cancelled(g);
+        prompts->Attach(&cancelled);
         cancelled.edLine->setText("X");
         cancelled.StoreField();
         cancelled.btnCancel->click();
@@ -109,7 +115,9 @@ private slots:
         TGraphPlot g;
         ThreeCurves(g);
         TPlotForm form(g);
+        prompts->Attach(&form);
         TfrmActiveLines dlg(g);
+        prompts->Attach(&dlg);
         QCOMPARE(dlg.windowTitle(), QString("Active Curves"));
         QCOMPARE(dlg.lbLines->item(0)->text(), QString(" yes :    A"));
         dlg.Toggle(1);
@@ -121,6 +129,7 @@ private slots:
         QCOMPARE(form.CurveActions().size(), 2);
 
         TfrmActiveLines none(g);
+        prompts->Attach(&none);
         none.btnNone->click();
         none.btnOK->click();
         form.RebuildCurves();
@@ -129,6 +138,7 @@ private slots:
         QCOMPARE(form.Legend()->height(), 3);  // an empty legend
 
         TfrmActiveLines some(g);
+        prompts->Attach(&some);
         some.lbLines->item(0)->setSelected(true);
         some.lbLines->item(2)->setSelected(true);
         some.btnToggle->click();
@@ -136,6 +146,7 @@ private slots:
         QVERIFY(g.GetLines(0).fActive && !g.GetLines(1).fActive && g.GetLines(2).fActive);
 
         TfrmActiveLines all(g);
+        prompts->Attach(&all);
         all.btnAll->click();
         all.btnCancel->click();
         QVERIFY(!g.GetLines(1).fActive);
@@ -143,6 +154,7 @@ private slots:
 
     void pictureSize() {
         TdlgFormat dlg;
+        prompts->Attach(&dlg);
         QCOMPARE(dlg.windowTitle(), QString("Save Attributes"));
         QCOMPARE(dlg.deHeight->Number(), 4.0);
         QCOMPARE(dlg.deWidth->Number(), 6.0);

@@ -13,7 +13,7 @@
 #include "results/graph_geometry.h"
 #include "results/graph_painter.h"
 #include "results/graph_window.h"
-#include "shell_test_support.h"
+#include "test_support.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;
@@ -182,15 +182,16 @@ private slots:
         g.SetCount(2);
         for (int i = 0; i < 25; ++i) g.GetData(i, 1) = {double(i + 1), 1};
         TPlotForm form(g);
+        prompts->Attach(&form);
         QCOMPARE(static_cast<int>(ActiveCurves(g).size()), 20);
         form.UpdatePlotMenu();
         QCOMPARE(form.CurveActions().size(), 20);
         QCOMPARE(form.CurveActions()[2]->text(), QString("Curve #3"));
         form.CurveActions()[2]->trigger();
         QVERIFY(!g.GetLines(2).fVisible);
-        QVERIFY(!form.actShowLayers->isVisible());  // no layer lines
-        QVERIFY(form.actShowLegend->isVisible());
-        QCOMPARE(form.mnuFontSize->menuAction()->isVisible(), g.fShowFontWidth);
+        QVERIFY(!Child<QAction>(form, "actShowLayers")->isVisible());  // no layer lines
+        QVERIFY(Child<QAction>(form, "actShowLegend")->isVisible());
+        QCOMPARE(Child<QMenu>(form, "mnuFontSize")->menuAction()->isVisible(), g.fShowFontWidth);
     }
 
     void savedPictureShowsAxesLegendAndCurves() {
@@ -198,6 +199,7 @@ private slots:
         FillDepthGraph(g);
         g.fMarkers = 2;
         TPlotForm form(g);
+        prompts->Attach(&form);
         form.resize(800, 600);
         QTemporaryDir dir;
         const QString path = dir.filePath("graph.png");
@@ -244,6 +246,7 @@ private slots:
         TGraphPlot g;
         FillDepthGraph(g);
         TPlotForm form(g);
+        prompts->Attach(&form);
         QTemporaryDir dir;
         QVERIFY(form.SaveToFile(dir.filePath("g.bmp"), 3, 2, 100));
         QCOMPARE(QImage(dir.filePath("g.bmp")).size(), QSize(300, 200));
@@ -255,6 +258,7 @@ private slots:
         TGraphPlot g;
         FillDepthGraph(g);
         TPlotForm form(g);
+        prompts->Attach(&form);
         const QImage img = form.RenderImage(0.9, 3, 72).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(CountColour(img, Qt::white), img.width() * img.height());
     }
@@ -267,6 +271,7 @@ private slots:
         g.GetData(1, 0) = {7, 9};
         g.fShowLegend = false;
         TPlotForm form(g);
+        prompts->Attach(&form);
         const QImage img = form.RenderImage(6, 4, 72).convertToFormat(QImage::Format_RGB32);
         const TPlotGeometry geo = LayoutPlot(g, img.rect(), 72, 72, TextUnit(g, 72), TLayoutMode::Save);
         QCOMPARE(CountColour(img, QColor(0, 0, 255), geo.GraphArea.adjusted(1, 1, -1, -1)), 0);
@@ -276,6 +281,7 @@ private slots:
         TGraphPlot g;
         FillDepthGraph(g);
         TPlotForm form(g);
+        prompts->Attach(&form);
         form.resize(800, 600);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -310,6 +316,7 @@ private slots:
         FillDepthGraph(g);
         g.fShowLayers = true;
         TPlotForm form(g);
+        prompts->Attach(&form);
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

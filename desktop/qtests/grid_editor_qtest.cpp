@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -10,11 +11,11 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/main_window.h"
 #include "program_data.h"
-#include "shell/grid_editor.h"
-#include "shell/main_window.h"
-#include "shell_test_support.h"
 #include "soil_tables.h"
+#include "test_support.h"
+#include "widgets/grid_editor.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;
@@ -34,6 +35,7 @@ private slots:
         prompts = std::make_unique<TRecordingPrompts>();
         project = std::make_unique<TProgramData>();
         area = std::make_unique<QMdiArea>();
+        prompts->Attach(area.get());
         area->resize(1200, 800);
         area->show();
         editors = std::make_unique<TTableEditors>(area.get());
@@ -56,16 +58,16 @@ private slots:
         // the fixed column and the visible columns (all seven)
         QCOMPARE(f->Grid()->columnCount(), 8);
         QCOMPARE(f->Grid()->rowCount(), 1);
-        QCOMPARE(f->Grid()->horizontalHeaderItem(2)->text(), QString("Depth at Bottom\nof each Layer (ft)  "));
+        QCOMPARE(f->Grid()->HeaderText(2), QString("Depth at Bottom\nof each Layer (ft)  "));
         QVERIFY(qobject_cast<QComboBox*>(f->Grid()->cellWidget(0, 1)));
         auto* button = qobject_cast<QPushButton*>(f->Grid()->cellWidget(0, 3));
         QVERIFY(button);
         QCOMPARE(button->text(), QString("1: Sand Layer Data"));
-        QCOMPARE(f->Grid()->item(0, 0)->text(), QString("1"));
+        QCOMPARE(f->Grid()->CellText(0, 0), QString("1"));
         // D: 1 to 40 rows; with one row Delete is off
-        QVERIFY(f->BtnAdd()->isVisibleTo(f));
-        QVERIFY(f->BtnAdd()->isEnabled());
-        QVERIFY(!f->BtnDel()->isEnabled());
+        QVERIFY(Child<QPushButton>(*f, "BtnAdd")->isVisibleTo(f));
+        QVERIFY(Child<QPushButton>(*f, "BtnAdd")->isEnabled());
+        QVERIFY(!Child<QPushButton>(*f, "BtnDel")->isEnabled());
         // hidden columns are not shown
         D().GetColumn(kColLrfdSide).Visible = false;
         D().GetColumn(kColLrfdEnd).Visible = false;
@@ -75,28 +77,71 @@ private slots:
         // SI headings after a unit switch
         project->SetUnits(2);
         editors->RefreshAll();
-        QCOMPARE(f->Grid()->horizontalHeaderItem(2)->text(), QString("Depth at Bottom\nof each Layer (m)  "));
+        QCOMPARE(f->Grid()->HeaderText(2), QString("Depth at Bottom\nof each Layer (m)  "));
     }
 
     void cellEntries() {
         TTableForm* f = editors->Show(&D());
         const int depth = f->GridColumn(kColBottomDepth);
-        f->Grid()->item(0, depth)->setText("2*3");
+        f->Grid()->SetCellText(0, depth, "2*3");
         QCOMPARE(D().GetFloatValue(kColBottomDepth, 0), 6.0);
-        QCOMPARE(f->Grid()->item(0, depth)->text(), QString("6"));
+        QCOMPARE(f->Grid()->CellText(0, depth), QString("6"));
         QVERIFY(D().Changed());
         QVERIFY(prompts->Messages.isEmpty());
 
-        f->Grid()->item(0, depth)->setText("");
+        f->Grid()->SetCellText(0, depth, "");
         QCOMPARE(prompts->Messages, QStringList{"Entry cannot be blank."});
         QCOMPARE(D().GetFloatValue(kColBottomDepth, 0), 6.0);  // the cell keeps its value
         // while the entry is refused the editor does not close
         QVERIFY(!f->CommitPending());
-        f->Grid()->item(0, depth)->setText("abc");
+        f->Grid()->SetCellText(0, depth, "abc");
         QCOMPARE(prompts->Messages.last(), QString("abc is not a valid number."));
-        f->Grid()->item(0, depth)->setText("12.5");
+        f->Grid()->SetCellText(0, depth, "12.5");
         QVERIFY(f->CommitPending());
         QCOMPARE(D().GetFloatValue(kColBottomDepth, 0), 12.5);
+    }
+
+    // Typed into the cell's editor and ended with Enter, as a user does: the
+    // expression is stored through the model (4*5 = 20), shown evaluated, and
+    // Enter moves on.
+    void typingIntoACellStoresIt() {
+        TTableForm* f = editors->Show(&D());
+        const int depth = f->GridColumn(kColBottomDepth);
+        f->Grid()->setCurrentCell(0, depth);
+        f->Grid()->edit(f->Grid()->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(f->Grid()->OpenEditor());
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClicks(editor, "4*5");
+        QTest::keyClick(editor, Qt::Key_Return);
+        // the delegate commits and closes its editor once the event loop runs
+        QTRY_COMPARE(D().GetFloatValue(kColBottomDepth, 0), 20.0);
+        QCOMPARE(f->Grid()->CellText(0, depth), QString("20"));
+        // Enter went on from the only row to the next column's first cell
+        QCOMPARE(f->Grid()->currentRow(), 0);
+        QCOMPARE(f->Grid()->currentColumn(), f->GridColumn(kColMaxSide));
+        QVERIFY(prompts->Messages.isEmpty());
+    }
+
+    // A typed entry the table refuses: the message, the text stays in its
+    // cell, the table keeps its value and the editor opens there again.
+    void typedRefusalKeepsTheCell() {
+        TTableForm* f = editors->Show(&D());
+        const int depth = f->GridColumn(kColBottomDepth);
+        const double before = D().GetFloatValue(kColBottomDepth, 0);
+        f->Grid()->setCurrentCell(0, depth);
+        f->Grid()->edit(f->Grid()->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(f->Grid()->OpenEditor());
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClicks(editor, "abc");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(prompts->Messages, QStringList{"abc is not a valid number."});
+        QCOMPARE(f->Grid()->CellText(0, depth), QString("abc"));
+        QCOMPARE(D().GetFloatValue(kColBottomDepth, 0), before);
+        QTRY_VERIFY(f->Grid()->OpenEditor());
+        QCOMPARE(f->Grid()->currentRow(), 0);
+        QCOMPARE(f->Grid()->currentColumn(), depth);
     }
 
     void integerLimitsInNestedTable() {
@@ -104,17 +149,17 @@ private slots:
         TTableForm* f = editors->Show(sand);
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QString("Sand Layer Data  1"));
-        QCOMPARE(f->Grid()->horizontalHeaderItem(0)->text(), QString("Location, 1=Top, 2=Bottom"));
-        QVERIFY(!f->BtnAdd()->isVisibleTo(f));  // two rows, fixed
+        QCOMPARE(f->Grid()->HeaderText(0), QString("Location, 1=Top, 2=Bottom"));
+        QVERIFY(!Child<QPushButton>(*f, "BtnAdd")->isVisibleTo(f));  // two rows, fixed
         const int blows = f->GridColumn(sand::BlowCount);
-        f->Grid()->item(0, blows)->setText("150");
+        f->Grid()->SetCellText(0, blows, "150");
         QCOMPARE(prompts->Messages.last(), QString("Entry must be between 0 and 100."));
-        f->Grid()->item(0, blows)->setText("99.5");
+        f->Grid()->SetCellText(0, blows, "99.5");
         QCOMPARE(prompts->Messages.last(), QString("Entry must be an integer."));
-        f->Grid()->item(0, blows)->setText("50.00000000001");
+        f->Grid()->SetCellText(0, blows, "50.00000000001");
         QCOMPARE(sand->GetIntValue(sand::BlowCount, 0), 50);
         QVERIFY(project->Tables->D->Changed());  // nested changes count
-        QVERIFY(!f->Comments()->isVisibleTo(f));
+        QVERIFY(!Child<QLabel>(*f, "Comments")->isVisibleTo(f));
     }
 
     void changingTheTypeReplacesTheNestedTable() {
@@ -140,11 +185,11 @@ private slots:
         QCOMPARE(D().RowCount(), 3);
         QCOMPARE(f->Grid()->rowCount(), 3);
         QCOMPARE(f->RowsVisible(), 3);
-        QVERIFY(f->BtnDel()->isEnabled());
+        QVERIFY(Child<QPushButton>(*f, "BtnDel")->isEnabled());
         QCOMPARE(qobject_cast<QPushButton*>(f->Grid()->cellWidget(2, f->GridColumn(kColLayerData)))->text(),
                  QString("3: Sand Layer Data"));
         f->Grid()->setCurrentCell(1, f->GridColumn(kColBottomDepth));
-        f->Grid()->item(1, f->GridColumn(kColBottomDepth))->setText("33");
+        f->Grid()->SetCellText(1, f->GridColumn(kColBottomDepth), "33");
         f->Grid()->setCurrentCell(0, f->GridColumn(kColBottomDepth));
         f->InsertRow();
         QCOMPARE(D().RowCount(), 4);
@@ -163,12 +208,12 @@ private slots:
         // the table's maximum stops Add
         D().SetRowCount(40);
         f->Refresh();
-        QVERIFY(!f->BtnAdd()->isEnabled());
-        QVERIFY(!f->BtnIns()->isEnabled());
+        QVERIFY(!Child<QPushButton>(*f, "BtnAdd")->isEnabled());
+        QVERIFY(!Child<QPushButton>(*f, "BtnIns")->isEnabled());
         QCOMPARE(f->RowsVisible(), 3);
         D().SetRowCount(1);
         f->Refresh();
-        QVERIFY(!f->BtnDel()->isEnabled());
+        QVERIFY(!Child<QPushButton>(*f, "BtnDel")->isEnabled());
         f->Grid()->setCurrentCell(0, 2);
         f->DeleteRow();  // impossible below the minimum
         QCOMPARE(D().RowCount(), 1);
@@ -177,11 +222,11 @@ private slots:
     void closingIsRefusedWhileAnEntryIsRefused() {
         TTableForm* f = editors->Show(&D());
         QMdiSubWindow* sub = area->subWindowList().front();
-        f->Grid()->item(0, f->GridColumn(kColMaxSide))->setText("1/0*");
+        f->Grid()->SetCellText(0, f->GridColumn(kColMaxSide), "1/0*");
         QVERIFY(!prompts->Messages.isEmpty());
         QVERIFY(!sub->close());
         QVERIFY(editors->FormOf(&D()));
-        f->Grid()->item(0, f->GridColumn(kColMaxSide))->setText("1000");
+        f->Grid()->SetCellText(0, f->GridColumn(kColMaxSide), "1000");
         QVERIFY(sub->close());
         QVERIFY(!editors->FormOf(&D()));
     }
@@ -192,7 +237,7 @@ private slots:
             TTableForm* f = editors->FormOf(&tz);
             QVERIFY(f);
             QVERIFY(f->IsModal());
-            f->Grid()->item(0, 1)->setText("10+5");
+            f->Grid()->SetCellText(0, 1, "10+5");
             qobject_cast<QDialog*>(f->parentWidget())->close();
         });
         editors->ShowModal(&tz);
@@ -203,8 +248,8 @@ private slots:
     void commentsShowLines() {
         D().Comments = SoilLayerComment(true).toStdString();
         TTableForm* f = editors->Show(&D());
-        QVERIFY(f->Comments()->isVisibleTo(f));
-        QCOMPARE(f->Comments()->text().count('\n'), 3);
+        QVERIFY(Child<QLabel>(*f, "Comments")->isVisibleTo(f));
+        QCOMPARE(Child<QLabel>(*f, "Comments")->text().count('\n'), 3);
     }
 };
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell_test_support.h"
+#include "test_support.h"
 
 using namespace korvan::desk::ui::testing;
 

@@ -8,11 +8,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "data_entry/layer_window.h"
+#include "data_entry/soil_parameter_dialog.h"
 #include "data_window_support.h"
-#include "model/layer_window.h"
-#include "model/soil_parameter_dialog.h"
-#include "shell/grid_editor.h"
 #include "soil_tables.h"
+#include "widgets/grid_editor.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;

@@ -11,12 +11,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "data_entry/design_charts_window.h"
+#include "data_entry/lengths_window.h"
+#include "data_entry/options_window.h"
+#include "data_entry/tz_depth_window.h"
 #include "data_window_support.h"
-#include "model/design_charts_window.h"
-#include "model/lengths_window.h"
-#include "model/options_window.h"
-#include "model/tz_depth_window.h"
-#include "shell/grid_editor.h"
+#include "widgets/grid_editor.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;
@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(w->OutputIncrement()->text(), QString("1"));
         QCOMPARE(LabelOf(w->OutputIncrement()), QString("Output Increment (ft)"));
         QVERIFY(!w->Elevation()->isEnabled());
-        QVERIFY(!w->EditDepthsButton()->isEnabled());
+        QVERIFY(!Child<QPushButton>(*w, "EditDepths")->isEnabled());
 
         w->MaximumChoice()->click();
         Type(w->OutputIncrement(), "2");
@@ -54,11 +54,11 @@ private slots:
         QVERIFY(w->Elevation()->isEnabled());
         Type(w->Elevation(), "102.5");
         w->PrintCheck()->click();
-        QVERIFY(w->EditDepthsButton()->isEnabled());
+        QVERIFY(Child<QPushButton>(*w, "EditDepths")->isEnabled());
         const QString editor = f->scratch->filePath("gedit");
         f->prompts->OpenPaths.push_back({editor, 2});
         w->BrowseButton()->click();
-        QCOMPARE(w->TextEditor()->text(), editor);
+        QCOMPARE(Child<QLineEdit>(*w, "TextEditor")->text(), editor);
         QVERIFY(CloseWindow(w));
         const TProgramData& p = f->P();
         QCOMPARE(p.IMOD, 0);
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(p.UseElevation, 1);
         QCOMPARE(p.ValElevation, 102.5);
         QCOMPARE(p.PrintTZCurves, 1);
-        QCOMPARE(f->main->WordProcessor, editor);
+        QCOMPARE(f->main->ViewerSetting(), editor);
         QVERIFY(f->main->DataChanged());
     }
 
@@ -100,10 +100,10 @@ private slots:
             TTableForm* editor = f->main->TableEditors().FormOf(f->P().Tables->TblTZDepth.get());
             QVERIFY(editor);
             shown = true;
-            editor->Grid()->item(0, 1)->setText("25");
+            editor->Grid()->SetCellText(0, 1, "25");
             d->close();
         });
-        w->EditDepthsButton()->click();
+        Child<QPushButton>(*w, "EditDepths")->click();
         QVERIFY(shown);
         QCOMPARE(f->P().Tables->TblTZDepth->GetFloatValue(0, 0), 25.0);
         QVERIFY(f->main->DataChanged());
@@ -241,9 +241,9 @@ private slots:
             shown = true;
             QCOMPARE(d->windowTitle(), QString("Option of Printing t-z Curves"));
             QVERIFY(!d->PrintCheck()->isChecked());
-            QVERIFY(!d->EditDepthsButton()->isEnabled());
+            QVERIFY(!Child<QPushButton>(*d, "EditDepths")->isEnabled());
             d->PrintCheck()->click();
-            QVERIFY(d->EditDepthsButton()->isEnabled());
+            QVERIFY(Child<QPushButton>(*d, "EditDepths")->isEnabled());
             d->CloseButton()->click();
         });
         f->main->Actions().PrintTz->trigger();

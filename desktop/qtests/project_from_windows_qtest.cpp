@@ -12,15 +12,15 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "data_entry/layer_window.h"
+#include "data_entry/load_window.h"
+#include "data_entry/options_window.h"
+#include "data_entry/safety_window.h"
+#include "data_entry/shaft_window.h"
+#include "data_entry/soil_parameter_dialog.h"
+#include "data_entry/title_window.h"
+#include "data_entry/water_table_window.h"
 #include "data_window_support.h"
-#include "model/layer_window.h"
-#include "model/load_window.h"
-#include "model/options_window.h"
-#include "model/safety_window.h"
-#include "model/shaft_window.h"
-#include "model/soil_parameter_dialog.h"
-#include "model/title_window.h"
-#include "model/water_table_window.h"
 #include "project_file.h"
 #include "soil_tables.h"
 
@@ -96,7 +96,7 @@ void SaveRunAndCompare(TDataWindowsFixture& f, const Reference& r) {
     QVERIFY(f.main->SaveAs());
     QCOMPARE(ReadAll(r.path).toStdString(), r.savedAs);
     f.main->Run();
-    QVERIFY(f.main->ShowOutput);
+    QVERIFY(f.main->ShowOutput());
     const QByteArray got = ReadAll(r.report);
     QVERIFY(!got.isEmpty());
     QCOMPARE(WithoutDate(got), WithoutDate(r.expected));
@@ -136,8 +136,8 @@ private slots:
 
         f.main->Actions().Title->trigger();
         auto* title = ActiveChild<TdlgTitle>(*f.main);
-        title->TitleEdit()->clear();
-        QTest::keyClicks(title->TitleEdit(), "Belled shaft in sand and gravel - LRFD, design load 250 tons");
+        Child<QLineEdit>(*title, "TitleEdit")->clear();
+        QTest::keyClicks(Child<QLineEdit>(*title, "TitleEdit"), "Belled shaft in sand and gravel - LRFD, design load 250 tons");
         QVERIFY(CloseWindow(title));
 
         f.main->Actions().ShaftProperties->trigger();
@@ -200,8 +200,8 @@ private slots:
         f.main->Actions().SI->trigger();
         f.main->Actions().Title->trigger();
         auto* title = ActiveChild<TdlgTitle>(*f.main);
-        title->TitleEdit()->clear();
-        QTest::keyClicks(title->TitleEdit(), "SI sand profile - uplift, proposed length 12 m");
+        Child<QLineEdit>(*title, "TitleEdit")->clear();
+        QTest::keyClicks(Child<QLineEdit>(*title, "TitleEdit"), "SI sand profile - uplift, proposed length 12 m");
         QVERIFY(CloseWindow(title));
 
         f.main->Actions().ShaftProperties->trigger();

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/run_controller.h"
+#include "app/run_controller.h"
 
 using namespace korvan::desk::ui;
 

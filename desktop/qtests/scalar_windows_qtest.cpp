@@ -7,12 +7,12 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "data_entry/load_window.h"
+#include "data_entry/safety_window.h"
+#include "data_entry/shaft_window.h"
+#include "data_entry/title_window.h"
+#include "data_entry/water_table_window.h"
 #include "data_window_support.h"
-#include "model/load_window.h"
-#include "model/safety_window.h"
-#include "model/shaft_window.h"
-#include "model/title_window.h"
-#include "model/water_table_window.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;
@@ -212,15 +212,15 @@ private slots:
         auto* w = qobject_cast<TdlgTitle*>(f->main->MdiArea()->activeSubWindow()->widget());
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("Project Title"));
-        QCOMPARE(w->TitleEdit()->text(), QString("New Pile"));
+        QCOMPARE(Child<QLineEdit>(*w, "TitleEdit")->text(), QString("New Pile"));
         // unchanged: the project stays unchanged
         QVERIFY(CloseWindow(w));
         QVERIFY(!f->main->DataChanged());
 
         w = f->windows->ShowTitle();
-        w->TitleEdit()->clear();
-        QTest::keyClicks(w->TitleEdit(), QString(90, 'x'));
-        QCOMPARE(w->TitleEdit()->text().size(), 80);  // no more can be typed
+        Child<QLineEdit>(*w, "TitleEdit")->clear();
+        QTest::keyClicks(Child<QLineEdit>(*w, "TitleEdit"), QString(90, 'x'));
+        QCOMPARE(Child<QLineEdit>(*w, "TitleEdit")->text().size(), 80);  // no more can be typed
         QVERIFY(CloseWindow(w));
         QCOMPARE(f->P().Title, std::string(80, 'x'));
         QVERIFY(f->main->DataChanged());

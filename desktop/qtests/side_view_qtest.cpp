@@ -11,9 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/main_window.h"
+#include "app/window_wiring.h"
 #include "results/side_view.h"
-#include "shell/main_window.h"
-#include "shell_test_support.h"
+#include "test_support.h"
 #include "view_fixtures.h"
 
 using namespace korvan::desk;
@@ -190,6 +191,7 @@ private slots:
         korvan::desk::ui::testing::TRecordingPrompts prompts;
         TMainForm::Options o;
         o.SettingsFile = dir.filePath(QStringLiteral("settings.ini"));
+        o.Prompts = &prompts;
         TMainForm w(o);
         QVERIFY(!w.Actions().ViewShaftElevation->isEnabled());
         WireSideView(w);

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "data_entry/soil_parameter_dialog.h"
 #include "data_window_support.h"
-#include "model/soil_parameter_dialog.h"
 #include "soil_layers.h"
 #include "soil_tables.h"
 
@@ -28,6 +28,7 @@ class SoilParameterDialogTest : public QObject {
     // The dialog of layer 1, shown (as modeless: the behaviour is the same).
     std::unique_ptr<TDlgSoils> Open() {
         auto d = std::make_unique<TDlgSoils>(*f->main, 1, f->P().Tables->LayerType(0));
+        f->prompts->Attach(d.get());
         d->show();
         return d;
     }

@@ -10,14 +10,16 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "app/main_window.h"
+#include "app/window_wiring.h"
 #include "results/spreadsheet_export.h"
-#include "shell/main_window.h"
-#include "shell_test_support.h"
+#include "test_support.h"
 #include "view_fixtures.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;
 using namespace korvan::desk::testing;
+using korvan::desk::ui::testing::Child;
 
 namespace {
 
@@ -110,27 +112,27 @@ private slots:
 
         // the offered graphs are those of the enabled Graphics entries
         QVERIFY(dlg.nplotst > 3);
-        QCOMPARE(dlg.CheckListBoxPlots->count(), dlg.nplotst);
+        QCOMPARE(Child<QListWidget>(dlg, "CheckListBoxPlots")->count(), dlg.nplotst);
         QCOMPARE(dlg.indices.front(), 1);
-        QCOMPARE(dlg.CheckListBoxPlots->item(0)->text(), QStringLiteral("Ultimate Skin Friction vs Depth"));
-        QVERIFY(dlg.BtnGenerate->isEnabled());
-        dlg.BtnUnselectAll->click();
-        QVERIFY(!dlg.BtnGenerate->isEnabled());
+        QCOMPARE(Child<QListWidget>(dlg, "CheckListBoxPlots")->item(0)->text(), QStringLiteral("Ultimate Skin Friction vs Depth"));
+        QVERIFY(Child<QPushButton>(dlg, "BtnGenerate")->isEnabled());
+        Child<QPushButton>(dlg, "BtnUnselectAll")->click();
+        QVERIFY(!Child<QPushButton>(dlg, "BtnGenerate")->isEnabled());
 
         // export three graphs: pltSkin (1), pltCombine (7), pltAxial (9)
         int chosen = 0;
         std::vector<const TGraphPlot*> graphs;
-        for (int i = 0; i < dlg.CheckListBoxPlots->count(); ++i) {
+        for (int i = 0; i < Child<QListWidget>(dlg, "CheckListBoxPlots")->count(); ++i) {
             const int n = dlg.indices[static_cast<size_t>(i)];
             if (n == 1 || n == 7 || n == 9) {
-                dlg.CheckListBoxPlots->item(i)->setCheckState(Qt::Checked);
+                Child<QListWidget>(dlg, "CheckListBoxPlots")->item(i)->setCheckState(Qt::Checked);
                 graphs.push_back(GraphByNumber(ex->Graphs, n));
                 ++chosen;
             }
         }
         QCOMPARE(chosen, 3);
-        QVERIFY(dlg.BtnGenerate->isEnabled());
-        dlg.BtnGenerate->click();
+        QVERIFY(Child<QPushButton>(dlg, "BtnGenerate")->isEnabled());
+        Child<QPushButton>(dlg, "BtnGenerate")->click();
 
         const QString xlsx = path + QStringLiteral(".xlsx");
         QCOMPARE(opened, QFileInfo(xlsx).absoluteFilePath());
@@ -219,6 +221,7 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         TMainForm::Options o;
         o.SettingsFile = ex->Dir.filePath(QStringLiteral("settings.ini"));
+        o.Prompts = &prompts;
         TMainForm w(o);
         WireSpreadsheetExport(w);
         QVERIFY(w.OpenFileName(ex->ProjectFile, 1));
@@ -231,8 +234,8 @@ private slots:
             auto* dlg = qobject_cast<TDlgExport*>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             offered = dlg->nplotst;
-            dlg->BtnGenerate->click();
-            dlg->BtnClose->click();
+            Child<QPushButton>(*dlg, "BtnGenerate")->click();
+            Child<QPushButton>(*dlg, "BtnClose")->click();
         });
         w.Actions().ExportExcel->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
@@ -255,8 +258,8 @@ private slots:
         TProgramData project;
         TDlgExport dlg(graphs, [&](int n) { return GraphicsEntryEnabled(n, project, graphs, TResultsState{}); });
         dlg.Refill();
-        QCOMPARE(dlg.CheckListBoxPlots->count(), 0);
-        QVERIFY(!dlg.BtnGenerate->isEnabled());
+        QCOMPARE(Child<QListWidget>(dlg, "CheckListBoxPlots")->count(), 0);
+        QVERIFY(!Child<QPushButton>(dlg, "BtnGenerate")->isEnabled());
         bool asked = false;
         dlg.ChooseFile = [&] {
             asked = true;
@@ -275,7 +278,7 @@ private slots:
         TDlgExport dlg(graphs, [](int n) { return n == 13; });
         dlg.Refill();
         QCOMPARE(dlg.nplotst, 1);
-        dlg.CheckBox1->setChecked(false);
+        Child<QCheckBox>(dlg, "CheckBox1")->setChecked(false);
         QTemporaryDir dir;
         QString message;
         dlg.ChooseFile = [&] { return dir.filePath("many.xlsx"); };

@@ -14,11 +14,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "app/main_window.h"
+#include "app/window_wiring.h"
 #include "results/view3d.h"
 #include "results/view3d_diagrams.h"
 #include "results/view3d_gl.h"
-#include "shell/main_window.h"
-#include "shell_test_support.h"
+#include "test_support.h"
 #include "view_fixtures.h"
 
 using namespace korvan::desk;
@@ -290,11 +291,12 @@ private slots:
         korvan::desk::ui::testing::TRecordingPrompts prompts;
         TMainForm::Options o;
         o.SettingsFile = fRun->Dir.filePath(QStringLiteral("settings.ini"));
+        o.Prompts = &prompts;
         TMainForm w(o);
         Wire3DView(w);
         QVERIFY(w.Actions().View3D->isEnabled());
         QVERIFY(w.OpenFileName(fRun->ProjectFile, 1));  // reads the run's plot data
-        QVERIFY(w.ShowOutput);
+        QVERIFY(w.ShowOutput());
         w.resize(1000, 800);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -16,8 +16,8 @@
 #include <cmath>
 
 #include "results/graph_geometry.h"
-#include "shell/data_edit_widget.h"
-#include "shell/user_prompts.h"
+#include "widgets/data_edit_widget.h"
+#include "widgets/user_prompts.h"
 
 namespace korvan::desk::ui {
 
@@ -108,7 +108,7 @@ void TfrmLineNames::SelectLine(int index) {
 bool TfrmLineNames::StoreField() {
     if (fSelected < 0) return true;
     if (edLine->text().isEmpty()) {
-        Prompts().Information(this, QStringLiteral("The line must have a name!"));
+        PromptsFor(this).Information(this, QStringLiteral("The line must have a name!"));
         edLine->setText(Q(fNames[static_cast<size_t>(fSelected)]));
         return false;
     }

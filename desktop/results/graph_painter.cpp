@@ -148,7 +148,8 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
     const QRect& a = geo.GraphArea;
     const int h = geo.H;
     p.save();
-    // 1. white; nothing more when the area is under an inch either way
+    // a white page; nothing more when it is under an inch either way or the
+    // data rectangle is empty
     p.fillRect(whole, Qt::white);
     if (whole.width() < geo.PpiX || whole.height() < geo.PpiY || a.width() <= 0 || a.height() <= 0 ||
         b.Right == b.Left || b.Bottom == b.Top) {
@@ -157,7 +158,7 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
     }
     p.setPen(Qt::black);
 
-    // 2. captions and title
+    // axis captions and the title
     const QFont bold = GraphFont(h, true);
     const QFont normal = GraphFont(h, false);
     const QString title = Q(g.UserCaption);
@@ -180,7 +181,7 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
     }
     RotatedText(p, yCaption, QPointF(whole.left() + lineH / 2, a.center().y()));
 
-    // 3. ticks, grid and labels
+    // ticks, grid and labels
     const int nx = a.width() / (6 * h), ny = a.height() / (6 * h);
     if (nx > 0 && ny > 0) {
         p.setFont(normal);
@@ -227,7 +228,7 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
             }
     }
 
-    // 4. curves
+    // the curves
     if (AnyCurveDrawable(g)) {
         p.save();
         p.setClipRect(a);
@@ -254,7 +255,7 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
         p.restore();
     }
 
-    // 5. the legend onto a page or picture
+    // on a page or picture the legend is drawn here (on screen it is a widget of its own)
     if (o.DrawLegend && g.fShowLegend && g.LineCount() > 0) {
         const QSize ls = DrawnLegendSize(g, geo);
         QPoint tl;
@@ -268,7 +269,7 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
         DrawLegendBox(p, g, geo, tl);
     }
 
-    // 6. soil column
+    // the soil column beside depth graphs
     if (g.fShowLayers && !geo.LayersArea.isEmpty() && g.LayerLineCount() > 0) {
         const QRect& col = geo.LayersArea;
         p.save();
@@ -305,7 +306,7 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
         p.restore();
     }
 
-    // 7. frame
+    // the frame around the graph area
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(a);

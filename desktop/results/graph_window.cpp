@@ -22,7 +22,7 @@
 
 #include "number_format.h"
 #include "results/graph_dialogs.h"
-#include "shell/user_prompts.h"
+#include "widgets/user_prompts.h"
 
 namespace korvan::desk::ui {
 
@@ -104,7 +104,7 @@ void TLegendBox::mouseReleaseEvent(QMouseEvent*) { fDragging = false; }
 
 // ---- canvas -------------------------------------------------------------------
 
-TPlotCanvas::TPlotCanvas(TPlotForm* form, QWidget* parent) : QWidget(parent), fForm(form) {
+TPlotCanvas::TPlotCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(50, 50);
@@ -112,36 +112,36 @@ TPlotCanvas::TPlotCanvas(TPlotForm* form, QWidget* parent) : QWidget(parent), fF
 
 void TPlotCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    fForm->PaintTo(p, fForm->fGeometry, TLayoutMode::Screen, false);
+    emit paintRequested(&p);
 }
 
-void TPlotCanvas::resizeEvent(QResizeEvent*) { fForm->Relayout(true); }
+void TPlotCanvas::resizeEvent(QResizeEvent*) { emit resized(); }
 
 void TPlotCanvas::mousePressEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
-    if (!fForm->fGeometry.GraphArea.contains(pos)) return;
+    if (!fGraphArea.contains(pos)) return;
     if (e->button() == Qt::LeftButton) {
-        fForm->fZooming = true;
-        fForm->fZoomOrigin = pos;
-        if (!fForm->fBand) fForm->fBand = new QRubberBand(QRubberBand::Rectangle, this);
-        fForm->fBand->setGeometry(QRect(pos, QSize()));
-        fForm->fBand->show();
+        fZooming = true;
+        fZoomOrigin = pos;
+        if (!fBand) fBand = new QRubberBand(QRubberBand::Rectangle, this);
+        fBand->setGeometry(QRect(pos, QSize()));
+        fBand->show();
     } else if (e->button() == Qt::RightButton) {
-        fForm->ZoomOutAt(pos);
+        emit zoomOutRequested(pos);
     }
 }
 
 void TPlotCanvas::mouseMoveEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
-    if (fForm->fZooming && fForm->fBand) fForm->fBand->setGeometry(QRect(fForm->fZoomOrigin, pos).normalized());
-    fForm->ShowPosition(pos);
+    if (fZooming && fBand) fBand->setGeometry(QRect(fZoomOrigin, pos).normalized());
+    emit mouseMovedTo(pos);
 }
 
 void TPlotCanvas::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || !fForm->fZooming) return;
-    fForm->fZooming = false;
-    if (fForm->fBand) fForm->fBand->hide();
-    fForm->ZoomRect(fForm->fZoomOrigin, e->position().toPoint());
+    if (e->button() != Qt::LeftButton || !fZooming) return;
+    fZooming = false;
+    if (fBand) fBand->hide();
+    emit zoomRequested(fZoomOrigin, e->position().toPoint());
 }
 
 // ---- window -------------------------------------------------------------------
@@ -154,12 +154,13 @@ TPlotForm::TPlotForm(TGraphPlot& data, QWidget* parent, bool* ok) : QWidget(pare
     setPalette(pal);
     setAutoFillBackground(true);
 
-    // 1. data rectangle
+    // the data rectangle; a zero step means the graph cannot be drawn
     bool good = true;
     fLogicBounds = DataRectangle(fData, &good);
     fMaxLogicBounds = fLogicBounds;
     if (ok) *ok = good;
-    // 2. every curve active, at most 20 when limited
+    // every curve active, only the first 20 on a limited graph: a legend of
+    // hundreds of curves would cover the drawing
     for (int i = 0; i < fData.LineCount(); ++i) fData.GetLines(i).fActive = !(fData.fLimitActive && i >= 20);
 
     auto* lay = new QVBoxLayout(this);
@@ -167,13 +168,19 @@ TPlotForm::TPlotForm(TGraphPlot& data, QWidget* parent, bool* ok) : QWidget(pare
     lay->setSpacing(0);
     fMenuBar = new QMenuBar(this);
     lay->setMenuBar(fMenuBar);
-    fCanvas = new TPlotCanvas(this, this);
+    fCanvas = new TPlotCanvas(this);
+    connect(fCanvas, &TPlotCanvas::paintRequested, this,
+            [this](QPainter* p) { PaintTo(*p, fGeometry, TLayoutMode::Screen, false); });
+    connect(fCanvas, &TPlotCanvas::resized, this, [this] { Relayout(true); });
+    connect(fCanvas, &TPlotCanvas::mouseMovedTo, this, &TPlotForm::ShowPosition);
+    connect(fCanvas, &TPlotCanvas::zoomRequested, this, &TPlotForm::ZoomRect);
+    connect(fCanvas, &TPlotCanvas::zoomOutRequested, this, &TPlotForm::ZoomOutAt);
     lay->addWidget(fCanvas, 1);
     fLegend = new TLegendBox(this, fCanvas);
-    // 4. legend font from the legend control
+    // the legend's text size follows the legend control's font
     fData.fLegendFont = std::max(1, fLegend->font().pointSize());
     fLegend->Rebuild();
-    // 5. legend visible with a curve and ShowLegend
+    // a legend when there is a curve to name and the graph asks for one
     fLegendAtCreation = fData.LineCount() > 0 && fData.fShowLegend;
     fLegend->setVisible(fLegendAtCreation);
     BuildMenu();
@@ -239,6 +246,12 @@ void TPlotForm::BuildMenu() {
     actPrint = fPlotMenu->addAction(QStringLiteral("&Print..."), this, &TPlotForm::Print);
     actPageSetup = fPlotMenu->addAction(QStringLiteral("P&age Setup"), this, &TPlotForm::PageSetup);
     actSaveToDisk = fPlotMenu->addAction(QStringLiteral("&Save To Disk..."), this, [this] { SaveToDisk(); });
+    const std::pair<QObject*, const char*> names[] = {
+        {actShowLegend, "actShowLegend"}, {actShowLayers, "actShowLayers"},     {actPrint, "actPrint"},
+        {actPageSetup, "actPageSetup"},   {actSaveToDisk, "actSaveToDisk"},     {actGraphTitle, "actGraphTitle"},
+        {actEditLegend, "actEditLegend"}, {actActiveCurves, "actActiveCurves"}, {mnuMarkers, "mnuMarkers"},
+        {mnuFontSize, "mnuFontSize"},     {mnuLineWidth, "mnuLineWidth"}};
+    for (const auto& [object, name] : names) object->setObjectName(QString::fromLatin1(name));
     fCurveSeparator = fPlotMenu->addSeparator();
     connect(fPlotMenu, &QMenu::aboutToShow, this, &TPlotForm::UpdatePlotMenu);
     UpdatePlotMenu();
@@ -293,6 +306,7 @@ void TPlotForm::SetLogicBounds(const TLogicBounds& b) {
 void TPlotForm::Relayout(bool userResize) {
     const double ppiX = fCanvas->logicalDpiX(), ppiY = fCanvas->logicalDpiY();
     fGeometry = LayoutPlot(fData, fCanvas->rect(), ppiX, ppiY, TextUnit(fData, ppiY), TLayoutMode::Screen);
+    fCanvas->SetGraphArea(fGeometry.GraphArea);
     if (!userResize) fLegend->SetMoved(false);
     QPoint pos = fLegend->pos();
     if (!fLegend->Moved())
@@ -392,7 +406,7 @@ void TPlotForm::PrintTo(QPrinter& printer) {
     printer.setDocName(BaseTitle());
     QPainter p;
     if (!p.begin(&printer)) {
-        Prompts().Information(this, QStringLiteral("The printer could not be started."));
+        PromptsFor(this).Information(this, QStringLiteral("The printer could not be started."));
         return;
     }
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -421,13 +435,13 @@ QImage TPlotForm::RenderImage(double widthInches, double heightInches, int ppi) 
 bool TPlotForm::SaveToFile(const QString& path, double widthInches, double heightInches, int ppi) {
     const QImage img = RenderImage(widthInches, heightInches, ppi);
     if (img.isNull()) {
-        Prompts().Information(this, QStringLiteral("There is not enough memory to complete this task."));
+        PromptsFor(this).Information(this, QStringLiteral("There is not enough memory to complete this task."));
         return false;
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
     const char* format = suffix == "png" ? "PNG" : (suffix == "jpg" || suffix == "jpeg") ? "JPG" : "BMP";
     if (!img.save(path, format)) {
-        Prompts().Information(this, QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(path)));
+        PromptsFor(this).Information(this, QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     fCanvas->update();
@@ -436,7 +450,7 @@ bool TPlotForm::SaveToFile(const QString& path, double widthInches, double heigh
 
 bool TPlotForm::SaveToDisk() {
     QString path;
-    if (!Prompts().SaveFile(this, QStringLiteral("Save To Disk"), QDir::currentPath(), QString(),
+    if (!PromptsFor(this).SaveFile(this, QStringLiteral("Save To Disk"), QDir::currentPath(), QString(),
                             QStringLiteral("Bitmap (*.bmp);;PNG picture (*.png)"), QStringLiteral("bmp"), path))
         return false;
     TdlgFormat dlg(this);

@@ -54,11 +54,24 @@ private:
     QPoint fDragPoint;
 };
 
-// The drawing area of the window.
+// The drawing area of the window. It reports what the mouse does inside
+// the graph area and asks for its picture; the window decides what that
+// means. A rectangle dragged with the left button shows as a rubber band.
 class TPlotCanvas : public QWidget {
     Q_OBJECT
 public:
-    TPlotCanvas(TPlotForm* form, QWidget* parent);
+    explicit TPlotCanvas(QWidget* parent);
+    // Presses outside the graph area (axes, captions) are ignored.
+    void SetGraphArea(const QRect& area) { fGraphArea = area; }
+
+signals:
+    void paintRequested(QPainter* painter);
+    void resized();
+    void mouseMovedTo(QPoint pos);
+    // Left button dragged from `from` and released at `to`.
+    void zoomRequested(QPoint from, QPoint to);
+    // Right click.
+    void zoomOutRequested(QPoint at);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -68,7 +81,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    TPlotForm* fForm;
+    QRect fGraphArea;
+    bool fZooming = false;
+    QPoint fZoomOrigin;
+    QRubberBand* fBand = nullptr;
 };
 
 class TPlotForm : public QWidget {
@@ -126,7 +142,14 @@ public:
 
     // Menu state as refreshed when the Plot menu opens.
     void UpdatePlotMenu();
-    // Named entries of the Plot menu, for tests and the menu refresh.
+    QList<QAction*> CurveActions() const { return fCurveActions; }
+
+private:
+    void BuildMenu();
+    void PaintTo(QPainter& p, const TPlotGeometry& geo, TLayoutMode mode, bool legend);
+    TPaintOptions LegendOptions(TLayoutMode mode, bool legend) const;
+
+    // Named entries of the Plot menu (their object names are these names).
     QAction* actShowLegend = nullptr;
     QAction* actShowLayers = nullptr;
     QAction* actPrint = nullptr;
@@ -138,13 +161,6 @@ public:
     QMenu* mnuMarkers = nullptr;
     QMenu* mnuFontSize = nullptr;
     QMenu* mnuLineWidth = nullptr;
-    QList<QAction*> CurveActions() const { return fCurveActions; }
-
-private:
-    friend class TPlotCanvas;
-    void BuildMenu();
-    void PaintTo(QPainter& p, const TPlotGeometry& geo, TLayoutMode mode, bool legend);
-    TPaintOptions LegendOptions(TLayoutMode mode, bool legend) const;
 
     TGraphPlot& fData;
     TLogicBounds fLogicBounds;
@@ -158,10 +174,6 @@ private:
     TLegendBox* fLegend = nullptr;
     bool fLegendAtCreation = false;
     std::unique_ptr<QPrinter> fPrinter;
-    // rubber-band zoom
-    bool fZooming = false;
-    QPoint fZoomOrigin;
-    QRubberBand* fBand = nullptr;
 };
 
 // The graph windows of the main window: at most one per graph.

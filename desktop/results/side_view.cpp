@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "shell/main_window.h"
-#include "shell/user_prompts.h"
+#include "host/desktop_host.h"
+#include "widgets/user_prompts.h"
 
 namespace korvan::desk::ui {
 
@@ -84,7 +84,7 @@ void TDlgSideView::Activate() {
     try {
         fGeometry.Activate(fProject);
     } catch (const std::invalid_argument& e) {
-        Prompts().Information(this, QString::fromStdString(e.what()));
+        PromptsFor(this).Information(this, QString::fromStdString(e.what()));
         QTimer::singleShot(0, this, &TDlgSideView::CloseWindow);
         return;
     }
@@ -256,8 +256,6 @@ TDlgSideView* ShowSideView(QMdiArea* area, TProgramData& project) {
     return v;
 }
 
-void WireSideView(TMainForm& window) {
-    window.Wire(window.Actions().ViewShaftElevation, [&window] { ShowSideView(window.MdiArea(), window.Project()); });
-}
+TDlgSideView* ShowSideView(TDesktopHost& host) { return ShowSideView(host.MdiArea(), host.Project()); }
 
 }  // namespace korvan::desk::ui

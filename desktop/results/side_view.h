@@ -3,11 +3,10 @@
 // the drilled shaft drawn in elevation to scale, with the mouse depth in the
 // caption and a printout on one landscape page.
 //
-// The main window opens it with ShowSideView (one per MDI area, created on
-// first use); WireSideView connects the main window's "View Shaft
-// Elevation" entry to it. The view reads the project and its soil-layer
-// table D by reference: it must be closed before the project object is
-// replaced (HideAll does).
+// ShowSideView opens it (one per MDI area, created on first use). The view
+// reads the project and its soil-layer table D by reference: it must be
+// closed before the project object is replaced (the host closes every child
+// window then).
 #include <QWidget>
 #include <functional>
 
@@ -23,7 +22,7 @@ class QPushButton;
 
 namespace korvan::desk::ui {
 
-class TMainForm;
+class TDesktopHost;
 
 class TDlgSideView : public QWidget {
     Q_OBJECT
@@ -81,7 +80,7 @@ private:
 // Shows the side view of `project` in `area`: the one that exists, or a new
 // one.
 TDlgSideView* ShowSideView(QMdiArea* area, TProgramData& project);
-// Computation > View Shaft Elevation and its toolbar button open the view.
-void WireSideView(TMainForm& window);
+// The side view of the host's project in the host's MDI area.
+TDlgSideView* ShowSideView(TDesktopHost& host);
 
 }  // namespace korvan::desk::ui

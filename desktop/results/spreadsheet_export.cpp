@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "host/desktop_host.h"
 #include "results/spreadsheet_export_writer.h"
-#include "shell/main_window.h"
-#include "shell/user_prompts.h"
 #include "spreadsheet_layout.h"
+#include "widgets/user_prompts.h"
 
 namespace korvan::desk::ui {
 
@@ -50,6 +50,13 @@ TDlgExport::TDlgExport(TResultGraphs& graphs, std::function<bool(int)> entryEnab
     }
     layout->addLayout(buttons);
 
+    CheckListBoxPlots->setObjectName(QStringLiteral("CheckListBoxPlots"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    BtnSelectAll->setObjectName(QStringLiteral("BtnSelectAll"));
+    BtnUnselectAll->setObjectName(QStringLiteral("BtnUnselectAll"));
+    BtnGenerate->setObjectName(QStringLiteral("BtnGenerate"));
+    BtnClose->setObjectName(QStringLiteral("BtnClose"));
+
     connect(BtnSelectAll, &QPushButton::clicked, this, [this] { SelectAll(true); });
     connect(BtnUnselectAll, &QPushButton::clicked, this, [this] { SelectAll(false); });
     connect(BtnGenerate, &QPushButton::clicked, this, &TDlgExport::GenerateExcelFile);
@@ -58,13 +65,13 @@ TDlgExport::TDlgExport(TResultGraphs& graphs, std::function<bool(int)> entryEnab
 
     ChooseFile = [this] {
         QString path;
-        if (!Prompts().SaveFile(this, windowTitle(), QDir::currentPath(), DefaultFileName,
+        if (!PromptsFor(this).SaveFile(this, windowTitle(), QDir::currentPath(), DefaultFileName,
                                 QStringLiteral("Excel Workbook (*.xlsx)"), QStringLiteral("xlsx"), path))
             return QString();
         return path;
     };
     OpenFile = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    Inform = [this](const QString& text, bool) { Prompts().Information(this, text); };
+    Inform = [this](const QString& text, bool) { PromptsFor(this).Information(this, text); };
     resize(460, 520);
 }
 
@@ -77,7 +84,7 @@ void TDlgExport::Refill() {
     const QSignalBlocker block(CheckListBoxPlots);
     CheckListBoxPlots->clear();
     indices.clear();
-    for (int n = 1; n <= kExportGraphCount; ++n) {
+    for (int n = 1; n <= kResultGraphCount; ++n) {
         if (!fEntryEnabled || !fEntryEnabled(n)) continue;
         auto* item = new QListWidgetItem(QString::fromStdString(GraphByNumber(fGraphs, n)->fCaption), CheckListBoxPlots);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -141,22 +148,14 @@ bool TDlgExport::GenerateExcelFile() {
     return true;
 }
 
-void WireSpreadsheetExport(TMainForm& window) {
-    window.Wire(window.Actions().ExportExcel, [&window] {
-        window.UpdateGraphicsMenu();
-        TDlgExport dialog(
-            window.Graphs(),
-            [&window](int n) {
-                const TGraphPlot* graph = GraphByNumber(window.Graphs(), n);
-                for (const auto& e : window.GraphEntries())
-                    if (e.Graph == graph) return e.Action->isEnabled();
-                return false;
-            },
-            &window);
-        dialog.DefaultFileName =
-            QFileInfo(QString::fromStdString(window.Project().FileName)).completeBaseName() + QStringLiteral(".xlsx");
-        dialog.exec();
-    });
+void ShowExportDialog(TDesktopHost& host) {
+    TDlgExport dialog(
+        host.Graphs(),
+        [&host](int n) { return GraphicsEntryEnabled(n, host.Project(), host.Graphs(), host.ResultsState()); },
+        host.ParentWidget());
+    dialog.DefaultFileName =
+        QFileInfo(QString::fromStdString(host.Project().FileName)).completeBaseName() + QStringLiteral(".xlsx");
+    dialog.exec();
 }
 
 }  // namespace korvan::desk::ui

@@ -5,10 +5,8 @@
 // then opens in the desktop's default application. No spreadsheet program
 // is needed to write it.
 //
-// WireSpreadsheetExport connects the main window's Graphics > Export Plots
-// to Excel to the dialog, shown modally; it offers the graphs whose
-// Graphics-menu entries are enabled (GraphicsEntryEnabled in
-// spreadsheet_layout.h states the same rule without a main window).
+// The dialog offers the graphs whose Graphics-menu entries are enabled
+// (GraphicsEntryEnabled of the graph catalogue).
 #include <QDialog>
 #include <QUrl>
 #include <functional>
@@ -23,13 +21,13 @@ class QPushButton;
 
 namespace korvan::desk::ui {
 
-class TMainForm;
+class TDesktopHost;
 
 class TDlgExport : public QDialog {
     Q_OBJECT
 public:
     // `entryEnabled(n)`: whether the Graphics-menu entry of graph number n
-    // (1 to 26, spreadsheet_layout.h) is enabled; only those are offered.
+    // (1 to 26, graph_catalogue.h) is enabled; only those are offered.
     TDlgExport(TResultGraphs& graphs, std::function<bool(int)> entryEnabled, QWidget* parent = nullptr);
 
     // Refills the list (each activation).
@@ -51,9 +49,7 @@ public:
     // The file name the chooser proposes.
     QString DefaultFileName = QStringLiteral("KorvanPlots.xlsx");
 
-    QListWidget* CheckListBoxPlots;
-    QCheckBox* CheckBox1;  // "Add markers in plots"
-    QPushButton *BtnSelectAll, *BtnUnselectAll, *BtnGenerate, *BtnClose;
+    // The controls carry their names as object names (findChild).
     std::vector<int> indices;  // graph number of each list position
     int nplotst = 0;
     bool more255 = false;
@@ -64,11 +60,17 @@ protected:
 private:
     void UpdateButton();
 
+    QListWidget* CheckListBoxPlots;
+    QCheckBox* CheckBox1;  // "Add markers in plots"
+    QPushButton *BtnSelectAll, *BtnUnselectAll, *BtnGenerate, *BtnClose;
+
     TResultGraphs& fGraphs;
     std::function<bool(int)> fEntryEnabled;
 };
 
-// Graphics > Export Plots to Excel opens the dialog over the main window.
-void WireSpreadsheetExport(TMainForm& window);
+// The export of the host's graphs, modal over the host's window: it offers
+// the graphs whose Graphics-menu entries are enabled for the host's results
+// and proposes the project's name for the workbook.
+void ShowExportDialog(TDesktopHost& host);
 
 }  // namespace korvan::desk::ui

@@ -13,10 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "host/desktop_host.h"
 #include "results/view3d_diagrams.h"
 #include "results/view3d_gl.h"
-#include "shell/main_window.h"
-#include "shell/user_prompts.h"
+#include "spreadsheet_layout.h"
+#include "widgets/user_prompts.h"
 
 namespace korvan::desk::ui {
 
@@ -204,7 +205,7 @@ void TDlgBlock::showEvent(QShowEvent* e) {
     // No rendering context could be set up: say so once, the view stays empty.
     if (first)
         QTimer::singleShot(0, this, [this] {
-            if (fGL->isVisible() && !fGL->isValid()) Prompts().Information(this, QStringLiteral("ChoosePixelFormat failed"));
+            if (fGL->isVisible() && !fGL->isValid()) PromptsFor(this).Information(this, QStringLiteral("ChoosePixelFormat failed"));
         });
 }
 
@@ -239,12 +240,9 @@ TDlgBlock* Open3DView(QMdiArea* area, TProgramData& project, TResultGraphs& grap
     return v;
 }
 
-void Wire3DView(TMainForm& window) {
-    window.Wire(window.Actions().View3D, [&window] {
-        Open3DView(window.MdiArea(), window.Project(), window.Graphs(), window.Show3DMenu(), [&window] {
-            return window.ShowOutput && QFileInfo::exists(window.ProjectFileWith("kv8p"));
-        });
-    });
+TDlgBlock* Open3DView(TDesktopHost& host) {
+    return Open3DView(host.MdiArea(), host.Project(), host.Graphs(), host.Show3DMenu(),
+                      [&host] { return host.ResultsState().Shown(); });
 }
 
 }  // namespace korvan::desk::ui

@@ -5,12 +5,10 @@
 // shaft. The mouse pans, zooms, rotates or zooms to a window (MouseOption).
 //
 // The view carries its own tool bar (the seven 3D buttons and the "Show 3D
-// View" menu). The main window opens it with Open3DView (one per MDI area,
-// created on first use), which also fills and shows the main window's "Show
-// 3D View" menu while the view exists; Wire3DView connects the main
-// window's "3D View" entry to it. The view reads the project and the graphs
-// by reference: it must be closed before the project object is replaced
-// (New and Open close it).
+// View" menu). Open3DView opens it (one per MDI area, created on first use)
+// and also fills and shows the host's "Show 3D View" menu while the view
+// exists. The view reads the project and the graphs by reference: it must
+// be closed before the project object is replaced (New and Open close it).
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -29,7 +27,7 @@ namespace korvan::desk::ui {
 
 class TglWindow;
 class TDlgPileDiagrams;
-class TMainForm;
+class TDesktopHost;
 
 class TDlgBlock : public QWidget {
     Q_OBJECT
@@ -117,7 +115,9 @@ private:
 // the view closes (Close3DView).
 TDlgBlock* Open3DView(QMdiArea* area, TProgramData& project, TResultGraphs& graphs, QMenu* showMenu,
                       std::function<bool()> results);
-// Computation > 3D View and its toolbar button open the view.
-void Wire3DView(TMainForm& window);
+// The 3D view of the host's project and graphs, in the host's MDI area and
+// with its "Show 3D View" menu; the result diagrams are offered while the
+// host's results are shown.
+TDlgBlock* Open3DView(TDesktopHost& host);
 
 }  // namespace korvan::desk::ui

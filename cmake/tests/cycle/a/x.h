@@ -1,0 +1,3 @@
+#pragma once
+// Fixture: a -> b.
+#include "b/y.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Fixture: b -> c.
+#include "c/z.h"

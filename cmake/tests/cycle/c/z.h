@@ -1,0 +1,3 @@
+#pragma once
+// Fixture: c -> a closes the cycle.
+#include "a/x.h"

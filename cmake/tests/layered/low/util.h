@@ -1,0 +1,3 @@
+#pragma once
+// Fixture: an include of a file beside it makes no edge.
+#include "base.h"

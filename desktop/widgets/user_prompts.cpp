@@ -1,0 +1,71 @@
+#include "widgets/user_prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QVariant>
+#include <QWidget>
+
+namespace korvan::desk::ui {
+
+namespace {
+// The dynamic property that carries a widget's prompts.
+constexpr const char* kPromptsProperty = "korvanPrompts";
+}  // namespace
+
+void TSystemPrompts::Information(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, QString::fromUtf8(kAppTitle), text, QMessageBox::Ok);
+}
+
+TUserPrompts::Answer TSystemPrompts::Confirm(QWidget* parent, const QString& text) {
+    auto b = QMessageBox::question(parent, QString::fromUtf8(kAppTitle), text,
+                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (b == QMessageBox::Yes) return Answer::Yes;
+    if (b == QMessageBox::No) return Answer::No;
+    return Answer::Cancel;
+}
+
+TUserPrompts::Answer TSystemPrompts::ConfirmYesNo(QWidget* parent, const QString& text) {
+    auto b = QMessageBox::question(parent, QString::fromUtf8(kAppTitle), text, QMessageBox::Yes | QMessageBox::No,
+                                   QMessageBox::Yes);
+    return b == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+bool TSystemPrompts::OpenFile(QWidget* parent, const QString& dir, const QString& filters, QString& path,
+                              int& filterIndex) {
+    QFileDialog dlg(parent, QObject::tr("Open"), dir, filters);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    path = dlg.selectedFiles().front();
+    filterIndex = static_cast<int>(dlg.nameFilters().indexOf(dlg.selectedNameFilter())) + 1;
+    if (filterIndex < 1) filterIndex = 1;
+    return true;
+}
+
+bool TSystemPrompts::SaveFile(QWidget* parent, const QString& title, const QString& dir, const QString& initialName,
+                              const QString& filters, const QString& defaultSuffix, QString& path) {
+    QFileDialog dlg(parent, title, dir, filters);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setDefaultSuffix(defaultSuffix);
+    dlg.selectFile(initialName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    path = dlg.selectedFiles().front();
+    return true;
+}
+
+TUserPrompts& PromptsFor(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant v = w->property(kPromptsProperty);
+        if (v.isValid()) return *static_cast<TUserPrompts*>(v.value<void*>());
+    }
+    // stateless: one instance serves every widget
+    static TSystemPrompts system;
+    return system;
+}
+
+void SetPrompts(QWidget* widget, TUserPrompts* prompts) {
+    widget->setProperty(kPromptsProperty, prompts ? QVariant::fromValue(static_cast<void*>(prompts)) : QVariant());
+}
+
+}  // namespace korvan::desk::ui
