@@ -79,6 +79,8 @@ CapacityRow lerpRow(const CapacityRow& a, const CapacityRow& b, double x) {
                      lerp(a.col6, b.col6), lerp(a.col7, b.col7), lerp(a.last, b.last)};
 }
 
+}  // namespace
+
 // Rows at every whole foot (metre) up to the last computed length.
 void writeResampledListing(RunContext& ctx, const AnalysisState& st) {
   const std::vector<CapacityRow>& rows = st.rows;
@@ -117,8 +119,6 @@ void writeResampledListing(RunContext& ctx, const AnalysisState& st) {
   }
 }
 
-}  // namespace
-
 void writeShaftBlock(RunContext& ctx, const AnalysisState& st) {
   const ProjectInput& in = ctx.in;
   const ShaftGeometry& sh = st.shaft;
@@ -155,7 +155,7 @@ void writeShaftBlock(RunContext& ctx, const AnalysisState& st) {
   ctx.toReport(std::string("\n") + h.names + "\n" + h.units + "\n");
 }
 
-void buildCapacityTable(RunContext& ctx, AnalysisState& st) {
+bool buildCapacityTable(RunContext& ctx, AnalysisState& st) {
   ProjectInput& in = ctx.in;
   const ShaftGeometry& sh = st.shaft;
   DepthProfile& pr = st.profile;
@@ -284,7 +284,6 @@ void buildCapacityTable(RunContext& ctx, AnalysisState& st) {
     }
   }
 
-  if (in.method == 2 || !stopped) writeResampledListing(ctx, st);
 
   // The layer at the tip of the last row ends there for the load-settlement
   // routines; the layers above keep the depths of the walk. A tip right on
@@ -299,6 +298,7 @@ void buildCapacityTable(RunContext& ctx, AnalysisState& st) {
     sum.lengthBottom = st.tipLayer.length;
     sum.fBottom = pr.f[st.rowTips.back()];
   }
+  return in.method == 2 || !stopped;
 }
 
 }  // namespace korvan

@@ -47,7 +47,11 @@ void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel&
   const int l = st.lengthCounter - 1;
   const int d = st.diameterCounter - 1;
   if (l >= kMaxLengthCases || d >= kMaxDiameterCases) return;
-  st.charts.diameter[d] = m.D;
+  ChartShaftLoads chart;
+  chart.l = l;
+  chart.d = d;
+  chart.diameter = m.D;
+  chart.length = m.L;
   const int nsett = static_cast<int>(in.pdsett.size());
   const double baseArea = m.Db > m.D ? 0.7854 * m.Db * m.Db : 0.7854 * m.D * m.D;
 
@@ -67,14 +71,15 @@ void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel&
   for (int k = 0; k < nsett; ++k) {
     if (k == 0) {
       ctx.ch.chart.write(fmt::list({nsett, model.segments(), m.D, m.L, st.diameterCounter, st.lengthCounter}));
-      st.charts.length[l] = m.L;
     }
     const TransferResult& r = results[static_cast<std::size_t>(k)];
     ctx.ch.chart.write(fmt::list({st.diameterCounter, m.D, wts[k], baseArea}));
     ctx.ch.chart.write(kTopSegment({r.topMiddleDepth, r.topMeanLoad, r.topMiddleMovement}));
-    st.charts.load(l, d, k) = r.topMeanLoad;
+    if (k < ChartShaftLoads::kSettlements) chart.load[static_cast<std::size_t>(k)] = r.topMeanLoad;
     rows.push_back(reportedPoint(r, si));
   }
+  chart.count = std::min(nsett, ChartShaftLoads::kSettlements);
+  st.shaftChart = chart;
   writeLoadSettlementTable(ctx.ch.report, record("(//8X,'RESULT FOR DEFINED SETTLEMENTS ')"), rows.data(),
                            static_cast<int>(rows.size()), si);
 }
