@@ -20,6 +20,7 @@ void carryUp(const TzModel& model, const double* wt, const double* qt, int lanes
   const int nseg = model.segments();
   double qb[kLanes], wb[kLanes], wm[kLanes], transfer[kLanes], increment[kLanes], topLoad[kLanes], middle[kLanes];
   int iterations[kLanes];
+  int hint[kLanes] = {};  // the curve point each pass read last
   bool active[kLanes], converged[kLanes];
   for (int l = 0; l < lanes; ++l) {
     results[l] = TransferResult{};
@@ -51,7 +52,7 @@ void carryUp(const TzModel& model, const double* wt, const double* qt, int lanes
     while (remaining > 0) {
       for (int l = 0; l < lanes; ++l) {
         if (!active[l]) continue;
-        transfer[l] = model.transferAt(site, wm[l]);
+        transfer[l] = model.transferAt(site, wm[l], hint[l]);
         increment[l] = perimeterLength * transfer[l];
         topLoad[l] = qb[l] + increment[l];
         middle[l] = wb[l] + (h / 4.0) * (qb[l] + (qb[l] + topLoad[l]) / 2.0) / ea;

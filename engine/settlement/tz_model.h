@@ -87,8 +87,9 @@ class TzModel {
   // Unit side resistance (psi) from the capacity table's increments.
   double sideTableAt(double x) const;
 
-  // Unit load transfer (psi) of a segment at movement w (in).
-  inline double transferAt(const SegmentSite& site, double w) const;
+  // Unit load transfer (psi) of a segment at movement w (in). `hint` is
+  // the curve point the previous call found, and receives this call's.
+  inline double transferAt(const SegmentSite& site, double w, int& hint) const;
   // The curves a middle depth reads.
   SegmentSite siteAt(double zm) const;
   // The segments of the shaft from the tip upward, one per increment of
@@ -125,6 +126,16 @@ inline int pointAtOrBeyond(const TransferCurve& curve, double x) {
   return p;
 }
 
+// The same point, trying `hint` first (the point an iteration found last):
+// it is the answer when x lies between the point before it and it and the
+// curve's movements rise from its first point, as every curve's do.
+inline int pointAtOrBeyond(const TransferCurve& curve, double x, int hint) {
+  if (hint > 0 && hint < kCurvePoints && curve[0].x < x && curve[hint - 1].x < x && !(curve[hint].x < x)) {
+    return hint;
+  }
+  return pointAtOrBeyond(curve, x);
+}
+
 inline double readCurveFrom(const TransferCurve& curve, int p, double x) {
   if (p == kCurvePoints) return curve[kCurvePoints - 1].y;
   if (curve[p].x == x || p == 0) return curve[p].y;
@@ -136,10 +147,11 @@ inline double readCurveFrom(const TransferCurve& curve, int p, double x) {
 }  // namespace detail
 
 // Called for every iteration of every segment: kept inline.
-double TzModel::transferAt(const SegmentSite& site, double w) const {
+double TzModel::transferAt(const SegmentSite& site, double w, int& hint) const {
   if (site.inert) return 0.0;
   const TzCurve& upper = curves_[static_cast<std::size_t>(site.upper)];
-  const int p = detail::pointAtOrBeyond(upper.points, w);
+  const int p = detail::pointAtOrBeyond(upper.points, w, hint);
+  hint = p;
   const double t = detail::readCurveFrom(upper.points, p, w);
   if (site.lower == site.upper) return t;
   // Curves of one shape share their movements (ratios of D): the same

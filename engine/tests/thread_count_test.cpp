@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "common/run_settings.h"
@@ -40,6 +41,8 @@ struct SeriesCase {
   fs::path project;
   int code;
 };
+
+void PrintTo(const SeriesCase& c, std::ostream* os) { *os << c.name; }
 
 class ThreadCount : public ::testing::TestWithParam<SeriesCase> {};
 
@@ -119,6 +122,10 @@ struct SettingCase {
   unsigned hardware;
   int threads;
 };
+
+void PrintTo(const SettingCase& c, std::ostream* os) {
+  *os << (c.text != nullptr ? c.text : "(unset)") << " on " << c.hardware << " hardware threads";
+}
 
 class ThreadSetting : public ::testing::TestWithParam<SettingCase> {};
 
