@@ -51,14 +51,16 @@ int diameterCaseCount(const ProjectInput& in) {
 }
 
 void writeCaseHeader(RunContext& ctx, const AnalysisState& st) {
-  const std::string header = record(
+  // Parsed once: a grid writes them for every shaft.
+  static const RecordFormat kHeader(
       "(///5X,'- CASE ANALYZED      : ',I5/5X,'  VARIATION LENGTH   : ',I5/"
-      "5X,'  VARIATION DIAMETER : ',I5)",
-      {st.caseNumber, st.lengthCounter, st.diameterCounter});
+      "5X,'  VARIATION DIAMETER : ',I5)");
+  static const RecordFormat kShaftHeading("(5X,'DRILLED SHAFT INFORMATION'/5X,'-------------------------')");
+  const std::string header = kHeader({st.caseNumber, st.lengthCounter, st.diameterCounter});
   ctx.toReport(header);
   ctx.ch.runtime.write(header);
   ctx.ch.runtime.write(fmt::list({}));
-  ctx.toReport(record("(5X,'DRILLED SHAFT INFORMATION'/5X,'-------------------------')"));
+  ctx.toReport(kShaftHeading());
 }
 
 // A proposed length below the computed rows: the console asks for more soil.

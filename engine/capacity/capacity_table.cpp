@@ -128,24 +128,25 @@ void writeShaftBlock(RunContext& ctx, const AnalysisState& st) {
   const double steel = 0.36 * units::kPiShaft * sh.D * sh.D * (si ? units::kSteelArea : 1.0);
   const double vu = si ? sh.Vu / units::kVolume : sh.Vu;
 
-  const std::string first = record("(/6X,'DIAMETER OF STEM          =',F9.3,2X,A/"
-                                   "6X,'DIAMETER OF BASE          =',F9.3,2X,A)",
-                                   {sh.D * len, lu, sh.Db * len, lu});
+  // Parsed once: a grid writes the block for every shaft.
+  static const RecordFormat kDiameters("(/6X,'DIAMETER OF STEM          =',F9.3,2X,A/"
+                                       "6X,'DIAMETER OF BASE          =',F9.3,2X,A)");
+  static const RecordFormat kGeometry("(6X,'END OF STEM TO BASE       =',F9.3,2X,A/"
+                                      "6X,'ANGLE OF BELL             =',F9.3,2X,A/"
+                                      "6X,'IGNORED TOP PORTION       =',F9.3,2X,A/"
+                                      "6X,'IGNORED BOTTOM PORTION    =',F9.3,2X,A/"
+                                      "6X,'AREA OF ONE PERCENT STEEL =',F9.3,2X,A/"
+                                      "6X,'ELASTIC MODULUS, Ec       =',E10.3,1X,A/"
+                                      "6X,'VOLUME OF UNDERREAM       =',F9.3,2X,A)");
+  static const RecordFormat kLength("(6X,'SHAFT LENGTH              =',F9.3,2X,A)");
+  const std::string first = kDiameters({sh.D * len, lu, sh.Db * len, lu});
   ctx.toReport(first);
   ctx.ch.runtime.write(first);
-  ctx.toReport(record("(6X,'END OF STEM TO BASE       =',F9.3,2X,A/"
-                      "6X,'ANGLE OF BELL             =',F9.3,2X,A/"
-                      "6X,'IGNORED TOP PORTION       =',F9.3,2X,A/"
-                      "6X,'IGNORED BOTTOM PORTION    =',F9.3,2X,A/"
-                      "6X,'AREA OF ONE PERCENT STEEL =',F9.3,2X,A/"
-                      "6X,'ELASTIC MODULUS, Ec       =',E10.3,1X,A/"
-                      "6X,'VOLUME OF UNDERREAM       =',F9.3,2X,A)",
-                      {sh.H * len, lu, in.belangl, "DEG.", in.topleng * len, lu, in.bs * len, lu, steel,
+  ctx.toReport(kGeometry({sh.H * len, lu, in.belangl, "DEG.", in.topleng * len, lu, in.bs * len, lu, steel,
                        si ? "SQ. M" : "SQ.IN.", st.epileInput, si ? "KN/SQ M" : "LB/SQ IN", vu,
                        si ? "CU. M" : "CU.YDS."}));
   if (in.method == 2) {
-    const std::string line =
-        record("(6X,'SHAFT LENGTH              =',F9.3,2X,A)", {st.designDepth * len, lu});
+    const std::string line = kLength({st.designDepth * len, lu});
     ctx.ch.report.write(line);
     ctx.ch.runtime.write(line);
   }

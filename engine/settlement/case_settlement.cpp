@@ -57,7 +57,8 @@ void computeCaseSettlement(RunContext& ctx, AnalysisState& st) {
 }
 
 void computeTzSettlement(RunContext& ctx, AnalysisState& st, const TzInput& input) {
-  ctx.toReport(record("(///5X,'AXIAL LOAD VS SETTLEMENT CURVES'/5X,'-------------------------------')"));
+  static const RecordFormat kHeading("(///5X,'AXIAL LOAD VS SETTLEMENT CURVES'/5X,'-------------------------------')");
+  ctx.toReport(kHeading());
   computeCurveSets(ctx, st, input);
 }
 

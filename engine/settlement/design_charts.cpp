@@ -80,7 +80,8 @@ void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel&
   }
   chart.count = std::min(nsett, ChartShaftLoads::kSettlements);
   st.shaftChart = chart;
-  writeLoadSettlementTable(ctx.ch.report, record("(//8X,'RESULT FOR DEFINED SETTLEMENTS ')"), rows.data(),
+  static const RecordFormat kHeading("(//8X,'RESULT FOR DEFINED SETTLEMENTS ')");
+  writeLoadSettlementTable(ctx.ch.report, kHeading(), rows.data(),
                            static_cast<int>(rows.size()), si);
 }
 
@@ -103,6 +104,7 @@ void writeDesignCharts(RunContext& ctx, const AnalysisState& st) {
   }
 
   OutChannel& report = ctx.ch.report;
+  static const RecordFormat kRow("(8F9.2)");
   const double length = si ? 1.0 / kInchesPerMetre : 1.0 / kInchesPerFoot;
   const double force = si ? 1.0 / kPoundsPerKnChart : 1.0 / kPoundsPerTon;
   report.write(record("(///5X,'DESIGN CHART CURVES',/,5X,'-------------------')"));
@@ -125,7 +127,7 @@ void writeDesignCharts(RunContext& ctx, const AnalysisState& st) {
       for (int l = 0; l < nlen; ++l) {
         std::vector<FmtArg> row{c.length[l] * length};
         for (int d = first; d < last; ++d) row.push_back(c.load(l, d, k) * force);
-        report.write(record("(8F9.2)", row));
+        report.write(kRow(row));
       }
     }
   }
