@@ -564,8 +564,7 @@ class Parser {
 
 class Writer {
  public:
-  Writer(std::string_view fmt, const std::vector<Node>& nodes, const std::vector<FmtArg>& args,
-         std::string& out)
+  Writer(std::string_view fmt, const std::vector<Node>& nodes, std::span<const FmtArg> args, std::string& out)
       : fmt_(fmt), nodes_(nodes), args_(args), out_(out) {}
 
   std::size_t used() const { return next_; }
@@ -663,7 +662,7 @@ class Writer {
 
   std::string_view fmt_;
   const std::vector<Node>& nodes_;
-  const std::vector<FmtArg>& args_;
+  std::span<const FmtArg> args_;
   std::string& out_;
   std::size_t next_ = 0;
 };
@@ -785,7 +784,13 @@ RecordFormat::RecordFormat(std::string_view format) {
 
 RecordFormat::~RecordFormat() = default;
 
-std::string RecordFormat::operator()(const std::vector<FmtArg>& args) const {
+std::string RecordFormat::operator()(const std::vector<FmtArg>& args) const { return format(args); }
+
+std::string RecordFormat::operator()(std::initializer_list<FmtArg> args) const {
+  return format(std::span<const FmtArg>(args.begin(), args.size()));
+}
+
+std::string RecordFormat::format(std::span<const FmtArg> args) const {
   const Parsed& p = *parsed_;
   const std::size_t n = p.nodes.size();
   if (!args.empty() && !p.hasData) failArgs(p.format, "arguments given to a format without data descriptors");
