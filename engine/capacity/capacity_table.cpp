@@ -91,10 +91,12 @@ void writeResampledListing(RunContext& ctx, const AnalysisState& st) {
   const double skipped = (st.shaft.bs + st.shaft.H + ctx.in.topleng) * toReport;
   const double designDepth = st.designDepth * toReport;
   const int last = static_cast<int>(std::floor(rows.back().length + kMetreTolerance));
+  // The row bracketing x: the rows before the one found for a smaller x lie
+  // short of x as well, so the search goes on from there.
+  std::size_t k = 1;
   for (int x = 1; x <= last; ++x) {
     if (!(x > skipped)) continue;
     if (si && x > designDepth + kMetreTolerance) continue;
-    std::size_t k = 1;
     while (k + 1 < rows.size() && rows[k].length < x - kMetreTolerance) ++k;
     CapacityRow r = lerpRow(rows[k - 1], rows[k], x);
     if (k == 1 && r.qs < 1e-5 && rows.size() >= 3) {
