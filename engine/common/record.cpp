@@ -92,7 +92,10 @@ int scientificDigits(double a, int sig, char* digits) {
   const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   const int s = 1075 - field;  // a = m / 2^s, s > 0 below 2^52
   if (s <= 0) return -1000;
-  int k = static_cast<int>(std::floor(std::log10(a)));
+  // floor(log10 a) or one less, from the binary exponent (floor(e log10 2)
+  // is e 78913 / 2^18 rounded down for the exponents met here); the search
+  // below settles the decade either way.
+  int k = ((field - 1023) * 78913) >> 18;
   for (int attempt = 0; attempt < 3; ++attempt) {
     // n = a / 10^(k - sig + 1), rounded to nearest, ties to even.
     const int p = k - sig + 1;
