@@ -28,9 +28,8 @@ constexpr std::array<OutChannel Channels::*, 10> kKept{
     &Channels::curveReport, &Channels::qwListing, &Channels::qwPlot, &Channels::tzPlot, &Channels::lsPlot};
 using KeptText = std::array<std::string, kKept.size()>;
 
-// Jobs a worker may run ahead of the oldest shaft not yet written, per
-// thread: enough to keep the threads busy, few enough to keep the records
-// in memory small.
+// Shafts pending at most, per thread, before the oldest is written: enough
+// to keep the threads busy, few enough to keep the records in memory small.
 constexpr std::size_t kAheadPerThread = 4;
 
 // The rest of one shaft: copies of what it reads, what it writes.
