@@ -47,9 +47,10 @@ void PrintTo(const SeriesCase& c, std::ostream* os) { *os << c.name; }
 class ThreadCount : public ::testing::TestWithParam<SeriesCase> {};
 
 // Projects with series of shafts beyond the first length, where the pool
-// takes part: the two chart projects of the expected outputs, and a grid
+// takes part: the two chart projects of the expected outputs, a grid
 // through a weak rock band whose middle lengths have their tips in the
-// rock (computed on the calling thread between shafts of the pool). The
+// rock (computed on the calling thread between shafts of the pool), and a
+// series of shaft lengths without charts. The
 // single-shaft projects of the expected outputs never start a thread; they
 // run through the same comparison all the same.
 TEST_P(ThreadCount, OneTwoAndEightThreadsWriteTheSameFiles) {
@@ -77,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SeriesCase{"charts_english", kData / "charts_english.kv8d", 0},
                       SeriesCase{"charts_si", kData / "charts_si.kv8d", 0},
                       SeriesCase{"rock_band_charts", kData / "rock_band_charts.kv8d", 0},
+                      SeriesCase{"length_series", kData / "length_series.kv8d", 0},
                       SeriesCase{"chart_diameters_beyond_table", kData / "chart_diameters_beyond_table.kv8d", 0},
                       SeriesCase{"sand_english", kExamples / "sand_english.kv8d", 0},
                       SeriesCase{"belled_sand_lrfd", kExamples / "belled_sand_lrfd.kv8d", 0},
