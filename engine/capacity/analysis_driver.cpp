@@ -1,6 +1,7 @@
 #include "capacity/analysis_driver.h"
 
 #include <cmath>
+#include <optional>
 
 #include "capacity/analysis_state.h"
 #include "capacity/capacity_table.h"
@@ -8,6 +9,8 @@
 #include "capacity/cohesive.h"
 #include "capacity/depth_walk.h"
 #include "capacity/plot_records.h"
+#include "capacity/rock_notes.h"
+#include "capacity/shaft_pipeline.h"
 #include "capacity/si_conversion.h"
 #include "common/result_codes.h"
 #include "common/units.h"
@@ -48,38 +51,65 @@ int diameterCaseCount(const ProjectInput& in) {
 }
 
 void writeCaseHeader(RunContext& ctx, const AnalysisState& st) {
-  const std::string header = record(
+  // Parsed once: a grid writes them for every shaft.
+  static const RecordFormat kHeader(
       "(///5X,'- CASE ANALYZED      : ',I5/5X,'  VARIATION LENGTH   : ',I5/"
-      "5X,'  VARIATION DIAMETER : ',I5)",
-      {st.caseNumber, st.lengthCounter, st.diameterCounter});
+      "5X,'  VARIATION DIAMETER : ',I5)");
+  static const RecordFormat kShaftHeading("(5X,'DRILLED SHAFT INFORMATION'/5X,'-------------------------')");
+  const std::string header = kHeader({st.caseNumber, st.lengthCounter, st.diameterCounter});
   ctx.toReport(header);
   ctx.ch.runtime.write(header);
   ctx.ch.runtime.write(fmt::list({}));
-  ctx.toReport(record("(5X,'DRILLED SHAFT INFORMATION'/5X,'-------------------------')"));
+  ctx.toReport(kShaftHeading());
 }
 
-// Copies the rock-socket messages of the case into the report. They are
-// collected in memory; ROCKMSG.DAT keeps the last case's, written at the end
-// of the run.
-void copyRockMessages(RunContext& ctx) {
-  ctx.ch.rockMsg.close();
-  std::vector<std::string> lines;
-  splitLines(ctx.ch.rockMsg.buffered(), lines);
-  for (const std::string& line : lines) ctx.ch.report.line(fmt::A(line, 80));
+// A proposed length below the computed rows: the console asks for more soil.
+void writeProposedLengthNote(RunContext& ctx, const AnalysisState& st) {
+  if (ctx.in.method != 2 || st.rows.empty()) return;
+  const double depth = ctx.si() ? st.designDepth / units::kLength : st.designDepth;
+  if (depth > st.rows.back().length) {
+    ctx.ch.console.write(
+        "\n\n NOTE: Please add at least 2-diameter depth to the \n"
+        "       soil profile for program to compute the tip\n"
+        "       resistance at the proposed shaft length.\n");
+  }
 }
 
-void runCase(RunContext& ctx, AnalysisState& st) {
+// The rock-socket messages of the case are collected in memory and copied
+// into the report; ROCKMSG.DAT keeps the last case's, written at the end of
+// the run. Shafts beyond the first length with a tip in soil may finish on
+// the pipeline's threads; their records still reach the files in the order
+// of the cases.
+void runCase(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
   ProjectInput& in = ctx.in;
   ++st.caseNumber;
+  pipeline.beginCase();
   writeCaseHeader(ctx, st);
   ctx.ch.rockMsg.openBuffered("ROCKMSG.DAT");
   ctx.ch.rockMsg.write(fmt::list({}));
   writeShaftBlock(ctx, st);
   walkDepth(ctx, st);
-  buildCapacityTable(ctx, st);
-  copyRockMessages(ctx);
+  const bool listing = buildCapacityTable(ctx, st);
+  ctx.ch.rockMsg.close();
 
-  if (!st.found && in.method == 1) {
+  const bool needAnotherLayer = !st.found && in.method == 1;
+  const double startDepth = in.method == 2 ? in.loadOrLength : 0.0;
+  std::optional<int> plotCases;  // the case count of the plot records, when they are due
+  if (in.ipent > 0 || st.designDepth >= startDepth - 1e-9) {
+    plotCases = in.ipent > 0 ? static_cast<int>((st.designDepth - in.pdmin) / in.pdincr + 0.001) + 1
+                             : diameterCaseCount(in);
+  }
+  if (!needAnotherLayer && pipeline.takes()) {
+    pipeline.submit(listing, plotCases);
+    writeProposedLengthNote(ctx, st);
+    return;
+  }
+
+  pipeline.settle();
+  if (ctx.result > 0) return;
+  if (listing) writeResampledListing(ctx, st);
+  copyRockMessages(ctx.ch.report, ctx.ch.rockMsg.buffered());
+  if (needAnotherLayer) {
     const char* const msg = "\n   *********** NEED ANOTHER SOIL LAYER ************\n";
     ctx.toReport(msg);
     ctx.ch.runtime.write(msg);
@@ -90,22 +120,8 @@ void runCase(RunContext& ctx, AnalysisState& st) {
   computeCaseSettlement(ctx, st);
   st.rock.weak = WeakRockScratch{};  // the socket scratch values of the case
   if (ctx.result > 0) return;
-
-  const double startDepth = in.method == 2 ? in.loadOrLength : 0.0;
-  if (in.ipent > 0 || st.designDepth >= startDepth - 1e-9) {
-    int cases = diameterCaseCount(in);
-    if (in.ipent > 0) cases = static_cast<int>((st.designDepth - in.pdmin) / in.pdincr + 0.001) + 1;
-    writeCasePlotRecords(ctx, st, cases);
-  }
-  if (in.method == 2 && !st.rows.empty()) {
-    const double depth = ctx.si() ? st.designDepth / units::kLength : st.designDepth;
-    if (depth > st.rows.back().length) {
-      ctx.ch.console.write(
-          "\n\n NOTE: Please add at least 2-diameter depth to the \n"
-          "       soil profile for program to compute the tip\n"
-          "       resistance at the proposed shaft length.\n");
-    }
-  }
+  if (plotCases) writeCasePlotRecords(ctx, st, *plotCases);
+  writeProposedLengthNote(ctx, st);
 }
 
 // Clay shale at the bottom of the profile without a strong rock socket.
@@ -120,6 +136,48 @@ void writeSoftRockNotice(RunContext& ctx, const AnalysisState& st) {
       "'CARRIED ENTIRELY IN SIDE RESISTANCE.  IF THE SETTLEMENT IS',/,"
       "'GREATER THAN 0.4 IN. (10 MM), THE LOAD IS CARRIED ENTIRELY',/,"
       "'IN END BEARING.')"));
+}
+
+// The case loop: diameters form the inner series, lengths the outer one.
+void runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
+  ProjectInput& in = ctx.in;
+  double D = in.dstart;
+  const double diameterStep = in.ichart > 0 ? in.diamincr : kDiameterStep;
+  for (;;) {
+    if ((in.ipent > 0 && st.lengthCounter > kMaxLengthCases) ||
+        (in.ichart > 0 && st.diameterCounter > kMaxDiameterCases)) {
+      // The tables of a series hold 100 lengths and 20 diameters.
+      ctx.ch.runtime.write(record("(/1X,'NOTE: THE SERIES STOPS AT ',I3,' SHAFT LENGTHS AND ',I2,' DIAMETERS,',"
+                                  "/7X,'THE SIZE OF THE TABLES; INCREASE THE LENGTH OR DIAMETER INCREMENT',"
+                                  "/7X,'TO COVER THE WHOLE RANGE.')",
+                                  {std::min(st.lengthCounter, kMaxLengthCases),
+                                   std::min(st.diameterCounter, kMaxDiameterCases)}));
+      break;
+    }
+    setShaftGeometry(in, D, st.shaft);
+    runCase(ctx, st, pipeline);
+    if (ctx.result > 0) break;
+
+    if (D < in.dialim) {
+      D += diameterStep;
+      st.socketScale = D / in.dstart;
+      if (D < in.dialim + kSeriesTolerance) {
+        ++st.diameterCounter;
+        continue;
+      }
+    }
+    if (in.ipent > 0 || in.ichart > 0) {
+      st.diameterCounter = 1;
+      D = in.dstart;
+      st.socketScale = 1.0;
+      st.designDepth -= in.pdincr;
+      if (st.designDepth > in.pdmin - kSeriesTolerance) {
+        ++st.lengthCounter;
+        continue;
+      }
+    }
+    break;
+  }
 }
 
 }  // namespace
@@ -158,47 +216,21 @@ void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) 
 
   st.fsb = in.fsb;
   st.designDepth = in.method == 2 ? in.loadOrLength : 0.0;
-  double D = in.dstart;
-  const double diameterStep = in.ichart > 0 ? in.diamincr : kDiameterStep;
-  for (;;) {
-    if ((in.ipent > 0 && st.lengthCounter > kMaxLengthCases) ||
-        (in.ichart > 0 && st.diameterCounter > kMaxDiameterCases)) {
-      // The tables of a series hold 100 lengths and 20 diameters.
-      ctx.ch.runtime.write(record("(/1X,'NOTE: THE SERIES STOPS AT ',I3,' SHAFT LENGTHS AND ',I2,' DIAMETERS,',"
-                                  "/7X,'THE SIZE OF THE TABLES; INCREASE THE LENGTH OR DIAMETER INCREMENT',"
-                                  "/7X,'TO COVER THE WHOLE RANGE.')",
-                                  {std::min(st.lengthCounter, kMaxLengthCases),
-                                   std::min(st.diameterCounter, kMaxDiameterCases)}));
-      break;
-    }
-    setShaftGeometry(in, D, st.shaft);
-    runCase(ctx, st);
-    if (ctx.result > 0) break;
-
-    if (D < in.dialim) {
-      D += diameterStep;
-      st.socketScale = D / in.dstart;
-      if (D < in.dialim + kSeriesTolerance) {
-        ++st.diameterCounter;
-        continue;
-      }
-    }
-    if (in.ipent > 0 || in.ichart > 0) {
-      st.diameterCounter = 1;
-      D = in.dstart;
-      st.socketScale = 1.0;
-      st.designDepth -= in.pdincr;
-      if (st.designDepth > in.pdmin - kSeriesTolerance) {
-        ++st.lengthCounter;
-        continue;
-      }
-    }
-    break;
+  ShaftPipeline pipeline(ctx, st);
+  try {
+    runCases(ctx, st, pipeline);
+    pipeline.settle();
+  } catch (...) {
+    // What the serial run wrote before the fault is written first; a shaft
+    // before it that ended the run means the serial run never got there.
+    pipeline.settle();
+    if (ctx.result == 0) throw;
   }
   if (st.lastTzCall) writeTzDataListing(ctx.ch.tzData, *st.lastTzCall);
   if (ctx.result > 0) return;
   writeSoftRockNotice(ctx, st);
   if (in.ichart > 0) writeDesignCharts(ctx, st);
 }
+
 
 }  // namespace korvan

@@ -76,18 +76,36 @@ struct TipLayerState {
   double length = 0.0;    // LENGTH - H - BS, ft
 };
 
+// The loads of one shaft of the design-chart grid at the chart settlements
+// (pounds), with its length and stem diameter (inches); l and d count from 0.
+struct ChartShaftLoads {
+  static constexpr int kSettlements = 10;
+  int l = 0, d = 0;
+  double length = 0.0, diameter = 0.0;
+  int count = 0;  // settlements; the length is recorded only when there is one
+  std::array<double, kSettlements> load{};
+};
+
 // Loads of the design-chart grid: per shaft length l (< 100), diameter d
 // (< 20) and settlement k (< 10), in pounds; lengths and diameters in inches.
+// The table of loads is allocated by the first shaft stored: a run without
+// design charts, and the scratch state of a shaft computed apart, never
+// need it.
 struct DesignChartStore {
-  static constexpr int kSettlements = 10;
-  std::vector<double> loads = std::vector<double>(kMaxLengthCases * kMaxDiameterCases * kSettlements, 0.0);
+  static constexpr int kSettlements = ChartShaftLoads::kSettlements;
+  std::vector<double> loads;
   std::array<double, kMaxLengthCases> length{};
   std::array<double, kMaxDiameterCases> diameter{};
-  double& load(int l, int d, int k) {
-    return loads[static_cast<std::size_t>((l * kMaxDiameterCases + d) * kSettlements + k)];
-  }
   double load(int l, int d, int k) const {
-    return loads[static_cast<std::size_t>((l * kMaxDiameterCases + d) * kSettlements + k)];
+    return loads.empty() ? 0.0 : loads[static_cast<std::size_t>((l * kMaxDiameterCases + d) * kSettlements + k)];
+  }
+  void store(const ChartShaftLoads& s) {
+    if (loads.empty()) loads.assign(kMaxLengthCases * kMaxDiameterCases * kSettlements, 0.0);
+    diameter[static_cast<std::size_t>(s.d)] = s.diameter;
+    if (s.count > 0) length[static_cast<std::size_t>(s.l)] = s.length;
+    for (int k = 0; k < s.count; ++k) {
+      loads[static_cast<std::size_t>((s.l * kMaxDiameterCases + s.d) * kSettlements + k)] = s.load[k];
+    }
   }
 };
 
@@ -115,6 +133,8 @@ struct AnalysisState {
   // plot-data file.
   std::array<SettlementCurve, 3> settlement{};
   DesignChartStore charts;
+  // The chart loads of the shaft computed last, until the case stores them.
+  std::optional<ChartShaftLoads> shaftChart;
   // The last load-settlement computation, for the TZDATA.DAT listing.
   std::optional<TzDataCall> lastTzCall;
   double epileInput = 0.0;    // Ec as entered, for printing

@@ -79,6 +79,8 @@ CapacityRow lerpRow(const CapacityRow& a, const CapacityRow& b, double x) {
                      lerp(a.col6, b.col6), lerp(a.col7, b.col7), lerp(a.last, b.last)};
 }
 
+}  // namespace
+
 // Rows at every whole foot (metre) up to the last computed length.
 void writeResampledListing(RunContext& ctx, const AnalysisState& st) {
   const std::vector<CapacityRow>& rows = st.rows;
@@ -89,10 +91,12 @@ void writeResampledListing(RunContext& ctx, const AnalysisState& st) {
   const double skipped = (st.shaft.bs + st.shaft.H + ctx.in.topleng) * toReport;
   const double designDepth = st.designDepth * toReport;
   const int last = static_cast<int>(std::floor(rows.back().length + kMetreTolerance));
+  // The row bracketing x: the rows before the one found for a smaller x lie
+  // short of x as well, so the search goes on from there.
+  std::size_t k = 1;
   for (int x = 1; x <= last; ++x) {
     if (!(x > skipped)) continue;
     if (si && x > designDepth + kMetreTolerance) continue;
-    std::size_t k = 1;
     while (k + 1 < rows.size() && rows[k].length < x - kMetreTolerance) ++k;
     CapacityRow r = lerpRow(rows[k - 1], rows[k], x);
     if (k == 1 && r.qs < 1e-5 && rows.size() >= 3) {
@@ -117,8 +121,6 @@ void writeResampledListing(RunContext& ctx, const AnalysisState& st) {
   }
 }
 
-}  // namespace
-
 void writeShaftBlock(RunContext& ctx, const AnalysisState& st) {
   const ProjectInput& in = ctx.in;
   const ShaftGeometry& sh = st.shaft;
@@ -128,24 +130,25 @@ void writeShaftBlock(RunContext& ctx, const AnalysisState& st) {
   const double steel = 0.36 * units::kPiShaft * sh.D * sh.D * (si ? units::kSteelArea : 1.0);
   const double vu = si ? sh.Vu / units::kVolume : sh.Vu;
 
-  const std::string first = record("(/6X,'DIAMETER OF STEM          =',F9.3,2X,A/"
-                                   "6X,'DIAMETER OF BASE          =',F9.3,2X,A)",
-                                   {sh.D * len, lu, sh.Db * len, lu});
+  // Parsed once: a grid writes the block for every shaft.
+  static const RecordFormat kDiameters("(/6X,'DIAMETER OF STEM          =',F9.3,2X,A/"
+                                       "6X,'DIAMETER OF BASE          =',F9.3,2X,A)");
+  static const RecordFormat kGeometry("(6X,'END OF STEM TO BASE       =',F9.3,2X,A/"
+                                      "6X,'ANGLE OF BELL             =',F9.3,2X,A/"
+                                      "6X,'IGNORED TOP PORTION       =',F9.3,2X,A/"
+                                      "6X,'IGNORED BOTTOM PORTION    =',F9.3,2X,A/"
+                                      "6X,'AREA OF ONE PERCENT STEEL =',F9.3,2X,A/"
+                                      "6X,'ELASTIC MODULUS, Ec       =',E10.3,1X,A/"
+                                      "6X,'VOLUME OF UNDERREAM       =',F9.3,2X,A)");
+  static const RecordFormat kLength("(6X,'SHAFT LENGTH              =',F9.3,2X,A)");
+  const std::string first = kDiameters({sh.D * len, lu, sh.Db * len, lu});
   ctx.toReport(first);
   ctx.ch.runtime.write(first);
-  ctx.toReport(record("(6X,'END OF STEM TO BASE       =',F9.3,2X,A/"
-                      "6X,'ANGLE OF BELL             =',F9.3,2X,A/"
-                      "6X,'IGNORED TOP PORTION       =',F9.3,2X,A/"
-                      "6X,'IGNORED BOTTOM PORTION    =',F9.3,2X,A/"
-                      "6X,'AREA OF ONE PERCENT STEEL =',F9.3,2X,A/"
-                      "6X,'ELASTIC MODULUS, Ec       =',E10.3,1X,A/"
-                      "6X,'VOLUME OF UNDERREAM       =',F9.3,2X,A)",
-                      {sh.H * len, lu, in.belangl, "DEG.", in.topleng * len, lu, in.bs * len, lu, steel,
+  ctx.toReport(kGeometry({sh.H * len, lu, in.belangl, "DEG.", in.topleng * len, lu, in.bs * len, lu, steel,
                        si ? "SQ. M" : "SQ.IN.", st.epileInput, si ? "KN/SQ M" : "LB/SQ IN", vu,
                        si ? "CU. M" : "CU.YDS."}));
   if (in.method == 2) {
-    const std::string line =
-        record("(6X,'SHAFT LENGTH              =',F9.3,2X,A)", {st.designDepth * len, lu});
+    const std::string line = kLength({st.designDepth * len, lu});
     ctx.ch.report.write(line);
     ctx.ch.runtime.write(line);
   }
@@ -155,7 +158,7 @@ void writeShaftBlock(RunContext& ctx, const AnalysisState& st) {
   ctx.toReport(std::string("\n") + h.names + "\n" + h.units + "\n");
 }
 
-void buildCapacityTable(RunContext& ctx, AnalysisState& st) {
+bool buildCapacityTable(RunContext& ctx, AnalysisState& st) {
   ProjectInput& in = ctx.in;
   const ShaftGeometry& sh = st.shaft;
   DepthProfile& pr = st.profile;
@@ -284,7 +287,6 @@ void buildCapacityTable(RunContext& ctx, AnalysisState& st) {
     }
   }
 
-  if (in.method == 2 || !stopped) writeResampledListing(ctx, st);
 
   // The layer at the tip of the last row ends there for the load-settlement
   // routines; the layers above keep the depths of the walk. A tip right on
@@ -299,6 +301,7 @@ void buildCapacityTable(RunContext& ctx, AnalysisState& st) {
     sum.lengthBottom = st.tipLayer.length;
     sum.fBottom = pr.f[st.rowTips.back()];
   }
+  return in.method == 2 || !stopped;
 }
 
 }  // namespace korvan

@@ -11,7 +11,12 @@ namespace korvan {
 // Shaft information block, the design-depth line, legend and headings.
 void writeShaftBlock(RunContext& ctx, const AnalysisState& st);
 
-// Forms the rows from the case's depth profile and writes them.
-void buildCapacityTable(RunContext& ctx, AnalysisState& st);
+// Forms the rows from the case's depth profile and writes those of a design
+// load. Returns whether the resampled listing follows in the report.
+bool buildCapacityTable(RunContext& ctx, AnalysisState& st);
+
+// The rows at every whole foot (metre) up to the last computed length, from
+// st.rows, the shaft's ignored lengths and the design depth.
+void writeResampledListing(RunContext& ctx, const AnalysisState& st);
 
 }  // namespace korvan

@@ -1,6 +1,7 @@
 #include "capacity/rock_notes.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/units.h"
 
@@ -52,6 +53,12 @@ double rockRqd(RunContext& ctx, AnalysisState& st, int layer, double rqd) {
   writeRockNote(ctx, st, layer, kNoteRqdOutOfRange, "THE RQD LIES OUTSIDE 0 TO 100 PERCENT;",
                 "THE NEARER OF THE TWO BOUNDS IS USED.");
   return std::clamp(rqd, 0.0, 100.0);
+}
+
+void copyRockMessages(OutChannel& report, const std::string& text) {
+  std::vector<std::string> lines;
+  splitLines(text, lines);
+  for (const std::string& line : lines) report.line(fmt::A(line, 80));
 }
 
 }  // namespace korvan

@@ -3,6 +3,7 @@
 // (once per layer and run).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "capacity/analysis_state.h"
@@ -21,6 +22,10 @@ double rockSocketDiameter(RunContext& ctx, AnalysisState& st, int layer, double 
 
 // A compressive strength or modulus below 0 counts as not given (0).
 double rockNonNegative(RunContext& ctx, AnalysisState& st, int layer, double value);
+
+// The rock-socket messages of a case (the text of ROCKMSG.DAT) copied into
+// the report, each line cut or padded to 80 columns.
+void copyRockMessages(OutChannel& report, const std::string& text);
 
 // RQD held to 0 .. 100 percent.
 double rockRqd(RunContext& ctx, AnalysisState& st, int layer, double rqd);

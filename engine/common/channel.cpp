@@ -63,6 +63,10 @@ bool OutChannel::close() {
 }
 
 void OutChannel::write(std::string_view text) {
+  if (divert_ != nullptr) {
+    if (isOpen()) divert_->append(text);
+    return;
+  }
   if (buffering_) {
     buffer_.append(text);
     return;
@@ -72,6 +76,13 @@ void OutChannel::write(std::string_view text) {
 }
 
 void OutChannel::line(std::string_view text) {
+  if (divert_ != nullptr) {
+    if (isOpen()) {
+      divert_->append(text);
+      divert_->push_back('\n');
+    }
+    return;
+  }
   if (buffering_) {
     buffer_.append(text);
     buffer_.push_back('\n');

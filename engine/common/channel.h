@@ -31,8 +31,16 @@ class OutChannel {
   void openBuffered(const std::string& path);
   // The text collected since the last openBuffered.
   const std::string& buffered() const { return buffer_; }
+  // The same text, moved out of the channel.
+  std::string takeBuffered() { return std::move(buffer_); }
   // Writes the collected text to the file; false when that fails.
   bool saveBuffer();
+
+  // Until endDivert(), what is written goes to `sink` instead (and is
+  // dropped as before when the channel is not open): a shaft computed ahead
+  // of the ones before it keeps its records until they are written.
+  void divertTo(std::string* sink) { divert_ = sink; }
+  void endDivert() { divert_ = nullptr; }
 
   // Writes text as it is (records from record() already end in '\n').
   void write(std::string_view text);
@@ -44,6 +52,7 @@ class OutChannel {
   bool buffering_ = false;
   std::string buffer_;
   std::string path_;
+  std::string* divert_ = nullptr;
   bool failed_ = false;
 };
 

@@ -92,7 +92,10 @@ int scientificDigits(double a, int sig, char* digits) {
   const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   const int s = 1075 - field;  // a = m / 2^s, s > 0 below 2^52
   if (s <= 0) return -1000;
-  int k = static_cast<int>(std::floor(std::log10(a)));
+  // floor(log10 a) or one less, from the binary exponent (floor(e log10 2)
+  // is e 78913 / 2^18 rounded down for the exponents met here); the search
+  // below settles the decade either way.
+  int k = ((field - 1023) * 78913) >> 18;
   for (int attempt = 0; attempt < 3; ++attempt) {
     // n = a / 10^(k - sig + 1), rounded to nearest, ties to even.
     const int p = k - sig + 1;
@@ -564,8 +567,7 @@ class Parser {
 
 class Writer {
  public:
-  Writer(std::string_view fmt, const std::vector<Node>& nodes, const std::vector<FmtArg>& args,
-         std::string& out)
+  Writer(std::string_view fmt, const std::vector<Node>& nodes, std::span<const FmtArg> args, std::string& out)
       : fmt_(fmt), nodes_(nodes), args_(args), out_(out) {}
 
   std::size_t used() const { return next_; }
@@ -663,7 +665,7 @@ class Writer {
 
   std::string_view fmt_;
   const std::vector<Node>& nodes_;
-  const std::vector<FmtArg>& args_;
+  std::span<const FmtArg> args_;
   std::string& out_;
   std::size_t next_ = 0;
 };
@@ -785,7 +787,13 @@ RecordFormat::RecordFormat(std::string_view format) {
 
 RecordFormat::~RecordFormat() = default;
 
-std::string RecordFormat::operator()(const std::vector<FmtArg>& args) const {
+std::string RecordFormat::operator()(const std::vector<FmtArg>& args) const { return format(args); }
+
+std::string RecordFormat::operator()(std::initializer_list<FmtArg> args) const {
+  return format(std::span<const FmtArg>(args.begin(), args.size()));
+}
+
+std::string RecordFormat::format(std::span<const FmtArg> args) const {
   const Parsed& p = *parsed_;
   const std::size_t n = p.nodes.size();
   if (!args.empty() && !p.hasData) failArgs(p.format, "arguments given to a format without data descriptors");

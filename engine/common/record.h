@@ -29,6 +29,7 @@
 #include <vector>
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 namespace korvan {
 
@@ -81,9 +82,13 @@ class RecordFormat {
 
   // The record of these values, as record() writes it.
   std::string operator()(const std::vector<FmtArg>& args = {}) const;
+  // The same for a braced list of values, without a vector to hold them:
+  // table rows are written many times.
+  std::string operator()(std::initializer_list<FmtArg> args) const;
 
  private:
   struct Parsed;
+  std::string format(std::span<const FmtArg> args) const;
   std::unique_ptr<const Parsed> parsed_;
 };
 

@@ -8,6 +8,7 @@
 #include "channel.h"
 #include "project_input.h"
 #include "record.h"
+#include "run_settings.h"
 
 namespace korvan {
 
@@ -48,6 +49,7 @@ struct RunContext {
   RunFiles files;
   Channels ch;
   ProjectInput in;
+  RunSettings settings;
   int result = 0;  // run result; a positive value ends the run
 
   bool si() const { return in.si(); }

@@ -91,10 +91,11 @@ std::tm localNow() {
 
 }  // namespace
 
-int runEngine(int request, std::optional<std::tm> when) {
+int runEngine(int request, std::optional<std::tm> when, std::optional<RunSettings> settings) {
   if (request != kRunRequest) return kResultBadRequest;
 
   RunContext ctx;
+  ctx.settings = settings ? *settings : runSettingsFromEnvironment();
   RunFiles& files = ctx.files;
   if (readNames(files) != Names::Ok) return kResultNamesFile;
 

@@ -6,11 +6,16 @@
 #include <ctime>
 #include <optional>
 
+#include "common/run_settings.h"
+
 namespace korvan {
 
 // Request code 5 runs the analysis of the project named in names.dat in
 // the current directory; any other code returns 1 and touches nothing.
 // `when` fixes the date and time printed (tests); by default the clock.
-int runEngine(int request, std::optional<std::tm> when = std::nullopt);
+// `settings` fixes the thread count (tests, benchmarks); by default it comes
+// from the environment, read once here.
+int runEngine(int request, std::optional<std::tm> when = std::nullopt,
+              std::optional<RunSettings> settings = std::nullopt);
 
 }  // namespace korvan

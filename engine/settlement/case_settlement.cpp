@@ -6,6 +6,7 @@
 #include "settlement/load_settlement.h"
 #include "settlement/rock_tip_report.h"
 #include "settlement/strong_rock_settlement.h"
+#include "settlement/tz_input.h"
 #include "settlement/weak_rock_socket.h"
 
 namespace korvan {
@@ -48,12 +49,21 @@ void computeCaseSettlement(RunContext& ctx, AnalysisState& st) {
     }
     writeCurveListingHeadings(ctx, kCurvesPerLayer * static_cast<int>(st.layerSummary.size()));
   }
-  ctx.toReport(record("(///5X,'AXIAL LOAD VS SETTLEMENT CURVES'/5X,'-------------------------------')"));
-  for (int set = kTrendSet; set <= kLowerSet; ++set) {
-    st.curveSet = set;
-    computeLoadSettlement(ctx, st, set);
-    if (ctx.result > 0) return;
+  computeTzSettlement(ctx, st, tzInputForCase(ctx, st));
+  if (st.shaftChart) {
+    st.charts.store(*st.shaftChart);
+    st.shaftChart.reset();
   }
+}
+
+void computeTzSettlement(RunContext& ctx, AnalysisState& st, const TzInput& input) {
+  static const RecordFormat kHeading("(///5X,'AXIAL LOAD VS SETTLEMENT CURVES'/5X,'-------------------------------')");
+  ctx.toReport(kHeading());
+  computeCurveSets(ctx, st, input);
+}
+
+bool tzTip(const AnalysisState& st) {
+  return !st.rows.empty() && !(st.tipLayer.type >= kStrongRock && st.tipLayer.type <= kStrongRockSideBase);
 }
 
 }  // namespace korvan

@@ -4,11 +4,21 @@
 
 #include "capacity/analysis_state.h"
 #include "common/run_context.h"
+#include "settlement/tz_model.h"
 
 namespace korvan {
 
 // Computes the case's curves and keeps their points for the plot-data
 // file; a positive ctx.result ends the run.
 void computeCaseSettlement(RunContext& ctx, AnalysisState& st);
+
+// Whether the case's load-settlement is the t-z analysis: it has capacity
+// rows and its tip is not in rock.
+bool tzTip(const AnalysisState& st);
+
+// The t-z part of a case after the additional curves and listing headings
+// of the first case: the heading and the three curve sets of the shaft
+// described by `input`; the chart loads stay in st.shaftChart.
+void computeTzSettlement(RunContext& ctx, AnalysisState& st, const TzInput& input);
 
 }  // namespace korvan

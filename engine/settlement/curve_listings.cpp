@@ -17,15 +17,22 @@ bool firstShaft(const AnalysisState& st) { return st.lengthCounter == 1 && st.di
 
 }  // namespace
 
-std::string curveSetHeading(int curveSet) { return record(kSetHeadings[curveSet - 1]); }
+std::string curveSetHeading(int curveSet) {
+  static const RecordFormat kHeadings[3] = {RecordFormat(kSetHeadings[0]), RecordFormat(kSetHeadings[1]),
+                                            RecordFormat(kSetHeadings[2])};
+  return kHeadings[curveSet - 1]();
+}
 
 void writeLoadSettlementTable(OutChannel& out, const std::string& heading, const SettlementPoint* rows,
                               int count, bool si) {
+  // Parsed once: every shaft of a grid writes four of these tables.
+  static const RecordFormat kColumns("(/,8X,'TOP  LOAD     TOP MOVEMENT       TIP LOAD  ',4X,'TIP  MOVEMENT')");
+  static const RecordFormat kUnits("(11X,A3,13X,A3,14X,A3,12X,A3)");
+  static const RecordFormat kRow("(E17.4,3E16.4)");
   const UnitLabels labels = unitLabels(si);
   out.write(heading);
-  out.write(record("(/,8X,'TOP  LOAD     TOP MOVEMENT       TIP LOAD  ',4X,'TIP  MOVEMENT')"));
-  out.write(record("(11X,A3,13X,A3,14X,A3,12X,A3)", {labels.force, labels.movement, labels.force, labels.movement}));
-  static const RecordFormat kRow("(E17.4,3E16.4)");
+  out.write(kColumns());
+  out.write(kUnits({labels.force, labels.movement, labels.force, labels.movement}));
   for (int k = 0; k < count; ++k) {
     const SettlementPoint& p = rows[k];
     out.write(kRow({p.topLoad, p.topMovement, p.tipLoad, p.tipMovement}));

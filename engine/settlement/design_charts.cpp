@@ -47,7 +47,11 @@ void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel&
   const int l = st.lengthCounter - 1;
   const int d = st.diameterCounter - 1;
   if (l >= kMaxLengthCases || d >= kMaxDiameterCases) return;
-  st.charts.diameter[d] = m.D;
+  ChartShaftLoads chart;
+  chart.l = l;
+  chart.d = d;
+  chart.diameter = m.D;
+  chart.length = m.L;
   const int nsett = static_cast<int>(in.pdsett.size());
   const double baseArea = m.Db > m.D ? 0.7854 * m.Db * m.Db : 0.7854 * m.D * m.D;
 
@@ -67,15 +71,17 @@ void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel&
   for (int k = 0; k < nsett; ++k) {
     if (k == 0) {
       ctx.ch.chart.write(fmt::list({nsett, model.segments(), m.D, m.L, st.diameterCounter, st.lengthCounter}));
-      st.charts.length[l] = m.L;
     }
     const TransferResult& r = results[static_cast<std::size_t>(k)];
     ctx.ch.chart.write(fmt::list({st.diameterCounter, m.D, wts[k], baseArea}));
     ctx.ch.chart.write(kTopSegment({r.topMiddleDepth, r.topMeanLoad, r.topMiddleMovement}));
-    st.charts.load(l, d, k) = r.topMeanLoad;
+    if (k < ChartShaftLoads::kSettlements) chart.load[static_cast<std::size_t>(k)] = r.topMeanLoad;
     rows.push_back(reportedPoint(r, si));
   }
-  writeLoadSettlementTable(ctx.ch.report, record("(//8X,'RESULT FOR DEFINED SETTLEMENTS ')"), rows.data(),
+  chart.count = std::min(nsett, ChartShaftLoads::kSettlements);
+  st.shaftChart = chart;
+  static const RecordFormat kHeading("(//8X,'RESULT FOR DEFINED SETTLEMENTS ')");
+  writeLoadSettlementTable(ctx.ch.report, kHeading(), rows.data(),
                            static_cast<int>(rows.size()), si);
 }
 
@@ -98,6 +104,7 @@ void writeDesignCharts(RunContext& ctx, const AnalysisState& st) {
   }
 
   OutChannel& report = ctx.ch.report;
+  static const RecordFormat kRow("(8F9.2)");
   const double length = si ? 1.0 / kInchesPerMetre : 1.0 / kInchesPerFoot;
   const double force = si ? 1.0 / kPoundsPerKnChart : 1.0 / kPoundsPerTon;
   report.write(record("(///5X,'DESIGN CHART CURVES',/,5X,'-------------------')"));
@@ -120,7 +127,7 @@ void writeDesignCharts(RunContext& ctx, const AnalysisState& st) {
       for (int l = 0; l < nlen; ++l) {
         std::vector<FmtArg> row{c.length[l] * length};
         for (int d = first; d < last; ++d) row.push_back(c.load(l, d, k) * force);
-        report.write(record("(8F9.2)", row));
+        report.write(kRow(row));
       }
     }
   }

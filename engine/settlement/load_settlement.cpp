@@ -6,7 +6,6 @@
 #include "settlement/curve_listings.h"
 #include "settlement/design_charts.h"
 #include "settlement/load_transfer.h"
-#include "settlement/tz_input.h"
 
 namespace korvan {
 
@@ -27,9 +26,8 @@ void reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentError& 
   ctx.result = e.code;
 }
 
-void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
+void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet, const TzInput& input) {
   const bool si = ctx.si();
-  const TzInput input = tzInputForCase(ctx, st);
   st.lastTzCall = TzDataCall{input, curveSet, st.lengthCounter == 1, si};
   writeListingEntry(ctx, st, curveSet, input.D);
 
@@ -76,6 +74,18 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet) {
   writeLoadSettlementTable(ctx.ch.report, curveSetHeading(curveSet), curve.data(), kTipMovements, si);
   // The loads at the design-chart settlements follow the trend table.
   if (curveSet == kTrendSet && ctx.in.ichart != 0) runDefinedSettlementPass(ctx, st, model);
+}
+
+}  // namespace korvan
+
+namespace korvan {
+
+void computeCurveSets(RunContext& ctx, AnalysisState& st, const TzInput& input) {
+  for (int set = kTrendSet; set <= kLowerSet; ++set) {
+    st.curveSet = set;
+    computeLoadSettlement(ctx, st, set, input);
+    if (ctx.result > 0) break;
+  }
 }
 
 }  // namespace korvan

@@ -9,9 +9,14 @@
 
 namespace korvan {
 
-// curveSet 1 trend, 2 upper bound, 3 lower bound. Sets ctx.result to 2 or 4
-// when a depth lies beyond the strength curve.
-void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet);
+// curveSet 1 trend, 2 upper bound, 3 lower bound, for the shaft described by
+// `input`. Sets ctx.result to 2 or 4 when a depth lies beyond the strength
+// curve.
+void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet, const TzInput& input);
+
+// The trend, upper-bound and lower-bound sets in turn, until one fails;
+// with design charts the shaft's chart loads are left in st.shaftChart.
+void computeCurveSets(RunContext& ctx, AnalysisState& st, const TzInput& input);
 
 // The warning of a depth beyond the strength curve; sets ctx.result.
 void reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentError& error);

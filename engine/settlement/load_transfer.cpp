@@ -20,6 +20,7 @@ void carryUp(const TzModel& model, const double* wt, const double* qt, int lanes
   const int nseg = model.segments();
   double qb[kLanes], wb[kLanes], wm[kLanes], transfer[kLanes], increment[kLanes], topLoad[kLanes], middle[kLanes];
   int iterations[kLanes];
+  int hint[kLanes] = {};  // the curve point each pass read last
   bool active[kLanes], converged[kLanes];
   for (int l = 0; l < lanes; ++l) {
     results[l] = TransferResult{};
@@ -48,24 +49,41 @@ void carryUp(const TzModel& model, const double* wt, const double* qt, int lanes
     }
     // Iterate on the movement of the segment's middle: the lower half
     // shortens under its mean load.
-    while (remaining > 0) {
-      for (int l = 0; l < lanes; ++l) {
-        if (!active[l]) continue;
-        transfer[l] = model.transferAt(site, wm[l]);
-        increment[l] = perimeterLength * transfer[l];
-        topLoad[l] = qb[l] + increment[l];
-        middle[l] = wb[l] + (h / 4.0) * (qb[l] + (qb[l] + topLoad[l]) / 2.0) / ea;
-        if (std::abs(middle[l] - wm[l]) <= kTolerance) {
-          converged[l] = true;
-          active[l] = false;
-          --remaining;
-        } else if (++iterations[l] >= maxIterations) {
-          active[l] = false;
-          --remaining;
-        } else {
-          wm[l] = middle[l];
+    auto iterate = [&]<SegmentRead R>(const SegmentCurves& curves) {
+      while (remaining > 0) {
+        for (int l = 0; l < lanes; ++l) {
+          if (!active[l]) continue;
+          transfer[l] = transferAt<R>(curves, wm[l], hint[l]);
+          increment[l] = perimeterLength * transfer[l];
+          topLoad[l] = qb[l] + increment[l];
+          middle[l] = wb[l] + (h / 4.0) * (qb[l] + (qb[l] + topLoad[l]) / 2.0) / ea;
+          if (std::abs(middle[l] - wm[l]) <= kTolerance) {
+            converged[l] = true;
+            active[l] = false;
+            --remaining;
+          } else if (++iterations[l] >= maxIterations) {
+            active[l] = false;
+            --remaining;
+          } else {
+            wm[l] = middle[l];
+          }
         }
       }
+    };
+    const SegmentCurves curves = model.curvesOf(site);
+    switch (curves.read) {
+      case SegmentRead::Inert:
+        iterate.template operator()<SegmentRead::Inert>(curves);
+        break;
+      case SegmentRead::One:
+        iterate.template operator()<SegmentRead::One>(curves);
+        break;
+      case SegmentRead::SameShape:
+        iterate.template operator()<SegmentRead::SameShape>(curves);
+        break;
+      case SegmentRead::Mixed:
+        iterate.template operator()<SegmentRead::Mixed>(curves);
+        break;
     }
     for (int l = 0; l < lanes; ++l) {
       TransferResult& r = results[l];

@@ -176,6 +176,23 @@ SegmentSite TzModel::siteAt(double zm) const {
   return site;
 }
 
+SegmentCurves TzModel::curvesOf(const SegmentSite& site) const {
+  SegmentCurves c;
+  if (site.inert) return c;
+  const TzCurve& upper = curves_[static_cast<std::size_t>(site.upper)];
+  const TzCurve& lower = curves_[static_cast<std::size_t>(site.lower)];
+  c.upper = &upper.points;
+  c.lower = &lower.points;
+  c.offset = site.offset;
+  c.span = site.span;
+  if (site.lower == site.upper) {
+    c.read = SegmentRead::One;
+  } else {
+    c.read = lower.sandShape == upper.sandShape ? SegmentRead::SameShape : SegmentRead::Mixed;
+  }
+  return c;
+}
+
 double TzModel::tipLoadAt(double w) const { return readCurve(qw_, w); }
 
 double TzModel::stiffnessAt(double z) const {

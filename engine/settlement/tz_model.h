@@ -63,6 +63,24 @@ struct SegmentSite {
   double span = 0.0;         // distance between the two curves
 };
 
+// How a segment reads its load transfer: not at all (within the ignored top
+// length), from one curve, or between two curves of the same shape (which
+// share their movements) or of different shapes.
+enum class SegmentRead { Inert, One, SameShape, Mixed };
+
+struct SegmentCurves {
+  SegmentRead read = SegmentRead::Inert;
+  const TransferCurve* upper = nullptr;
+  const TransferCurve* lower = nullptr;
+  double offset = 0.0, span = 0.0;
+};
+
+// Unit load transfer (psi) of a segment at movement w (in). `hint` is the
+// curve point the previous call found, and receives this call's. Called for
+// every iteration of every segment: inline, with the way of reading fixed.
+template <SegmentRead R>
+inline double transferAt(const SegmentCurves& c, double w, int& hint);
+
 class TzModel {
  public:
   // Builds the model for one curve set. Returns false and fills `error`
@@ -87,8 +105,8 @@ class TzModel {
   // Unit side resistance (psi) from the capacity table's increments.
   double sideTableAt(double x) const;
 
-  // Unit load transfer (psi) of a segment at movement w (in).
-  inline double transferAt(const SegmentSite& site, double w) const;
+  // The curves a segment reads, and how: the choices made once per segment.
+  SegmentCurves curvesOf(const SegmentSite& site) const;
   // The curves a middle depth reads.
   SegmentSite siteAt(double zm) const;
   // The segments of the shaft from the tip upward, one per increment of
@@ -125,6 +143,16 @@ inline int pointAtOrBeyond(const TransferCurve& curve, double x) {
   return p;
 }
 
+// The same point, trying `hint` first (the point an iteration found last):
+// it is the answer when x lies between the point before it and it and the
+// curve's movements rise from its first point, as every curve's do.
+inline int pointAtOrBeyond(const TransferCurve& curve, double x, int hint) {
+  if (hint > 0 && hint < kCurvePoints && curve[0].x < x && curve[hint - 1].x < x && !(curve[hint].x < x)) {
+    return hint;
+  }
+  return pointAtOrBeyond(curve, x);
+}
+
 inline double readCurveFrom(const TransferCurve& curve, int p, double x) {
   if (p == kCurvePoints) return curve[kCurvePoints - 1].y;
   if (curve[p].x == x || p == 0) return curve[p].y;
@@ -135,19 +163,23 @@ inline double readCurveFrom(const TransferCurve& curve, int p, double x) {
 
 }  // namespace detail
 
-// Called for every iteration of every segment: kept inline.
-double TzModel::transferAt(const SegmentSite& site, double w) const {
-  if (site.inert) return 0.0;
-  const TzCurve& upper = curves_[static_cast<std::size_t>(site.upper)];
-  const int p = detail::pointAtOrBeyond(upper.points, w);
-  const double t = detail::readCurveFrom(upper.points, p, w);
-  if (site.lower == site.upper) return t;
-  // Curves of one shape share their movements (ratios of D): the same
-  // point brackets w on both.
-  const TzCurve& lower = curves_[static_cast<std::size_t>(site.lower)];
-  const double ta = lower.sandShape == upper.sandShape ? detail::readCurveFrom(lower.points, p, w)
-                                                       : readCurve(lower.points, w);
-  return ta + site.offset * (t - ta) / site.span;
+template <SegmentRead R>
+double transferAt(const SegmentCurves& c, double w, int& hint) {
+  if constexpr (R == SegmentRead::Inert) {
+    return 0.0;
+  } else {
+    const int p = detail::pointAtOrBeyond(*c.upper, w, hint);
+    hint = p;
+    const double t = detail::readCurveFrom(*c.upper, p, w);
+    if constexpr (R == SegmentRead::One) {
+      return t;
+    } else {
+      // Curves of one shape share their movements (ratios of D): the same
+      // point brackets w on both.
+      const double ta = R == SegmentRead::SameShape ? detail::readCurveFrom(*c.lower, p, w) : readCurve(*c.lower, w);
+      return ta + c.offset * (t - ta) / c.span;
+    }
+  }
 }
 
 }  // namespace korvan

@@ -365,6 +365,15 @@ TEST(ScientificDigits, EqualsExactDecimalRounding) {
   std::vector<double> values{0.125, 9.9995, 9.99949999, 99999.5, 1e-10, 0.00001, 1234.5, 1235.5, 999999999999.0};
   for (int i = 0; i < 200000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
   for (int k = 1; k < 4000; ++k) values.push_back(k / 16.0);  // exact ties at several digits
+  // The decades' edges over the whole range handled, where a first guess
+  // of the decade from the binary exponent is one off.
+  for (int e = -200; e <= 11; ++e) {
+    const double edge = std::pow(10.0, e);
+    values.push_back(edge);
+    values.push_back(std::nextafter(edge, 0.0));
+    values.push_back(std::nextafter(edge, 1e300));
+    values.push_back(std::ldexp(1.0, static_cast<int>(std::floor(e * 3.3219280948873623))));
+  }
   char fast[8], exact[64];
   for (double v : values) {
     for (int sig = 1; sig <= 6; ++sig) {

@@ -58,11 +58,11 @@ void ScratchRun::writeNames() const {
   writeFile(dir_ / "names.dat", names);
 }
 
-int ScratchRun::run() {
+int ScratchRun::run(std::optional<RunSettings> settings) {
   writeNames();
   const fs::path previous = fs::current_path();
   fs::current_path(dir_);
-  const int code = runEngine(5, fixedTime());
+  const int code = runEngine(5, fixedTime(), settings);
   fs::current_path(previous);
   return code;
 }

@@ -4,7 +4,10 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "common/run_settings.h"
 
 namespace korvan::test {
 
@@ -22,7 +25,7 @@ class ScratchRun {
 
   // Runs IKORVAN's work with the fixed time; names.dat holds names relative
   // to the scratch directory so that the outputs do not depend on it.
-  int run();
+  int run(std::optional<RunSettings> settings = std::nullopt);
   std::string output(const std::string& extension) const;
   const std::filesystem::path& dir() const { return dir_; }
   const std::string& base() const { return base_; }
