@@ -2,7 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <string>
 #include <system_error>
+
+#include "run_protocol/engine_location.h"
 
 namespace korvan::cli {
 
@@ -24,7 +27,7 @@ fs::path executableDirectory() {
   return self.parent_path();
 }
 
-fs::path engineLibraryPath() { return executableDirectory() / kEngineLibraryName; }
+fs::path engineLibraryPath() { return hosts::findEngineLibrary(executableDirectory()); }
 
 EngineLibrary::EngineLibrary(const fs::path& path) {
   dlerror();  // clear a stale error so the message below is this one's
@@ -34,13 +37,14 @@ EngineLibrary::EngineLibrary(const fs::path& path) {
                              lastLoaderError());
   }
   dlerror();
-  void* symbol = dlsym(handle_, kEngineEntryName);
+  const std::string entryName(hosts::kEngineEntryName);
+  void* symbol = dlsym(handle_, entryName.c_str());
   if (symbol == nullptr) {
     const std::string reason = lastLoaderError();
     dlclose(handle_);
     handle_ = nullptr;
     throw EngineLibraryError(std::string("the engine library ") + path.string() +
-                             " has no entry " + kEngineEntryName + ": " + reason);
+                             " has no entry " + entryName + ": " + reason);
   }
   entry_ = reinterpret_cast<Entry>(symbol);
 }

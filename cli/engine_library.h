@@ -8,8 +8,6 @@
 
 namespace korvan::cli {
 
-inline constexpr const char* kEngineLibraryName = "libKorvan2017_DLL.so";
-inline constexpr const char* kEngineEntryName = "IKORVAN";
 
 // The request code for one complete run.
 inline constexpr std::int32_t kRunRequest = 5;
@@ -20,12 +18,11 @@ class EngineLibraryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The directory of the running executable. The engine library is looked up
-// there, not on the loader's search path, so that a korvan always runs the
-// engine it was installed with.
+// The directory of the running executable.
 std::filesystem::path executableDirectory();
 
-// The engine library next to the executable.
+// The engine library that belongs to this korvan: beside it, or in the
+// installation's private library directory (see run_protocol/engine_location.h).
 std::filesystem::path engineLibraryPath();
 
 // The loaded library, for one run: loaded just before the call and unloaded

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "run_protocol/engine_location.h"
 #include "run_protocol/run_files.h"
 #include "run_protocol/run_session.h"
 
@@ -47,7 +48,9 @@ TRunController::TRunController() : fLibraryDir(QCoreApplication::applicationDirP
 
 TRunController::~TRunController() = default;
 
-QString TRunController::LibraryPath() const { return QDir(fLibraryDir).filePath(kEngineLibraryFile); }
+QString TRunController::LibraryPath() const {
+    return FromLocalPath(hosts::findEngineLibrary(LocalPath(fLibraryDir)));
+}
 
 QString TRunController::NamesFileText(const QString& projectFile) {
     return QFile::decodeName(hosts::namesFileText(hosts::runFilesFor(LocalPath(projectFile))).c_str());
@@ -71,7 +74,7 @@ TRunController::Result TRunController::Run(const QString& projectFile, const std
     using Entry = int32_t (*)(int32_t);
     Entry entry = nullptr;
     if (QFileInfo::exists(LibraryPath()) && fLibrary->load())
-        entry = reinterpret_cast<Entry>(fLibrary->resolve(kEngineEntry));
+        entry = reinterpret_cast<Entry>(fLibrary->resolve(std::string(hosts::kEngineEntryName).c_str()));
     if (!entry) {
         if (fLibrary->isLoaded()) fLibrary->unload();
         fLibrary.reset();

@@ -14,8 +14,6 @@ class QLibrary;
 
 namespace korvan::desk::ui {
 
-inline const char* const kEngineLibraryFile = "libKorvan2017_DLL.so";
-inline const char* const kEngineEntry = "IKORVAN";
 inline const char* const kVersionText = "2017.8.5";
 
 class TRunController {
@@ -31,7 +29,9 @@ public:
         int Code = -1;
     };
 
-    // The library directory defaults to the program's own directory.
+    // The library directory defaults to the program's own directory; the
+    // library is found there or in the installation's private library
+    // directory relative to it.
     TRunController();
     ~TRunController();
 
