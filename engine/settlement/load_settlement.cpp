@@ -29,7 +29,7 @@ void reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentError& 
 void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet, const TzInput& input) {
   const bool si = ctx.si();
   st.lastTzCall = TzDataCall{input, curveSet, st.lengthCounter == 1, si};
-  writeListingEntry(ctx, st, curveSet, input.D);
+  writeListingEntry(ctx, st, curveSet, input.D, input.L);
 
   TzModel model;
   StrengthCurveExtentError error;

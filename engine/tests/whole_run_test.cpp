@@ -17,6 +17,10 @@
 //     0.36 * 3.142 * 6.25 = 7.069 sq.in.
 //   - the first row lies at 7.281 ft (first increment at 3 ft + H + BS) and
 //     the table stops at the first LRFD QU above 250 tons (258.75).
+//   - a design-load run steps no length: the t-z and curve-listing headers
+//     (.kv8z) print the length of the last row, the tip of the t-z model:
+//     z = 29 ft + H + BS = 29 + 3.5 / (2 tan(30/57.29)) + 0.25 + 1 =
+//     33.2807 ft ("SHAFT LENGTH = 33.2807 FT"; it printed 0.0000 before).
 //  sand_si_uplift: the uplift heading "WT" and the lengths in whole metres.
 //  Load-settlement (all t-z runs): the first tip movement, 1e-5 in, mobilizes
 //   the base curve's first segment, tip load = QB x ratio x (1e-5 / B) / w(2),
@@ -28,6 +32,8 @@
 //     1909.09 psf, f = 0.55 x 1909.09 / 2000 = 0.525 tsf, QS grows by
 //     0.525 x 3.142 x 3 = 4.95 tons (47.4 -> 52.3).
 //   - the table stops at 50.1 ft, the first QDN above 300 tons (304.2).
+//   - SHAFT LENGTH in the .kv8z headers: z = 46 ft + H = 46 + 4.5 / (2
+//     tan(30/57.29)) + 0.25 = 50.1466 ft (0.0000 before).
 //   - the bell puts the tip 4.147 ft below the last increment: the curves are
 //     computed (no early stop); trend tip load at 1e-5 in: 541.4 tons x 0.395
 //     x (1e-5 / 90) / 0.005 = 0.4752E-02.
