@@ -109,6 +109,16 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
       if (li + 1 < in.layers.size()) in.layers[li + 1].top = rounded;
       st.stress.build(in.layers, in.wtd);
     }
+    // A layer the walk gives no increment (above the ignored top portion,
+    // or a seam whose bottom rounds to the foot of the layer above) keeps
+    // its own depths and soil type for the t-z model, with no side
+    // resistance; a walked layer overwrites these at its increments.
+    LayerSummary& own = st.layerSummary[li];
+    own.type = layer.type;
+    own.lengthTop = layer.top;
+    own.lengthBottom = layer.bottom;
+    own.qsBottom = qs;
+    own.tipBottom = layer.bottom + sh.H + sh.bs;
     // The walk starts at the layer top, or below the ignored top portion.
     const double s = std::max(layer.top, topLen);
     if (layer.bottom <= topLen) continue;

@@ -70,10 +70,11 @@
 //     = 1008.4 psf, f = 0.54105 tsf = 7.5146 psi; trend point 2: 0.335 x 7.5146
 //     = 0.2517E+01 psi at 0.001 x 36 = 0.3600E-01 in; last point at 3.6 in.
 //   - curve 3 at 22.5 ft lies in the clay and has the softening cohesive shape.
-//  strength_curve_stop: the last layer (40 to 40.3 ft) rounds to no thickness
-//   and keeps no depths; its first t-z curve lies at 30 ft (the tip) + 12.01 in
-//   = 372.01 in, beyond the strength curve: code 2 after the warning; TZDATA.DAT
-//   holds only the note of that last, failed computation.
+//  strength_curve_stop (one clay 0-40 ft, 30 ft shaft, additional t-z
+//   curves at 10 and 45 ft): the strength curve ends at the tip, 30 ft = 360
+//   in (reach 0.1 in); the curve at 45 ft = 540 in lies beyond it: "THE VALUE
+//   OF X = 0.540E+03", once per curve set (the three calls are made without
+//   testing the code between them), then code 2.
 //  weak_rock_socket (clay over weak rock, smooth closed joints, stems 3 and
 //  3.5 ft, proposed 30 ft):
 //   - row 16 ft, the first rock foot: qu = 42255.14 psf, M(7 in, zc 22.5 ft) =

@@ -93,5 +93,104 @@ INSTANTIATE_TEST_SUITE_P(
                    3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Runs a project and reads its plot data back.
+struct ReadBack {
+  int code = -1;
+  desk::TPlotReadResult read;
+  desk::TResultGraphs graphs;
+  desk::TPlotDetails details;
+  std::string report, runtime;
+};
+
+// The graphs cannot be moved: the caller owns the result.
+void runAndRead(const std::string& text, const char* tag, ReadBack& r) {
+  const fs::path source =
+      fs::temp_directory_path() / ("korvan_" + std::string(tag) + "_" + std::to_string(::getpid()) + ".kv8d");
+  writeFile(source, text);
+  ScratchRun run(source);
+  fs::remove(source);
+  r.code = run.run();
+  r.report = run.output("kv8o");
+  r.runtime = run.output("kv8r");
+  desk::TProgramData project = desk::ReadVersion8((run.dir() / (run.base() + ".kv8d")).string());
+  r.read = desk::ReadPlotData((run.dir() / (run.base() + ".kv8p")).string(), project, r.graphs, &r.details);
+}
+
+const std::string kSandTop = "0.0 115 32 0 10 0 0 0.55 0.5 \r\n";
+const std::string kSandBottom = "0.0 118 34 0 18 0 0 0.55 0.5 \r\n";
+std::string sand(const std::string& bottom) {
+  return "1 " + bottom + " \r\n" + kSandTop + kSandBottom + "2 \r\n0 0 \r\n";
+}
+std::string clay(const std::string& bottom) {
+  return "2 " + bottom + " \r\n0 120 0.0 2000 0 0 0 0.55 0.5 \r\n0 120 0.0 2500 0 0 0 0.55 0.5 \r\n0 0 \r\n";
+}
+std::string shaft30(const std::string& record4, const std::string& layers, int count) {
+  return "Layers without increments\r\n1 \r\n2 1 1 1 0 2 0 0 0 0 0\r\n" + record4 + "\r\n" + std::to_string(count) +
+         " 50 30 2 2.5\r\n" + layers;
+}
+
+// The depths (ft, as the plot data prints them, 2 decimals) of the trend
+// t-z curves, five per layer of the t-z model. The model takes each layer's
+// depths in inches, widens a layer of no thickness to 0.1 in and puts each
+// top on the bottom above; the curves lie at top + 12.01 in (the first
+// layer: at its top), (top + mid) / 2, mid, (mid + bottom - 0.01) / 2 and
+// bottom - 0.01 in. The surface placeholder, 0 to 0.1 in, gives 0, 0.025,
+// 0.05, 0.07 and 0.09 in: 0.00, 0.00, 0.00, 0.01, 0.01 ft.
+void expectDepths(const std::vector<double>& depths, const std::vector<double>& expected) {
+  ASSERT_EQ(depths.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NEAR(depths[i], expected[i], 0.0051) << "t-z curve " << i + 1;
+}
+
+// A layer wholly within the ignored top portion: TOPLEN 12 ft over a sand
+// 0-10 ft and a sand 10-40 ft, shaft 30 ft. The first sand keeps 0 to
+// 120 in (top on the placeholder's 0.1 in): 12.11, 30.075, 60.05, 90.02,
+// 119.99 in = 1.01, 2.51, 5.00, 7.50, 10.00 ft. The second sand, walked
+// from 13 ft to the tip at 30 ft, lies from 120 to 360 in: 132.01, 180,
+// 240, 299.995, 359.99 in = 11.00, 15.00, 20.00, 25.00, 30.00 ft. (With
+// the stale zeros the first sand lay at 0.1 in and the second spread from
+// 0.1 in: 1.01, 7.50, 15.00 ... ft.)
+TEST(LayersWithoutIncrements, ALayerAboveTheIgnoredTopKeepsItsDepths) {
+  ReadBack r;
+  runAndRead(shaft30("3 0 0 0 12 0 4000000", sand("10") + sand("40"), 2), "toplen", r);
+  ASSERT_EQ(r.code, 0) << r.runtime;
+  EXPECT_TRUE(r.read.OK) << r.read.Detail;
+  expectDepths(r.details.tzDepths, {0.00, 0.00, 0.00, 0.01, 0.01, 1.01, 2.51, 5.00, 7.50, 10.00, 11.00, 15.00,
+                                    20.00, 25.00, 30.00});
+}
+
+// A sand seam 20-20.4 ft whose bottom rounds to 20 ft, the bottom of the
+// sand above, between a sand 0-20 ft and a clay 20.4-40 ft (top 20 ft after
+// rounding); shaft 30 ft. Sand 0.1 to 240 in: 12.11, 60.075, 120.05,
+// 180.02, 239.99 in = 1.01, 5.01, 10.00, 15.00, 20.00 ft. The seam keeps
+// 240 in, widened to 240.1: 252.01, 240.025, 240.05, 240.07, 240.09 in =
+// 21.00, 20.00, 20.00, 20.01, 20.01 ft. The clay, 240.1 to 360 in (the
+// tip): 252.11, 270.075, 300.05, 330.02, 359.99 in = 21.01, 22.51, 25.00,
+// 27.50, 30.00 ft. (With the stale zeros the clay's curves spread from
+// 0.1 in and the seam got the clay curves of type 0.)
+TEST(LayersWithoutIncrements, ASeamKeepsItsDepthsAndTheLayerBelowStaysInPlace) {
+  ReadBack r;
+  runAndRead(shaft30("3 0 0 0 0 0 4000000", sand("20") + sand("20.4") + clay("40"), 3), "seam", r);
+  ASSERT_EQ(r.code, 0) << r.runtime;
+  EXPECT_TRUE(r.read.OK) << r.read.Detail;
+  expectDepths(r.details.tzDepths, {0.00,  0.00,  0.00,  0.01,  0.01,  1.01,  5.01,  10.00, 15.00, 20.00,
+                                    21.00, 20.00, 20.00, 20.01, 20.01, 21.01, 22.51, 25.00, 27.50, 30.00});
+}
+
+// A 0.3-ft seam at 40.1-40.4 ft under a 30-ft shaft (sand 0-40.1, clay
+// 40.4-60 ft). With the stale zeros the clay's curves spread from the
+// surface while the seam sat beyond the strength curve, and the run stopped
+// with code 2 without load-settlement tables. With its own depths the seam
+// lies between the sand (cut at the tip, 360 in) and the clay, whose
+// resistance carries the strength curve down to 60 ft: the run ends.
+TEST(LayersWithoutIncrements, ASeamBelowTheTipNoLongerStopsTheRun) {
+  ReadBack r;
+  runAndRead(shaft30("3 0 0 0 0 0 4000000", sand("40.1") + sand("40.4") + clay("60"), 3), "deep", r);
+  ASSERT_EQ(r.code, 0) << r.runtime;
+  EXPECT_TRUE(r.read.OK) << r.read.Detail;
+  EXPECT_TRUE(r.read.showloadcurves);
+  EXPECT_NE(r.report.find("AXIAL LOAD VS SETTLEMENT"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace korvan::test
