@@ -30,6 +30,13 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet, con
   const bool si = ctx.si();
   st.lastTzCall = TzDataCall{input, curveSet, st.lengthCounter == 1, si};
   writeListingEntry(ctx, st, curveSet, input.D, input.L);
+  // A run already stopped by the additional t-z curves ends at the first
+  // strength-curve lookup: the opening lines above and the listing's note
+  // are all this call writes.
+  if (ctx.result > 0) {
+    st.lastTzCall->stoppedAtEntry = true;
+    return;
+  }
 
   TzModel model;
   StrengthCurveExtentError error;

@@ -74,7 +74,12 @@
 //   curves at 10 and 45 ft): the strength curve ends at the tip, 30 ft = 360
 //   in (reach 0.1 in); the curve at 45 ft = 540 in lies beyond it: "THE VALUE
 //   OF X = 0.540E+03", once per curve set (the three calls are made without
-//   testing the code between them), then code 2.
+//   testing the code between them); the load-settlement routine is still
+//   called once and writes its opening lines: "AXIAL LOAD VS SETTLEMENT
+//   CURVES" after the warnings, the TZ/QW CURVE DATA headings and the shaft
+//   lines (3 ft, 30 ft) in the .kv8z, TZDATA.DAT the note alone; then code
+//   2. The plot data is empty: no case record was written before the stop,
+//   and the side files are not appended to the plot data of a stopped run.
 //  weak_rock_socket (clay over weak rock, smooth closed joints, stems 3 and
 //  3.5 ft, proposed 30 ft):
 //   - row 16 ft, the first rock foot: qu = 42255.14 psf, M(7 in, zc 22.5 ft) =

@@ -192,5 +192,67 @@ TEST(LayersWithoutIncrements, ASeamBelowTheTipNoLongerStopsTheRun) {
   EXPECT_NE(r.report.find("AXIAL LOAD VS SETTLEMENT"), std::string::npos);
 }
 
+// Runs that stop (codes 2 and 7) before the plot records of their first
+// case. Their plot data holds no case; the side files (additional t-z
+// curves, Q-w counts) are not appended, since a reader would take their
+// counts for cases: the desktop's reader finds nothing to show and says so
+// with its own message, rather than graphs read from the wrong numbers.
+struct StopCase {
+  const char* name;
+  const char* project;  // in the test data
+  int code;
+};
+
+class StoppedRuns : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(StoppedRuns, PlotDataHoldsNoMisreadableSections) {
+  const StopCase& c = GetParam();
+  ScratchRun run(fs::path(KORVAN_TEST_DATA) / c.project);
+  ASSERT_EQ(run.run(), c.code);
+  EXPECT_EQ(run.output("kv8p"), "");
+  desk::TProgramData project = desk::ReadVersion8((run.dir() / (run.base() + ".kv8d")).string());
+  desk::TResultGraphs graphs;
+  desk::TPlotDetails details;
+  const desk::TPlotReadResult read =
+      desk::ReadPlotData((run.dir() / (run.base() + ".kv8p")).string(), project, graphs, &details);
+  EXPECT_FALSE(read.OK);
+  EXPECT_EQ(read.Message, "An error occured in running the main program.");
+  EXPECT_TRUE(details.caseRows.empty());
+  EXPECT_FALSE(read.showtzcurves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StoppedRuns,
+                         ::testing::Values(StopCase{"AdditionalTzDepthBeyondTheStrengthCurve",
+                                                    "strength_curve_stop.kv8d", 2},
+                                           StopCase{"NeedAnotherLayer", "need_another_layer.kv8d", 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The additional t-z curve at 45 ft = 540 in lies beyond the strength curve,
+// which ends at the 30-ft tip (360 in, one clay layer cut at the tip).
+// After the warning (code 2) the load-settlement routine is still called
+// once: it writes its opening lines and returns at its first strength-curve
+// lookup. So the report holds the heading after the warnings, TZDIAM.DAT
+// the one diameter of the first length, TZDATA.DAT the note alone, and the
+// curve report the once-per-run heading and the shaft lines (3 ft, 30 ft).
+TEST(StoppedByAnAdditionalTzDepth, TheLoadSettlementRoutineStillWritesItsOpeningLines) {
+  ScratchRun run(fs::path(KORVAN_TEST_DATA) / "strength_curve_stop.kv8d");
+  ASSERT_EQ(run.run(), 2);
+  const std::string report = run.output("kv8o");
+  const std::size_t warning = report.rfind("THE VALUE OF X = 0.540E+03 IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1");
+  ASSERT_NE(warning, std::string::npos);
+  EXPECT_NE(report.find("     AXIAL LOAD VS SETTLEMENT CURVES\n     -------------------------------", warning),
+            std::string::npos);
+  ASSERT_TRUE(fs::exists(run.dir() / "TZDIAM.DAT"));
+  EXPECT_EQ(readFile(run.dir() / "TZDIAM.DAT"), "            1\n");
+  ASSERT_TRUE(fs::exists(run.dir() / "TZDATA.DAT"));
+  EXPECT_EQ(readFile(run.dir() / "TZDATA.DAT"),
+            "     NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND AND CLAY LAYERS ONLY.\n\n\n");
+  const std::string curves = run.output("kv8z");
+  EXPECT_NE(curves.find("        TZ CURVE DATA\n        -------------"), std::string::npos);
+  EXPECT_NE(curves.find("        SHAFT DIAMETER           =    3.0000  FT\n"
+                        "        SHAFT LENGTH             =   30.0000  FT"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace korvan::test
