@@ -45,6 +45,9 @@ struct RockCase {
   const char* message;
 };
 
+// Failure messages show the case, not its bytes.
+void PrintTo(const RockCase& c, std::ostream* os) { *os << c.name; }
+
 class RockRuns : public ::testing::TestWithParam<RockCase> {};
 
 std::string scratchProject(const std::string& text) {

@@ -32,6 +32,9 @@ struct ErrorCase {
   const char* message;  // part of the runtime file's message
 };
 
+// Failure messages show the case, not its bytes.
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
 class RunErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(RunErrors, EndWithCodeAndMessage) {

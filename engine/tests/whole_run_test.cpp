@@ -143,6 +143,9 @@ struct GoldenCase {
   const char* sideFile = nullptr;  // a file the engine names itself, compared too
 };
 
+// Failure messages show the project, not the case's bytes.
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.project; }
+
 fs::path projectPath(const GoldenCase& c) {
   return fs::path(c.example ? KORVAN_EXAMPLES : KORVAN_TEST_DATA) / (std::string(c.project) + ".kv8d");
 }

@@ -38,6 +38,9 @@ struct SeriesCase {
   int cases;  // the cases the case loop runs, worked by hand below
 };
 
+// Failure messages show the case, not its bytes.
+void PrintTo(const SeriesCase& c, std::ostream* os) { *os << c.name; }
+
 class SeriesReadBack : public ::testing::TestWithParam<SeriesCase> {};
 
 TEST_P(SeriesReadBack, HeaderCountsTheCasesTheLoopRuns) {
@@ -202,6 +205,8 @@ struct StopCase {
   const char* project;  // in the test data
   int code;
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class StoppedRuns : public ::testing::TestWithParam<StopCase> {};
 
