@@ -12,7 +12,7 @@ namespace korvan {
 using namespace settle;
 
 void reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentError& e) {
-  if (e.code == 2) {
+  if (e.code == kResultBeyondStrengthCurve) {
     ctx.ch.report.write(record("(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E10.3,"
                                "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1')",
                                {e.depth}));
@@ -42,7 +42,7 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet, con
   StrengthCurveExtentError error;
   const bool built = model.build(input, curveSet, error);
   // The t-z curves are complete unless a curve depth failed.
-  if (built || error.code != 2) writeTzCurveListing(ctx, st, curveSet, model);
+  if (built || error.code != kResultBeyondStrengthCurve) writeTzCurveListing(ctx, st, curveSet, model);
   if (!built) {
     reportStrengthCurveExtent(ctx, error);
     return;
