@@ -180,15 +180,16 @@ TEST(LayersWithoutIncrements, ASeamKeepsItsDepthsAndTheLayerBelowStaysInPlace) {
                                     21.00, 20.00, 20.00, 20.01, 20.01, 21.01, 22.51, 25.00, 27.50, 30.00});
 }
 
-// A 0.3-ft seam at 40.1-40.4 ft under a 30-ft shaft (sand 0-40.1, clay
-// 40.4-60 ft). With the stale zeros the clay's curves spread from the
-// surface while the seam sat beyond the strength curve, and the run stopped
-// with code 2 without load-settlement tables. With its own depths the seam
-// lies between the sand (cut at the tip, 360 in) and the clay, whose
-// resistance carries the strength curve down to 60 ft: the run ends.
+// A 0.3-ft seam at 40.1-40.4 ft, the last layer, under a 30-ft shaft in a
+// clay 0-40.1 ft. Both bottoms round to 40 ft. With the stale zeros the seam
+// lay at the bottom of the clay (cut at the 30-ft tip, 360 in) and its first
+// curve at 372.01 in, beyond the strength curve, which ended there: code 2
+// ("THE VALUE OF X = 0.372E+03"), no load-settlement tables. With its own
+// depths (40 ft = 480 in) the strength curve reaches 480 in, the seam's
+// curves lie at 372.01 to 479.99 in within it, and the run ends.
 TEST(LayersWithoutIncrements, ASeamBelowTheTipNoLongerStopsTheRun) {
   ReadBack r;
-  runAndRead(shaft30("3 0 0 0 0 0 4000000", sand("40.1") + sand("40.4") + clay("60"), 3), "deep", r);
+  runAndRead(shaft30("3 0 0 0 0 0 4000000", clay("40.1") + sand("40.4"), 2), "deep", r);
   ASSERT_EQ(r.code, 0) << r.runtime;
   EXPECT_TRUE(r.read.OK) << r.read.Detail;
   EXPECT_TRUE(r.read.showloadcurves);
