@@ -1,10 +1,12 @@
 #include "capacity/analysis_driver.h"
 
+#include <climits>
 #include <cmath>
 #include <optional>
 
 #include "capacity/analysis_state.h"
 #include "capacity/capacity_table.h"
+#include "capacity/case_series.h"
 #include "capacity/cohesionless.h"
 #include "capacity/cohesive.h"
 #include "capacity/depth_walk.h"
@@ -23,7 +25,6 @@ namespace korvan {
 namespace {
 
 constexpr double kDiameterStep = 0.5;   // ft, diameter series without design charts
-constexpr double kSeriesTolerance = 0.02;
 constexpr double kHardRockPsi = 1000.0;
 
 // Geometry the analysis cannot work with, found before any case runs.
@@ -45,9 +46,18 @@ void checkShaftInput(const ProjectInput& in) {
   if (!(in.epile > 0.0)) fail("The elastic modulus of the shaft, Ec, must be greater than 0.");
 }
 
-int diameterCaseCount(const ProjectInput& in) {
-  const double steps = in.ichart > 0 ? (in.dialim - in.dstart) / in.diamincr : (in.dialim - in.dstart) * 2.0;
-  return static_cast<int>(steps + 0.001) + 1;
+double diameterStep(const ProjectInput& in) { return in.ichart > 0 ? in.diamincr : kDiameterStep; }
+
+// Only the tables of the design charts bound the diameters of a series; the
+// input ranges keep the others to a hundred or so.
+int diameterCaseLimit(const ProjectInput& in) { return in.ichart > 0 ? kMaxDiameterCases : INT_MAX; }
+
+// The cases the loop runs from the current one on: the design depths still
+// to come with a length series, else the diameters of the series.
+int plotCaseCount(const ProjectInput& in, const AnalysisState& st) {
+  if (in.ipent > 0)
+    return lengthCases(st.designDepth, in.pdmin, in.pdincr, kMaxLengthCases - st.lengthCounter + 1);
+  return diameterCases(in.dstart, in.dialim, diameterStep(in), diameterCaseLimit(in));
 }
 
 void writeCaseHeader(RunContext& ctx, const AnalysisState& st) {
@@ -96,8 +106,7 @@ void runCase(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
   const double startDepth = in.method == 2 ? in.loadOrLength : 0.0;
   std::optional<int> plotCases;  // the case count of the plot records, when they are due
   if (in.ipent > 0 || st.designDepth >= startDepth - 1e-9) {
-    plotCases = in.ipent > 0 ? static_cast<int>((st.designDepth - in.pdmin) / in.pdincr + 0.001) + 1
-                             : diameterCaseCount(in);
+    plotCases = plotCaseCount(in, st);
   }
   if (!needAnotherLayer && pipeline.takes()) {
     pipeline.submit(listing, plotCases);
@@ -142,7 +151,7 @@ void writeSoftRockNotice(RunContext& ctx, const AnalysisState& st) {
 void runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
   ProjectInput& in = ctx.in;
   double D = in.dstart;
-  const double diameterStep = in.ichart > 0 ? in.diamincr : kDiameterStep;
+  const double step = diameterStep(in);
   for (;;) {
     if ((in.ipent > 0 && st.lengthCounter > kMaxLengthCases) ||
         (in.ichart > 0 && st.diameterCounter > kMaxDiameterCases)) {
@@ -158,23 +167,21 @@ void runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
     runCase(ctx, st, pipeline);
     if (ctx.result > 0) break;
 
-    if (D < in.dialim) {
-      D += diameterStep;
+    if (const std::optional<double> next = nextDiameter(D, in.dialim, step)) {
+      D = *next;
       st.socketScale = D / in.dstart;
-      if (D < in.dialim + kSeriesTolerance) {
-        ++st.diameterCounter;
-        continue;
-      }
+      ++st.diameterCounter;
+      continue;
     }
     if (in.ipent > 0 || in.ichart > 0) {
       st.diameterCounter = 1;
       D = in.dstart;
       st.socketScale = 1.0;
-      st.designDepth -= in.pdincr;
-      if (st.designDepth > in.pdmin - kSeriesTolerance) {
-        ++st.lengthCounter;
-        continue;
-      }
+      const bool more = nextLength(st.designDepth, in.pdmin, in.pdincr).has_value();
+      st.designDepth -= in.pdincr;  // past the end too, as the series always left it
+      if (!more) break;
+      ++st.lengthCounter;
+      continue;
     }
     break;
   }

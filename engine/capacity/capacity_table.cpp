@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/units.h"
+#include "common/whole_numbers.h"
 
 namespace korvan {
 namespace {
@@ -90,7 +91,7 @@ void writeResampledListing(RunContext& ctx, const AnalysisState& st) {
   const double toReport = si ? 1.0 / units::kLength : 1.0;
   const double skipped = (st.shaft.bs + st.shaft.H + ctx.in.topleng) * toReport;
   const double designDepth = st.designDepth * toReport;
-  const int last = static_cast<int>(std::floor(rows.back().length + kMetreTolerance));
+  const int last = floorInt(rows.back().length + kMetreTolerance);
   // The row bracketing x: the rows before the one found for a smaller x lie
   // short of x as well, so the search goes on from there.
   std::size_t k = 1;
@@ -170,8 +171,8 @@ bool buildCapacityTable(RunContext& ctx, AnalysisState& st) {
   st.rowTips.clear();
   st.tipLayer = TipLayerState{};
 
-  const int j0 = static_cast<int>(std::lround(sh.bs + sh.H + in.topleng));
-  const int b = static_cast<int>(sh.bs + sh.H);
+  const int j0 = roundedInt(sh.bs + sh.H + in.topleng);
+  const int b = truncatedInt(sh.bs + sh.H);
   const int jLast = pr.lastTip - b - sh.n - 1;
   double prevVolume = 0.0;
   bool stopped = false;

@@ -12,6 +12,7 @@
 #include "capacity/strong_rock.h"
 #include "common/result_codes.h"
 #include "common/units.h"
+#include "common/whole_numbers.h"
 #include "settlement/weak_rock_socket.h"
 
 namespace korvan {
@@ -50,14 +51,14 @@ bool isStrongRock(int type) { return type == kStrongRock || type == kStrongRockS
 
 // The profile is indexed by whole feet of tip depth.
 int tipIndex(double tipDepth) {
-  const long idx = std::lround(tipDepth);
+  const int idx = roundedInt(tipDepth);
   if (idx < 0 || idx >= kProfileSize) {
     throw RunError(kResultBeyondTables,
                    "The shaft tip would reach" + fmt::F(tipDepth, 8, 1) +
                        " ft, deeper than the 503 ft the depth profile of the analysis holds. "
                        "Shorten the soil profile or the shaft.");
   }
-  return static_cast<int>(idx);
+  return idx;
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ void setShaftGeometry(const ProjectInput& in, double D, ShaftGeometry& shaft) {
     const double Db = shaft.Db;
     shaft.Vu = (shaft.Ab * toe + pi * ((D * D + Db * Db) / 4.0 + D * Db / 4.0) * (shaft.H - toe) / 3.0) / 27.0;
   }
-  shaft.n = static_cast<int>(2.0 * shaft.Db);
+  shaft.n = truncatedInt(2.0 * shaft.Db);
   shaft.bs = std::round(in.bs);  // whole feet, halves away from zero
 }
 
@@ -108,10 +109,20 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
       if (li + 1 < in.layers.size()) in.layers[li + 1].top = rounded;
       st.stress.build(in.layers, in.wtd);
     }
+    // A layer the walk gives no increment (above the ignored top portion,
+    // or a seam whose bottom rounds to the foot of the layer above) keeps
+    // its own depths and soil type for the t-z model, with no side
+    // resistance; a walked layer overwrites these at its increments.
+    LayerSummary& own = st.layerSummary[li];
+    own.type = layer.type;
+    own.lengthTop = layer.top;
+    own.lengthBottom = layer.bottom;
+    own.qsBottom = qs;
+    own.tipBottom = layer.bottom + sh.H + sh.bs;
     // The walk starts at the layer top, or below the ignored top portion.
     const double s = std::max(layer.top, topLen);
     if (layer.bottom <= topLen) continue;
-    const int m = static_cast<int>(std::floor(layer.bottom) - std::floor(s));
+    const int m = truncatedInt(std::floor(layer.bottom) - std::floor(s));
     const double thickness = layer.bottom - layer.top;
 
     for (int k = 1; k <= m; ++k) {
@@ -178,7 +189,7 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
         const double socket = rockSocketDiameter(ctx, st, index, v.socket);
         perimeter = units::kPiShaft * socket;
         sh.Ab = kQuarterPi * socket * socket;
-        sh.n = static_cast<int>(2.0 * socket);
+        sh.n = truncatedInt(2.0 * socket);
         if (strongRockCarriesBase(layer.type, qur, qucon)) {
           if (!(v.spacing > 0.0)) {
             writeRockNote(ctx, st, index, kNoteNoSpacing, "THE SPACING OF DISCONTINUITIES IS 0;",
@@ -244,7 +255,7 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
     }
   }
 
-  const int b = static_cast<int>(sh.bs + sh.H);
+  const int b = truncatedInt(sh.bs + sh.H);
   if (pr.lastTip - b - sh.n - 1 < 0) {
     ctx.ch.runtime.write(record("(/7X,'INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR'/"
                                 "7X,'COMPUTING THE BASE RESISTANCE- AT LEAST TWO DIAMETER')"));

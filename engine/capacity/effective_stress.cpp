@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/units.h"
+#include "common/whole_numbers.h"
 
 namespace korvan {
 
@@ -17,7 +18,7 @@ void EffectiveStressTable::build(const std::vector<Layer>& layers, double waterT
     const Layer& L = layers[i];
     deepestBottom_ = std::max(deepestBottom_, L.bottom);
     bottomUnitWeight_[i] = L.unitWeight.bottom;
-    const int m = static_cast<int>(std::floor(L.bottom - L.top));
+    const int m = floorInt(L.bottom - L.top);
     for (int k = 1; k <= m; ++k) {
       // Unit weight of the slice ending at top + k, varying linearly over
       // the whole feet of the layer.

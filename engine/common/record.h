@@ -24,6 +24,7 @@
 // of a table row by row expects.
 #pragma once
 
+#include <climits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,14 @@ class FmtArg {
   FmtArg(std::string_view s) : kind_(Kind::Text), s_(s) {}
 
   Kind kind() const { return kind_; }
-  long long asInt() const { return kind_ == Kind::Real ? static_cast<long long>(d_) : i_; }
+  // A real is truncated; one beyond the range of long long saturates.
+  long long asInt() const {
+    if (kind_ != Kind::Real) return i_;
+    if (!(d_ == d_)) return 0;
+    if (d_ >= 9.2e18) return LLONG_MAX;
+    if (d_ <= -9.2e18) return LLONG_MIN;
+    return static_cast<long long>(d_);
+  }
   double asReal() const { return kind_ == Kind::Int ? static_cast<double>(i_) : d_; }
   const std::string& asText() const { return s_; }
 

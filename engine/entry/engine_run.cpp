@@ -149,12 +149,20 @@ int runEngine(int request, std::optional<std::tm> when, std::optional<RunSetting
   ch.tzData.close();
 
   // Complete the curve report and the plot-data file from the side files.
+  // A run that stopped (codes 2, 4, 7) did so before the plot records of
+  // its case: its side files hold curves of no written case, or only their
+  // counts, which a plot-data reader would take for cases. Its plot data
+  // keeps the cases written before the stop and nothing else.
   bool written = ch.qwListing.close() & ch.tzPlot.close() & ch.qwPlot.close() & ch.lsPlot.close();
   appendSideFile(files.qwListing, ch.curveReport);
-  appendSideFile(files.tzPlot, ch.plot);
-  appendSideFile("TZDIAM.DAT", ch.plot);
-  appendSideFile(files.qwPlot, ch.plot);
-  appendSideFile(files.lsPlot, ch.plot);
+  const bool stopped = ctx.result == kResultBeyondStrengthCurve || ctx.result == kResultBeyondStrengthCurveTip ||
+                       ctx.result == kResultNeedAnotherLayer;
+  if (!stopped) {
+    appendSideFile(files.tzPlot, ch.plot);
+    appendSideFile("TZDIAM.DAT", ch.plot);
+    appendSideFile(files.qwPlot, ch.plot);
+    appendSideFile(files.lsPlot, ch.plot);
+  }
 
   written &= ch.report.close() & ch.plot.close() & ch.runtime.close() & ch.chart.close() &
              ch.curveReport.close();

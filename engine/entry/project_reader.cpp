@@ -11,6 +11,7 @@
 
 #include "common/record.h"
 #include "common/result_codes.h"
+#include "entry/input_ranges.h"
 
 namespace korvan {
 namespace {
@@ -135,8 +136,25 @@ class ProjectLines {
   // Line number (1-based) of the value read last.
   int lineNumber() const { return static_cast<int>(line_) + 1; }
 
+  // Ranges from here on are those of the project's unit system.
+  void setSi(bool si) { si_ = si; }
+
+  // A real that must lie in its physical range.
+  double real(const std::string& what, const InputRange& range) {
+    const double v = real(what);
+    const Range& r = range.of(si_);
+    if (v < r.lo || v > r.hi) {
+      std::string text = at() + "the value for " + what + " must lie between " + shortest(r.lo) + " and " +
+                         shortest(r.hi);
+      if (*r.unit) text += std::string(" ") + r.unit;
+      throw badFile(text + ", found " + quoted(lastWord_));
+    }
+    return v;
+  }
+
   double real(const std::string& what) {
     const std::string w = word(what);
+    lastWord_ = w;
     double v = 0.0;
     switch (parseNumber(w, v)) {
       case Parse::Ok:
@@ -163,6 +181,13 @@ class ProjectLines {
   std::string at() const { return "line " + num(lineNumber()) + ": "; }
 
  private:
+  // A range limit as the shortest text that reads back as the same number.
+  static std::string shortest(double v) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return std::string(buf, res.ptr);
+  }
+
   static std::string stripCr(const std::string& s) {
     std::string out = s;
     while (!out.empty() && (out.back() == '\r' || out.back() == '\n')) out.pop_back();
@@ -209,6 +234,8 @@ class ProjectLines {
   std::size_t line_ = 0;  // line being read
   std::vector<std::string> words_;
   std::size_t word_ = 0;
+  std::string lastWord_;
+  bool si_ = false;
 };
 
 const char* kRowName[2] = {"top", "bottom"};
@@ -220,90 +247,84 @@ std::string ofLayer(const std::string& what, int row, int k) {
 // A limit of unit side or base resistance entered as zero means no limit.
 double limitOrNone(double v) { return std::fabs(v) < 1.0e-10 ? kNoLimit : v; }
 
-void requireNotNegative(ProjectLines& in, double v, const std::string& what) {
-  if (v < 0.0) throw badFile(in.at() + what + " must not be negative");
-}
-
 // Reads one of the two parameter lines of layer k (row 0 top, 1 bottom).
 void readParameterLine(ProjectLines& in, Layer& L, int row, int k) {
-  auto real = [&](const char* what) { return in.real(ofLayer(what, row, k)); };
-  auto length = [&](const char* what) {
-    const double v = real(what);
-    requireNotNegative(in, v, ofLayer(what, row, k));
-    return v;
-  };
+  namespace R = ranges;
+  auto real = [&](const char* what, const InputRange& range) { return in.real(ofLayer(what, row, k), range); };
+  // Values the engine reads past.
+  auto skip = [&](const char* what) { in.real(ofLayer(what, row, k)); };
   in.start(ofLayer("the first parameter", row, k));
   switch (L.type) {
     case kSand:
-      real("the leading 0.0 of the sand parameters");
-      L.unitWeight[row] = real("the unit weight");
-      L.phi[row] = real("the friction angle");
-      L.delta[row] = real("the interface friction angle");
-      L.blowCount[row] = real("the blow count");
-      L.fmax[row] = real("the maximum unit side friction");
-      L.qmax[row] = real("the maximum unit end bearing");
+      skip("the leading 0.0 of the sand parameters");
+      L.unitWeight[row] = real("the unit weight", R::kUnitWeight);
+      L.phi[row] = real("the friction angle", R::kAngle);
+      L.delta[row] = real("the interface friction angle", R::kAngle);
+      L.blowCount[row] = real("the blow count", R::kBlowCount);
+      L.fmax[row] = real("the maximum unit side friction", R::kStrength);
+      L.qmax[row] = real("the maximum unit end bearing", R::kBearingLimit);
       break;
     case kClay:
     case kClayShale:
-      L.nc[row] = real("the end-bearing coefficient Nc");
-      L.unitWeight[row] = real("the unit weight");
-      real("the 0.0 after the unit weight");
-      L.cohesion[row] = real("the undrained shear strength");
-      L.blowCount[row] = real("the blow count");
-      L.fmax[row] = real("the maximum unit side friction");
-      L.qmax[row] = real("the maximum unit end bearing");
+      L.nc[row] = real("the end-bearing coefficient Nc", R::kBearingFactor);
+      L.unitWeight[row] = real("the unit weight", R::kUnitWeight);
+      skip("the 0.0 after the unit weight");
+      L.cohesion[row] = real("the undrained shear strength", R::kStrength);
+      L.blowCount[row] = real("the blow count", R::kBlowCount);
+      L.fmax[row] = real("the maximum unit side friction", R::kStrength);
+      L.qmax[row] = real("the maximum unit end bearing", R::kBearingLimit);
       break;
     case kStrongRock:
     case kStrongRockSideBase:
-      L.rockStrength[row] = real("the rock compressive strength");
-      L.concreteStrength[row] = real("the concrete compressive strength");
-      L.spacing[row] = length("the spacing of discontinuities");
-      L.thickness[row] = length("the thickness of discontinuities");
-      L.socketDiameter[row] = length("the socket diameter");
-      L.fmax[row] = real("the maximum unit side friction");
-      L.rockModulus[row] = real("the elastic modulus of the rock");
-      L.rqd[row] = real("the RQD");
-      L.qmax[row] = real("the maximum unit end bearing");
+      L.rockStrength[row] = real("the rock compressive strength", R::kStrength);
+      L.concreteStrength[row] = real("the concrete compressive strength", R::kStrength);
+      L.spacing[row] = real("the spacing of discontinuities", R::kDepth);
+      L.thickness[row] = real("the thickness of discontinuities", R::kDepth);
+      L.socketDiameter[row] = real("the socket diameter", R::kDiameter);
+      L.fmax[row] = real("the maximum unit side friction", R::kStrength);
+      L.rockModulus[row] = real("the elastic modulus of the rock", R::kModulus);
+      L.rqd[row] = real("the RQD", R::kPercent);
+      L.qmax[row] = real("the maximum unit end bearing", R::kBearingLimit);
       break;
     case kDecomposedRock:
-      L.unitWeight[row] = real("the unit weight");
-      L.blowCount[row] = real("the blow count");
-      L.poisson[row] = real("the Poisson's ratio");
-      L.youngModulus[row] = real("the Young's modulus");
-      L.socketDiameter[row] = length("the socket diameter");
-      L.fmax[row] = real("the maximum unit side friction");
-      L.qmax[row] = real("the maximum unit end bearing");
+      L.unitWeight[row] = real("the unit weight", R::kUnitWeight);
+      L.blowCount[row] = real("the blow count", R::kBlowCount);
+      L.poisson[row] = real("the Poisson's ratio", R::kPoisson);
+      L.youngModulus[row] = real("the Young's modulus", R::kModulus);
+      L.socketDiameter[row] = real("the socket diameter", R::kDiameter);
+      L.fmax[row] = real("the maximum unit side friction", R::kStrength);
+      L.qmax[row] = real("the maximum unit end bearing", R::kBearingLimit);
       break;
     case kWeakRock: {
-      L.rockStrength[row] = real("the rock compressive strength");
+      L.rockStrength[row] = real("the rock compressive strength", R::kStrength);
       const int cond = in.integer(ofLayer("the interface condition", row, k));
       if (cond < 1 || cond > 4)
         throw badFile(in.at() + "the " + ofLayer("interface condition", row, k) +
                       " must be 1 to 4, found " + num(cond));
       L.interfaceCondition[row] = cond;
-      L.slump[row] = real("the concrete slump");
-      L.interfaceFriction[row] = real("the interface friction angle");
-      L.socketDiameter[row] = length("the socket diameter");
-      L.fmax[row] = real("the maximum unit side friction");
-      L.rockModulus[row] = real("the elastic modulus of the rock core");
-      L.rqd[row] = real("the RQD");
-      L.qmax[row] = real("the maximum unit end bearing");
+      L.slump[row] = real("the concrete slump", R::kSlump);
+      L.interfaceFriction[row] = real("the interface friction angle", R::kAngle);
+      L.socketDiameter[row] = real("the socket diameter", R::kDiameter);
+      L.fmax[row] = real("the maximum unit side friction", R::kStrength);
+      L.rockModulus[row] = real("the elastic modulus of the rock core", R::kModulus);
+      L.rqd[row] = real("the RQD", R::kPercent);
+      L.qmax[row] = real("the maximum unit end bearing", R::kBearingLimit);
       break;
     }
     case kGravellySand:
     case kGravel:
-      L.unitWeight[row] = real("the unit weight");
-      L.blowCount[row] = real("the blow count");
-      L.coef[row] = real("the coefficient Beta");
-      L.fmax[row] = real("the maximum unit side friction");
-      L.qmax[row] = real("the maximum unit end bearing");
+      L.unitWeight[row] = real("the unit weight", R::kUnitWeight);
+      L.blowCount[row] = real("the blow count", R::kBlowCount);
+      L.coef[row] = real("the coefficient Beta", R::kSideCoefficient);
+      L.fmax[row] = real("the maximum unit side friction", R::kStrength);
+      L.qmax[row] = real("the maximum unit end bearing", R::kBearingLimit);
       break;
     default:
       break;
   }
   // The resistance factors are layer-wide; the bottom line's pair counts.
-  const double lrs = real("the LRFD factor for side friction");
-  const double lrb = real("the LRFD factor for end bearing");
+  const double lrs = real("the LRFD factor for side friction", R::kReduction);
+  const double lrb = real("the LRFD factor for end bearing", R::kReduction);
   if (row == 1) {
     L.lrfdSide = lrs;
     L.lrfdTip = lrb;
@@ -321,7 +342,7 @@ void readLayer(ProjectLines& in, ProjectInput& p, int k) {
     throw badFile(in.at() + typeWhat + " must be a code from 1 to 9, found " + num(type));
   L.type = type;
   L.top = p.layers.back().bottom;
-  L.bottom = in.real("the bottom depth of layer " + num(k));
+  L.bottom = in.real("the bottom depth of layer " + num(k), ranges::kDepth);
   if (L.bottom < L.top)
     throw badFile(in.at() + "the bottom of layer " + num(k) +
                   " lies above its top (the layer would have a negative thickness)");
@@ -340,8 +361,8 @@ void readLayer(ProjectLines& in, ProjectInput& p, int k) {
   if (type == kSand || type == kClay || type == kClayShale) {
     const std::string what = type == kSand ? "side coefficient" : "Alpha";
     in.start("the " + what + " at the top of layer " + num(k));
-    L.coef.top = in.real("the " + what + " at the top of layer " + num(k));
-    L.coef.bottom = in.real("the " + what + " at the bottom of layer " + num(k));
+    L.coef.top = in.real("the " + what + " at the top of layer " + num(k), ranges::kSideCoefficient);
+    L.coef.bottom = in.real("the " + what + " at the bottom of layer " + num(k), ranges::kSideCoefficient);
   }
 
   // Without an interface angle the sand's own friction angle acts at the
@@ -407,6 +428,8 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
   in.start("the unit system");
   p.units = in.integer("the unit system") == 2 ? 2 : 1;
   const bool si = p.si();
+  in.setSi(si);
+  namespace R = ranges;
 
   // Record 3.
   in.start("the design method (METHOD)");
@@ -418,37 +441,36 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
   if (p.kcycl != 1 && p.kcycl != 2)
     throw badFile(in.at() + "the type of loading (KCYCL) must be 1 (compression) or 2 (uplift), "
                             "found " + num(p.kcycl));
-  p.rcycl = in.real("the uplift reduction factor (RCYCL)");
-  p.pinc = in.real("the printing increment (PINC)");
+  p.rcycl = in.real("the uplift reduction factor (RCYCL)", R::kReduction);
+  p.pinc = in.real("the printing increment (PINC)", R::kDepth);
   p.imod = in.integer("the sand end-bearing switch (IMOD)");
   p.nlrfd = in.integer("the design approach (NLRFD)");
   p.ipent = in.integer("the length-variation switch (IPENT)");
+  // A series of lengths steps down from a given shaft length; with a design
+  // load the record-5 value is a load, not a length.
+  if (p.ipent > 0 && p.method == 1)
+    throw badFile(in.at() + "a series of shaft lengths (IPENT) needs a given shaft length "
+                            "(METHOD 2); this project gives a design load (METHOD 1)");
   p.ichart = in.integer("the design-chart switch (IChart)");
   p.useElevation = in.integer("the elevation switch (UseElevation)");
-  p.valElevation = in.real("the elevation of the shaft top (ValElevation)");
+  p.valElevation = in.real("the elevation of the shaft top (ValElevation)", R::kElevation);
   p.printTZCurves = in.integer("the t-z depth switch (PrintTZCurves)");
 
   // Record 4: the shaft.
   in.start("the minimum shaft diameter (DSTART)");
-  p.dstart = in.real("the minimum shaft diameter (DSTART)");
-  if (!(p.dstart > 0.0))
-    throw badFile(in.at() + "the minimum shaft diameter (DSTART) must be greater than 0");
-  p.dialim = in.real("the maximum shaft diameter (DIALIM)");
-  requireNotNegative(in, p.dialim, "the maximum shaft diameter (DIALIM)");
-  p.ratio = in.real("the ratio of base to shaft diameter (RATIO)");
-  requireNotNegative(in, p.ratio, "the ratio of base to shaft diameter (RATIO)");
-  p.belangl = in.real("the bell angle (BELANGL)");
+  p.dstart = in.real("the minimum shaft diameter (DSTART)", R::kStemDiameter);
+  p.dialim = in.real("the maximum shaft diameter (DIALIM)", R::kDiameter);
+  p.ratio = in.real("the ratio of base to shaft diameter (RATIO)", R::kBellRatio);
+  p.belangl = in.real("the bell angle (BELANGL)", R::kAngle);
   // A ratio of exactly 1 is a straight shaft.
   if (p.ratio == 1.0) p.ratio = 0.0;
   // The bell height divides by the tangent of the bell angle.
   if (p.ratio != 0.0 && !(p.belangl > 0.0 && p.belangl < 90.0))
     throw badFile(in.at() + "the bell angle must be greater than 0 and less than 90 degrees "
                             "for a belled shaft (RATIO other than 0 or 1)");
-  p.topleng = in.real("the ignored top portion (TOPLENG)");
-  requireNotNegative(in, p.topleng, "the ignored top portion (TOPLENG)");
-  p.bs = in.real("the ignored bottom portion (BS)");
-  requireNotNegative(in, p.bs, "the ignored bottom portion (BS)");
-  p.epile = in.real("the modulus of the shaft (EPILE)");
+  p.topleng = in.real("the ignored top portion (TOPLENG)", R::kDepth);
+  p.bs = in.real("the ignored bottom portion (BS)", R::kDepth);
+  p.epile = in.real("the modulus of the shaft (EPILE)", R::kModulus);
 
   // Record 5.
   in.start("the number of soil layers");
@@ -459,17 +481,16 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
   if (p.nl > kMaxLayers)
     throw beyondTables(in.at() + "the project file holds 1 to " + num(kMaxLayers) +
                        " layers, found " + num(p.nl));
-  p.wtd = in.real("the water-table depth (WTD)");
+  p.wtd = in.real("the water-table depth (WTD)", R::kDepth);
   if (p.method == 2) {
-    p.loadOrLength = in.real("the proposed shaft length (PD)");
-    requireNotNegative(in, p.loadOrLength, "the proposed shaft length (PD)");
+    p.loadOrLength = in.real("the proposed shaft length (PD)", R::kDepth);
   } else {
-    p.loadOrLength = in.real("the design load (LPD)");
+    p.loadOrLength = in.real("the design load (LPD)", R::kLoad);
   }
-  p.fst = in.real("the factor of safety on side friction (FST)");
+  p.fst = in.real("the factor of safety on side friction (FST)", R::kSafetyFactor);
   if (!(p.fst > 0.0))
     throw badFile(in.at() + "the factor of safety on side friction (FST) must be greater than 0");
-  p.fsb = in.real("the factor of safety on base capacity (FSB)");
+  p.fsb = in.real("the factor of safety on base capacity (FSB)", R::kSafetyFactor);
   if (!(p.fsb > 0.0))
     throw badFile(in.at() + "the factor of safety on base capacity (FSB) must be greater than 0");
 
@@ -479,9 +500,8 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
   // Record 6: series of shaft lengths.
   if (p.ipent > 0) {
     in.start("the minimum shaft length (PDMIN)");
-    p.pdmin = in.real("the minimum shaft length (PDMIN)");
-    p.pdincr = in.real("the shaft length increment (PDINCR)");
-    requireNotNegative(in, p.pdincr, "the shaft length increment (PDINCR)");
+    p.pdmin = in.real("the minimum shaft length (PDMIN)", R::kDepth);
+    p.pdincr = in.real("the shaft length increment (PDINCR)", R::kDepth);
     if (p.pdmin == 0.0) p.pdmin = 0.7 * p.loadOrLength;
     if (p.pdincr == 0.0) p.pdincr = lengthStep;
     p.pdmin = shortestLength(p, p.pdmin);
@@ -490,11 +510,9 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
   // Records 7 and 8: design charts; they replace the values of record 6.
   if (p.ichart > 0) {
     in.start("the minimum shaft length of the design charts (PDMIN)");
-    p.pdmin = in.real("the minimum shaft length of the design charts (PDMIN)");
-    p.pdincr = in.real("the shaft length increment of the design charts (PDINCR)");
-    requireNotNegative(in, p.pdincr, "the shaft length increment (PDINCR)");
-    p.diamincr = in.real("the diameter increment of the design charts (DIAMINCR)");
-    requireNotNegative(in, p.diamincr, "the diameter increment (DIAMINCR)");
+    p.pdmin = in.real("the minimum shaft length of the design charts (PDMIN)", R::kDepth);
+    p.pdincr = in.real("the shaft length increment of the design charts (PDINCR)", R::kDepth);
+    p.diamincr = in.real("the diameter increment of the design charts (DIAMINCR)", R::kDiameter);
     p.npointpd = in.integer("the number of design-chart settlements (NPOINTPD)");
     if (p.npointpd > kMaxSettlements)
       throw beyondTables(in.at() + "the design charts take at most " + num(kMaxSettlements) +
@@ -507,7 +525,7 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
     // An empty settlement list still occupies its line.
     in.start("the design-chart settlements");
     for (int i = 0; i < p.npointpd; ++i)
-      p.pdsett.push_back(in.real("design-chart settlement " + num(i + 1)));
+      p.pdsett.push_back(in.real("design-chart settlement " + num(i + 1), R::kSettlement));
     p.pdmin = shortestLength(p, p.pdmin);
   }
 
@@ -530,9 +548,7 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
     for (int j = 1; j <= ntz; ++j) {
       const std::string what = "t-z depth " + num(j);
       in.start(what);
-      const double d = in.real(what);
-      requireNotNegative(in, d, what);
-      p.tzDepths.push_back(d);
+      p.tzDepths.push_back(in.real(what, R::kDepth));
     }
   }
 

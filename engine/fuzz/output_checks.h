@@ -1,6 +1,6 @@
 // Properties every engine run must keep, whatever its project file: the
 // outputs never hold a NaN or an infinity, and the result is one of the
-// documented codes. Shared by the fuzz targets and the regression replay.
+// documented codes other than the internal error. Shared by the fuzz targets and the regression replay.
 #pragma once
 
 #include <algorithm>
@@ -9,10 +9,12 @@
 
 namespace korvan::fuzz {
 
-// The documented result codes of a run.
-inline bool documentedResult(int code) {
+// The result codes a run may end with whatever its input: the documented
+// codes except 16, the internal error, which is a fault of the engine and
+// so a finding of the fuzzer.
+inline bool acceptedResult(int code) {
   switch (code) {
-    case 0: case 2: case 4: case 7: case 10: case 11: case 12: case 13: case 14: case 15: case 16:
+    case 0: case 2: case 4: case 7: case 10: case 11: case 12: case 13: case 14: case 15:
       return true;
     default:
       return false;

@@ -1,6 +1,7 @@
 // libFuzzer target: a whole engine run on a fuzzed project file, in a
 // scratch directory of this process. Besides no crash, the run must return
-// a documented code and print no NaN or infinity in its outputs.
+// a documented code other than 16 (internal error) and print no NaN or
+// infinity in its outputs.
 #include <unistd.h>
 
 #include <cstddef>
@@ -42,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::current_path(dir);
   const int code = korvan::runEngine(5, korvan::test::fixedTime());
   fs::current_path(previous);
-  if (!korvan::fuzz::documentedResult(code)) {
-    std::fprintf(stderr, "undocumented result code %d\n", code);
+  if (!korvan::fuzz::acceptedResult(code)) {
+    std::fprintf(stderr, "result code %d (internal error or undocumented)\n", code);
     __builtin_trap();
   }
   const std::string title = project.substr(0, project.find('\n'));

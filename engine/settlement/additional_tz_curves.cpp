@@ -23,7 +23,7 @@ void computeAdditionalTzCurves(RunContext& ctx, AnalysisState& st, int curveSet)
     c.depth = depths[j] * kInchesPerFoot;
     c.type = model.typeAtDepth(c.depth);
     if (!model.fillCurve(c, j + 1 == depths.size(), curveSet)) {
-      reportStrengthCurveExtent(ctx, {2, c.depth});
+      reportStrengthCurveExtent(ctx, {kResultBeyondStrengthCurve, c.depth});
       return;
     }
     curves.push_back(c);

@@ -44,8 +44,10 @@ void computeCaseSettlement(RunContext& ctx, AnalysisState& st) {
       ctx.ch.report.write(record("(///5X,'ADDITIONAL TZ CURVES',/,5X,'--------------------')"));
       ctx.ch.report.write(record("(//5X,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY ',"
                                  "'FOR SAND AND CLAY LAYERS.',//)"));
+      // A depth beyond the strength curve sets code 2; the load-settlement
+      // routine below is still called once, writes its opening lines and
+      // returns, and the run ends with that code.
       for (int set = kTrendSet; set <= kLowerSet; ++set) computeAdditionalTzCurves(ctx, st, set);
-      if (ctx.result > 0) return;
     }
     writeCurveListingHeadings(ctx, kCurvesPerLayer * static_cast<int>(st.layerSummary.size()));
   }

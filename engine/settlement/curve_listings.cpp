@@ -56,7 +56,8 @@ void writeCurveListingHeadings(RunContext& ctx, int curveCount) {
   ctx.ch.tzPlot.write(fmt::list({curveCount}));
 }
 
-void writeListingEntry(RunContext& ctx, const AnalysisState& st, int curveSet, double stemInches) {
+void writeListingEntry(RunContext& ctx, const AnalysisState& st, int curveSet, double stemInches,
+                       double tipInches) {
   const bool si = ctx.si();
   Channels& ch = ctx.ch;
   if (!firstLength(st)) return;
@@ -69,7 +70,8 @@ void writeListingEntry(RunContext& ctx, const AnalysisState& st, int curveSet, d
       ch.tzDiam.close();
     }
     const double diameter = si ? stemInches * kMetresPerInch : stemInches / kInchesPerFoot;
-    const double length = si ? st.designDepth * kMetresPerFoot : st.designDepth;
+    const double feet = ctx.in.method == 1 ? tipInches / kInchesPerFoot : st.designDepth;
+    const double length = si ? feet * kMetresPerFoot : feet;
     const std::string shaft =
         si ? record("(8X,'SHAFT DIAMETER           =',F10.4,2X,'M'/8X,'SHAFT LENGTH             =',F10.4,2X,'M')",
                     {diameter, length})

@@ -17,8 +17,12 @@ namespace korvan {
 void writeCurveListingHeadings(RunContext& ctx, int curveCount);
 
 // At the start of a load-settlement call: the shaft lines of a shaft of the
-// first length, and the curve-set headings.
-void writeListingEntry(RunContext& ctx, const AnalysisState& st, int curveSet, double stemInches);
+// first length, and the curve-set headings. The shaft length printed is the
+// design depth of a given-length run, and the length the case's capacity
+// table reached (the tip of the t-z model) in a design-load run, which
+// steps no length.
+void writeListingEntry(RunContext& ctx, const AnalysisState& st, int curveSet, double stemInches,
+                       double tipInches);
 
 // The t-z curves of the model, after they are generated.
 void writeTzCurveListing(RunContext& ctx, const AnalysisState& st, int curveSet, const TzModel& model);

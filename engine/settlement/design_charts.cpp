@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "capacity/case_series.h"
 #include "settlement/curve_listings.h"
 #include "settlement/load_transfer.h"
 
@@ -18,8 +19,8 @@ constexpr double kNoTipMovement = 1e-10;  // in
 constexpr int kColumnsPerGroup = 7;
 
 int diameterCount(const ProjectInput& in) {
-  const int n = static_cast<int>((in.dialim - in.dstart) / in.diamincr + 0.001) + 1;
-  return std::clamp(n, 1, kMaxDiameterCases);
+  // The diameters the case loop ran, by its own steps.
+  return diameterCases(in.dstart, in.dialim, in.diamincr, kMaxDiameterCases);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace korvan {
 using namespace settle;
 
 void reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentError& e) {
-  if (e.code == 2) {
+  if (e.code == kResultBeyondStrengthCurve) {
     ctx.ch.report.write(record("(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E10.3,"
                                "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1')",
                                {e.depth}));
@@ -29,13 +29,20 @@ void reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentError& 
 void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet, const TzInput& input) {
   const bool si = ctx.si();
   st.lastTzCall = TzDataCall{input, curveSet, st.lengthCounter == 1, si};
-  writeListingEntry(ctx, st, curveSet, input.D);
+  writeListingEntry(ctx, st, curveSet, input.D, input.L);
+  // A run already stopped by the additional t-z curves ends at the first
+  // strength-curve lookup: the opening lines above and the listing's note
+  // are all this call writes.
+  if (ctx.result > 0) {
+    st.lastTzCall->stoppedAtEntry = true;
+    return;
+  }
 
   TzModel model;
   StrengthCurveExtentError error;
   const bool built = model.build(input, curveSet, error);
   // The t-z curves are complete unless a curve depth failed.
-  if (built || error.code != 2) writeTzCurveListing(ctx, st, curveSet, model);
+  if (built || error.code != kResultBeyondStrengthCurve) writeTzCurveListing(ctx, st, curveSet, model);
   if (!built) {
     reportStrengthCurveExtent(ctx, error);
     return;

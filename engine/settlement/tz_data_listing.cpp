@@ -43,10 +43,14 @@ void writeTzDataListing(OutChannel& out, const TzDataCall& call) {
   const bool si = call.si;
   if (!out.open("TZDATA.DAT")) return;
   out.write(record("(5X,'NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND ','AND CLAY LAYERS ONLY.',//)"));
+  if (call.stoppedAtEntry) {
+    out.close();
+    return;
+  }
   TzModel model;
   StrengthCurveExtentError error;
   const bool built = model.build(call.input, call.curveSet, error);
-  if (built || error.code != 2) {
+  if (built || error.code != kResultBeyondStrengthCurve) {
     writeTzTableHeading(out, unitLabels(si).length, si);
     for (const TzCurve& c : model.curves()) writeTzCurveTable(out, c, si ? c.depth * kMetresPerInch : c.depth, si);
   }

@@ -17,6 +17,10 @@ struct TzDataCall {
   int curveSet = 1;
   bool firstLength = false;  // the base-curve heading is listed for the first length only
   bool si = false;
+  // The call found the run already stopped (an additional t-z depth beyond
+  // the strength curve) and returned after its opening lines: the listing
+  // holds the note alone.
+  bool stoppedAtEntry = false;
 };
 
 void writeTzDataListing(OutChannel& out, const TzDataCall& call);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/result_codes.h"
 #include "settlement/normalized_curves.h"
 
 namespace korvan {
@@ -48,7 +49,9 @@ struct TzCurve {
 // A lookup beyond the strength curve: the run ends with `code` (2 for a
 // t-z curve depth, 4 for the tip); `depth` is the depth looked up (in).
 struct StrengthCurveExtentError {
-  int code = 0;
+  // kResultBeyondStrengthCurve for a curve depth, kResultBeyondStrengthCurveTip
+  // for the tip; kResultOk while none was met.
+  int code = kResultOk;
   double depth = 0.0;
 };
 

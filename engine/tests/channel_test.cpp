@@ -123,6 +123,9 @@ struct ReadCase {
   std::vector<std::string> lines;
 };
 
+// Test lists and failure messages show the case, not its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 class ReadLinesTest : public ChannelTest, public testing::WithParamInterface<ReadCase> {};
 
 TEST_P(ReadLinesTest, SplitsLines) {

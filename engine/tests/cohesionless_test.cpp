@@ -17,6 +17,9 @@ struct ChartCase {
   const char* why;
 };
 
+// Failure messages show the case, not its bytes.
+void PrintTo(const ChartCase& c, std::ostream* os) { *os << "N " << c.n << ", " << c.why; }
+
 class FrictionAngleChart : public ::testing::TestWithParam<ChartCase> {};
 
 TEST_P(FrictionAngleChart, ReadsTheCurvesAsWorkedByHand) {

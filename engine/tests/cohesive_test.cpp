@@ -69,6 +69,9 @@ struct BaseCase {
   const char* why;
 };
 
+// Failure messages show the case, not its bytes.
+void PrintTo(const BaseCase& c, std::ostream* os) { *os << c.why; }
+
 class CohesiveBase : public ::testing::TestWithParam<BaseCase> {};
 
 TEST_P(CohesiveBase, UnitBaseAsWorkedByHand) {

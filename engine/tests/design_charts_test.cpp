@@ -25,6 +25,9 @@ struct SettlementCase {
   const char* why;
 };
 
+// Failure messages show the case, not its bytes.
+void PrintTo(const SettlementCase& c, std::ostream* os) { *os << "settlement " << c.s << ": " << c.why; }
+
 class TipMovementForSettlement : public ::testing::TestWithParam<SettlementCase> {};
 
 TEST_P(TipMovementForSettlement, ReadsTheTrendRows) {

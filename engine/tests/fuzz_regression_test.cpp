@@ -32,7 +32,7 @@ TEST(FuzzRegressions, EveryInputEndsCleanly) {
     SCOPED_TRACE(input.filename().string());
     ScratchRun run(input);
     const int code = run.run();
-    EXPECT_TRUE(fuzz::documentedResult(code)) << "result " << code;
+    EXPECT_TRUE(fuzz::acceptedResult(code)) << "result " << code;
     const std::string project = readFile(input);
     const std::string title = project.substr(0, project.find('\n'));
     for (const char* ext : {"kv8o", "kv8p", "kv8r", "kv8z"}) {

@@ -91,7 +91,7 @@ const char* const kFullProject =
     "9 15 60 2.5 3 99\n"
     "30 2\n"
     "0 0 0 3\n"
-    "0.5 1E-6 1.5e+3 \n"
+    "0.5 1E-6 1.5e+1 \n"
     // 1 sand, beta method
     "1 10 \n"
     "0.0 120 30 0 10 0 1E-11 0.9 0.8 \n"
@@ -174,7 +174,7 @@ TEST(ProjectReader, ReadsEveryRecordOfACompleteFile) {
   EXPECT_DOUBLE_EQ(p.pdincr, 3.0);
   EXPECT_DOUBLE_EQ(p.diamincr, 0.5);
   EXPECT_EQ(p.npointpd, 3);
-  EXPECT_EQ(p.pdsett, (std::vector<double>{0.5, 1e-6, 1500.0}));
+  EXPECT_EQ(p.pdsett, (std::vector<double>{0.5, 1e-6, 15.0}));
 
   ASSERT_EQ(p.layers.size(), 10u);
   EXPECT_EQ(p.layers[0].type, 0);
@@ -303,7 +303,8 @@ TEST(ProjectReader, AppliesTheDefaultsOfLengthVariationAndDesignCharts) {
       {"records 6 and 7", "1\n2 1 1 1 1 2 1 1 0 0 0\n2 0 0 0 2 1 3e6\n1 10 40 2 3\n30 5\n0 0 0 1\n1\n",
        15.0, 3.0, 0.5, 1},
   };
-  const std::string layer = "2 50\n9 110 0 1000 5 0 0 0.5 0.5\n9 110 0 1000 5 0 0 0.5 0.5\n0.5 0.5\n";
+  // A unit weight of 19 lies in the range of both unit systems.
+  const std::string layer = "2 50\n9 19 0 1000 5 0 0 0.5 0.5\n9 19 0 1000 5 0 0 0.5 0.5\n0.5 0.5\n";
   for (const DefaultsCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempRun run;
@@ -441,7 +442,8 @@ TEST(ProjectReader, RejectsDamagedFilesWithTheLineAndTheExpectedValue) {
       {"negative socket diameter",
        replaced(s, "1 50\n0.0 120 30 0 10 0 0 0.5 0.55\n0.0 125 32 20 20 0 0 0.5 0.55\n1\n0.4 0.5\n",
                 "4 50\n2e5 5e5 1 0.01 -3 0 2e6 80 0 0.5 0.5\n2e5 5e5 1 0.01 3 0 2e6 80 0 0.5 0.5\n"),
-       kResultBadProjectFile, "line 7: the socket diameter at the top of layer 1 must not be negative"},
+       kResultBadProjectFile, "line 7: the value for the socket diameter at the top of layer 1 must lie between 0 and 50 ft, "
+       "found \"-3\""},
       {"negative thickness", replaced(s, "1 10 40", "2 10 40") + replaced(sandLayer, "1 60", "1 49"),
        kResultBadProjectFile, "line 11: the bottom of layer 2 lies above its top"},
       {"settlements beyond the table",
@@ -454,21 +456,29 @@ TEST(ProjectReader, RejectsDamagedFilesWithTheLineAndTheExpectedValue) {
       {"t-z depths missing", replaced(s, kRecord3, "1 1 1 1 1 2 0 0 0 0 1") + "2\n5\n",
        kResultBadProjectFile, "line 13: the file ends where t-z depth 2 was expected"},
       {"zero diameter", replaced(s, "3 0 0 0 0 0 4000000", "0 0 0 0 0 0 4000000"), kResultBadProjectFile,
-       "line 4: the minimum shaft diameter (DSTART) must be greater than 0"},
+       "line 4: the value for the minimum shaft diameter (DSTART) must lie between 0.1 and 50 ft"},
       {"negative ignored top", replaced(s, "3 0 0 0 0 0 4000000", "3 0 0 0 -1 0 4000000"),
-       kResultBadProjectFile, "line 4: the ignored top portion (TOPLENG) must not be negative"},
+       kResultBadProjectFile, "line 4: the value for the ignored top portion (TOPLENG) must lie between 0 and 5000 ft"},
       {"bell without angle", replaced(s, "3 0 0 0 0 0 4000000", "3 0 2 0 0 0 4000000"),
        kResultBadProjectFile, "the bell angle must be greater than 0"},
       {"negative proposed length",
        replaced(replaced(s, kRecord3, "2 1 1 1 1 2 0 0 0 0 0"), "1 10 40", "1 10 -40"),
-       kResultBadProjectFile, "line 5: the proposed shaft length (PD) must not be negative"},
+       kResultBadProjectFile, "line 5: the value for the proposed shaft length (PD) must lie between 0 and 5000 ft"},
       {"zero factor of safety", replaced(s, "1 10 40 2.5 3", "1 10 40 0 3"), kResultBadProjectFile,
        "the factor of safety on side friction (FST) must be greater than 0"},
       {"design method 3", replaced(s, kRecord3, "3 1 1 1 1 2 0 0 0 0 0"),
        kResultBadProjectFile, "line 3: the design method (METHOD) must be 1"},
       {"negative length increment",
-       replaced(s, kRecord3, "1 1 1 1 1 2 1 0 0 0 0").insert(s.find("1 50\n"), "0 -3\n"),
-       kResultBadProjectFile, "line 6: the shaft length increment (PDINCR) must not be negative"},
+       replaced(s, kRecord3, "2 1 1 1 1 2 1 0 0 0 0").insert(s.find("1 50\n"), "0 -3\n"),
+       kResultBadProjectFile,
+       "line 6: the value for the shaft length increment (PDINCR) must lie between 0 and 5000 ft"},
+      // The record-5 value of a design-load project is a load: it cannot be
+      // the longest length of a series.
+      {"design load with a length series",
+       replaced(s, kRecord3, "1 1 1 1 1 2 1 0 0 0 0").insert(s.find("1 50\n"), "0 3\n"),
+       kResultBadProjectFile,
+       "line 3: a series of shaft lengths (IPENT) needs a given shaft length (METHOD 2); this project "
+       "gives a design load (METHOD 1)"},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -559,6 +569,8 @@ TEST(ProjectReader, EchoesTheTitleAndRunParametersWhileReading) {
     TempRun run;
     std::string text = replaced(kSmallProject, std::string("1\n") + kRecord3, "2\n2 2 0.75 1 1 2 0 0 0 0 0");
     text = replaced(text, "1 10 40", "1 3.5 12.26");
+    // Unit weights in kN/m3.
+    text = replaced(replaced(text, "0.0 120 30", "0.0 19 30"), "0.0 125 32", "0.0 19.6 32");
     readProject(linesOf(text), run.ctx);
     const std::string report = run.report();
     EXPECT_NE(report.find(joined({"", "", "     PROPOSED DEPTH =      12.3 M", "     ----------------", "", "",

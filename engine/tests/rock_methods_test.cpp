@@ -22,6 +22,12 @@ struct StrongSideCase {
   double fTsf;        // coefficient x strength term / 2000
 };
 
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const StrongSideCase& c, std::ostream* os) {
+  *os << "type " << c.type << ", qur " << c.qur << " psf, qucon " << c.qucon << " psf"
+      << (c.compression ? ", compression" : ", uplift");
+}
+
 class StrongRockSideTable : public ::testing::TestWithParam<StrongSideCase> {};
 
 TEST_P(StrongRockSideTable, UnitSideResistance) {
@@ -85,6 +91,10 @@ struct InfluenceCase {
   double r, slenderness, factor;
 };
 
+void PrintTo(const InfluenceCase& c, std::ostream* os) {
+  *os << "modulus ratio " << c.r << ", slenderness " << c.slenderness;
+}
+
 class StrongRockInfluenceTable : public ::testing::TestWithParam<InfluenceCase> {};
 
 TEST_P(StrongRockInfluenceTable, ByModulusRatioAndSlenderness) {
@@ -110,6 +120,10 @@ struct SideRatioCase {
   bool upper;
   double s, ratio;
 };
+
+void PrintTo(const SideRatioCase& c, std::ostream* os) {
+  *os << "type " << c.type << (c.upper ? ", upper" : ", lower") << ", s " << c.s;
+}
 
 class StrongRockSideRatioTable : public ::testing::TestWithParam<SideRatioCase> {};
 

@@ -45,6 +45,9 @@ struct RockCase {
   const char* message;
 };
 
+// Failure messages show the case, not its bytes.
+void PrintTo(const RockCase& c, std::ostream* os) { *os << c.name; }
+
 class RockRuns : public ::testing::TestWithParam<RockCase> {};
 
 std::string scratchProject(const std::string& text) {
@@ -86,16 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
                  project(kShaft, kLength20,
                          kSand + strongRock("400000 500000 2 0.01 3 0 0 80 0", "500000 500000 2 0.01 3 0 0 80 0")),
                  "kv8r", "NO ELASTIC MODULUS OF THE INTACT ROCK IS GIVEN;"},
-        RockCase{"StrongRockRqdAboveAHundred",
-                 project(kShaft, kLength20,
-                         kSand + strongRock("400000 500000 2 0.01 3 0 2000000 150 0",
-                                            "500000 500000 2 0.01 3 0 2000000 150 0")),
-                 "kv8r", "THE RQD LIES OUTSIDE 0 TO 100 PERCENT;"},
-        RockCase{"StrongRockNegativeStrength",
-                 project(kShaft, kLength20,
-                         kSand + strongRock("-400000 500000 2 0.01 3 0 2000000 80 0",
-                                            "-500000 500000 2 0.01 3 0 2000000 80 0")),
-                 "kv8r", "A COMPRESSIVE STRENGTH OR MODULUS IS BELOW 0;"},
         RockCase{"WeakRockWithoutModulus",
                  project(kShaft, kLength20, kSand + weakRock("50000 1 7 30 3 0 0 80 0", "60000 1 7 30 3 0 0 80 0")),
                  "kv8r", "NOTE: LAYER  2 (WEAK ROCK): NO ELASTIC MODULUS OF THE INTACT ROCK IS GIVEN;"},
@@ -155,6 +148,35 @@ TEST(RockRunsOfStrongRock, FromTheSurfaceTheTwoCurvesAreOne) {
     EXPECT_GT(r[0], 0.0);
     EXPECT_EQ(r[0], r[2]);
     EXPECT_EQ(r[1], r[3]);
+  }
+}
+
+// An RQD beyond 100 % or a negative strength describes no rock: the reader
+// refuses it with code 12 and the range (line 12 is the rock's top line:
+// lines 1 to 5 are the records, 6 to 10 the sand block, 11 the rock's layer line).
+TEST(RockRunsOutsideTheRanges, AreRefusedWithTheRange) {
+  const struct {
+    const char* name;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"RQD above a hundred",
+       project(kShaft, kLength20,
+               kSand + strongRock("400000 500000 2 0.01 3 0 2000000 150 0", "500000 500000 2 0.01 3 0 2000000 150 0")),
+       "line 12: the value for the RQD at the top of layer 2 must lie between 0 and 100 %, found \"150\""},
+      {"negative strength",
+       project(kShaft, kLength20,
+               kSand + strongRock("-400000 500000 2 0.01 3 0 2000000 80 0", "-500000 500000 2 0.01 3 0 2000000 80 0")),
+       "line 12: the value for the rock compressive strength at the top of layer 2 must lie between 0 and "
+       "10000000 lb/ft2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path source = scratchProject(c.text);
+    ScratchRun run(source);
+    fs::remove(source);
+    EXPECT_EQ(run.run(), 12);
+    EXPECT_NE(run.output("kv8r").find(c.message), std::string::npos) << run.output("kv8r");
   }
 }
 

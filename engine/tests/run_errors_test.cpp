@@ -32,6 +32,9 @@ struct ErrorCase {
   const char* message;  // part of the runtime file's message
 };
 
+// Failure messages show the case, not its bytes.
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
 class RunErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(RunErrors, EndWithCodeAndMessage) {
@@ -59,7 +62,39 @@ INSTANTIATE_TEST_SUITE_P(
                           "1 600 \n0.0 115 32 0 10 0 0 0.55 0.5 \n0.0 118 34 0 20 0 0 0.55 0.5 \n1 \n0 0 \n"),
                   13, "503 ft"},
         ErrorCase{"NotANumber", project("3 0 zero 0 0 0 4000000", "1 10 30 2 2.5", kSandLayer), 12, "line 4"},
-        ErrorCase{"Truncated", project("3 0 0 0 0 0 4000000", "1 10 30 2 2.5", "1 30 \n0.0 115 32"), 12, ""}),
+        ErrorCase{"Truncated", project("3 0 0 0 0 0 4000000", "1 10 30 2 2.5", "1 30 \n0.0 115 32"), 12, ""},
+        // Magnitudes no shaft has: before the ranges, 2 x 3.6e14 ft of base
+        // diameter and 2 x 2e9 ft of socket became base points through an
+        // int conversion that overflowed. The limits named are those of the
+        // README's table of ranges (line 4 is record 4, line 8 the rock's top line).
+        ErrorCase{"StemDiameterOfAStar",
+                  project("3.6e14 0 0 0 0 0 4000000", "1 10 30 2 2.5", kSandLayer), 12,
+                  "line 4: the value for the minimum shaft diameter (DSTART) must lie between 0.1 and 50 ft, "
+                  "found \"3.6e14\""},
+        ErrorCase{"SocketDiameterOfAStar",
+                  project("3 0 0 0 0 0 4000000", "1 10 30 2 2.5",
+                          "4 30 \n2e6 5e5 1 0 2e9 0 1e6 80 0 0.55 0.5 \n2e6 5e5 1 0 2e9 0 1e6 80 0 0.55 0.5 \n"),
+                  12, "line 7: the value for the socket diameter at the top of layer 1 must lie between 0 and 50 ft"},
+        // 16 m of SI diameter lies beyond the 15 m of the SI range.
+        ErrorCase{"SiDiameterBeyondRange",
+                  "Hostile input\n2 \n2 1 1 1 0 2 0 0 0 0 0\n16 0 0 0 0 0 27000000\n1 3 10 2 2.5\n" + kSandLayer, 12,
+                  "between 0.03 and 15 m"},
+        ErrorCase{"NegativeUnitWeight",
+                  project("3 0 0 0 0 0 4000000", "1 10 30 2 2.5",
+                          "1 30 \n0.0 -115 32 0 10 0 0 0.55 0.5 \n0.0 118 34 0 20 0 0 0.55 0.5 \n1 \n0 0 \n"),
+                  12, "line 7: the value for the unit weight at the top of layer 1 must lie between 0 and 300 lb/ft3"},
+        ErrorCase{"FrictionAngleBeyondNinety",
+                  project("3 0 0 0 0 0 4000000", "1 10 30 2 2.5",
+                          "1 30 \n0.0 115 95 0 10 0 0 0.55 0.5 \n0.0 118 34 0 20 0 0 0.55 0.5 \n1 \n0 0 \n"),
+                  12, "between 0 and 90 degrees"},
+        ErrorCase{"ShaftModulusOfAStar", project("3 0 0 0 0 0 4e14", "1 10 30 2 2.5", kSandLayer), 12,
+                  "between 0 and 100000000 lb/in2"},
+        // A design load (METHOD 1) with a series of lengths (IPENT 1): the
+        // record-5 value would be taken for the longest length.
+        ErrorCase{"DesignLoadWithLengthSeries",
+                  "Hostile input\n1 \n1 1 1 1 0 2 1 0 0 0 0\n3 0 0 0 0 0 4000000\n1 10 300 2 2.5\n0 0 \n" +
+                      kSandLayer,
+                  12, "line 3: a series of shaft lengths (IPENT) needs a given shaft length (METHOD 2)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunErrorsOfTheFiles, MissingProjectFileIsReported) {

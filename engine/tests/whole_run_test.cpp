@@ -17,6 +17,10 @@
 //     0.36 * 3.142 * 6.25 = 7.069 sq.in.
 //   - the first row lies at 7.281 ft (first increment at 3 ft + H + BS) and
 //     the table stops at the first LRFD QU above 250 tons (258.75).
+//   - a design-load run steps no length: the t-z and curve-listing headers
+//     (.kv8z) print the length of the last row, the tip of the t-z model:
+//     z = 29 ft + H + BS = 29 + 3.5 / (2 tan(30/57.29)) + 0.25 + 1 =
+//     33.2807 ft ("SHAFT LENGTH = 33.2807 FT"; it printed 0.0000 before).
 //  sand_si_uplift: the uplift heading "WT" and the lengths in whole metres.
 //  Load-settlement (all t-z runs): the first tip movement, 1e-5 in, mobilizes
 //   the base curve's first segment, tip load = QB x ratio x (1e-5 / B) / w(2),
@@ -28,6 +32,8 @@
 //     1909.09 psf, f = 0.55 x 1909.09 / 2000 = 0.525 tsf, QS grows by
 //     0.525 x 3.142 x 3 = 4.95 tons (47.4 -> 52.3).
 //   - the table stops at 50.1 ft, the first QDN above 300 tons (304.2).
+//   - SHAFT LENGTH in the .kv8z headers: z = 46 ft + H = 46 + 4.5 / (2
+//     tan(30/57.29)) + 0.25 = 50.1466 ft (0.0000 before).
 //   - the bell puts the tip 4.147 ft below the last increment: the curves are
 //     computed (no early stop); trend tip load at 1e-5 in: 541.4 tons x 0.395
 //     x (1e-5 / 90) / 0.005 = 0.4752E-02.
@@ -64,10 +70,16 @@
 //     = 1008.4 psf, f = 0.54105 tsf = 7.5146 psi; trend point 2: 0.335 x 7.5146
 //     = 0.2517E+01 psi at 0.001 x 36 = 0.3600E-01 in; last point at 3.6 in.
 //   - curve 3 at 22.5 ft lies in the clay and has the softening cohesive shape.
-//  strength_curve_stop: the last layer (40 to 40.3 ft) rounds to no thickness
-//   and keeps no depths; its first t-z curve lies at 30 ft (the tip) + 12.01 in
-//   = 372.01 in, beyond the strength curve: code 2 after the warning; TZDATA.DAT
-//   holds only the note of that last, failed computation.
+//  strength_curve_stop (one clay 0-40 ft, 30 ft shaft, additional t-z
+//   curves at 10 and 45 ft): the strength curve ends at the tip, 30 ft = 360
+//   in (reach 0.1 in); the curve at 45 ft = 540 in lies beyond it: "THE VALUE
+//   OF X = 0.540E+03", once per curve set (the three calls are made without
+//   testing the code between them); the load-settlement routine is still
+//   called once and writes its opening lines: "AXIAL LOAD VS SETTLEMENT
+//   CURVES" after the warnings, the TZ/QW CURVE DATA headings and the shaft
+//   lines (3 ft, 30 ft) in the .kv8z, TZDATA.DAT the note alone; then code
+//   2. The plot data is empty: no case record was written before the stop,
+//   and the side files are not appended to the plot data of a stopped run.
 //  weak_rock_socket (clay over weak rock, smooth closed joints, stems 3 and
 //  3.5 ft, proposed 30 ft):
 //   - row 16 ft, the first rock foot: qu = 42255.14 psf, M(7 in, zc 22.5 ft) =
@@ -113,6 +125,7 @@
 //     theta = 0.29574: fs = 1796.56 psf, 4.23 tons on the sand's 6.4.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -130,6 +143,26 @@ struct GoldenCase {
   int code;
   const char* sideFile = nullptr;  // a file the engine names itself, compared too
 };
+
+// Failure messages show the project, not the case's bytes.
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.project; }
+
+// The first line where two texts differ, both versions shown, instead of
+// the two whole files.
+std::string firstDifference(const std::string& actual, const std::string& expected) {
+  std::size_t a = 0, e = 0;
+  for (int line = 1;; ++line) {
+    const std::size_t aEnd = actual.find('\n', a), eEnd = expected.find('\n', e);
+    const std::string aLine = a > actual.size() ? "(end of file)" : actual.substr(a, aEnd == std::string::npos ? std::string::npos : aEnd - a);
+    const std::string eLine = e > expected.size() ? "(end of file)" : expected.substr(e, eEnd == std::string::npos ? std::string::npos : eEnd - e);
+    if (aLine != eLine || (aEnd == std::string::npos) != (eEnd == std::string::npos)) {
+      return "first difference at line " + std::to_string(line) + "\n  expected: " + eLine + "\n  actual:   " + aLine;
+    }
+    if (aEnd == std::string::npos) return "no difference";
+    a = aEnd + 1;
+    e = eEnd + 1;
+  }
+}
 
 fs::path projectPath(const GoldenCase& c) {
   return fs::path(c.example ? KORVAN_EXAMPLES : KORVAN_TEST_DATA) / (std::string(c.project) + ".kv8d");
@@ -149,7 +182,9 @@ TEST_P(WholeRun, OutputsMatchTheCheckedFiles) {
       continue;
     }
     ASSERT_TRUE(fs::exists(expected)) << expected;
-    EXPECT_EQ(run.output(ext), readFile(expected)) << "output ." << ext << " of " << c.project;
+    const std::string actual = run.output(ext), wanted = readFile(expected);
+    EXPECT_TRUE(actual == wanted) << "output ." << ext << " of " << c.project << ": "
+                                  << firstDifference(actual, wanted);
   }
   if (c.sideFile != nullptr) {
     const fs::path expected = fs::path(KORVAN_TEST_DATA) / "expected" / (std::string(c.project) + "." + c.sideFile);
@@ -157,7 +192,8 @@ TEST_P(WholeRun, OutputsMatchTheCheckedFiles) {
     if (update) {
       writeFile(expected, side);
     } else {
-      EXPECT_EQ(side, readFile(expected)) << c.sideFile << " of " << c.project;
+      const std::string wanted = readFile(expected);
+      EXPECT_TRUE(side == wanted) << c.sideFile << " of " << c.project << ": " << firstDifference(side, wanted);
     }
   }
 }
@@ -213,6 +249,77 @@ TEST(WholeRun, ReportOpensWithBannerFileLocationsAndDate) {
   // The curve report carries the same banner and date.
   EXPECT_NE(run.output("kv8z").find("Date:  March 05, 2021     Time:  09:07:03"), std::string::npos);
 }
+
+// Values worked by hand (the comments at the top give the arithmetic), found
+// at their line and column (both from 1) of a run's output. They are read
+// from the run, not from the expected files, so they hold whatever the
+// expected files are regenerated to.
+struct HandCheck {
+  const char* project;
+  bool example;
+  const char* file;  // extension of the output
+  int line;
+  int column;
+  const char* value;
+};
+
+void PrintTo(const HandCheck& c, std::ostream* os) {
+  *os << c.project << "." << c.file << ":" << c.line << ":" << c.column << " " << c.value;
+}
+
+class HandChecked : public ::testing::TestWithParam<HandCheck> {};
+
+TEST_P(HandChecked, ValueAtItsPlace) {
+  const HandCheck& c = GetParam();
+  ScratchRun run(fs::path(c.example ? KORVAN_EXAMPLES : KORVAN_TEST_DATA) / (std::string(c.project) + ".kv8d"));
+  run.run();
+  const std::string text = run.output(c.file);
+  std::size_t at = 0;
+  for (int l = 1; l < c.line && at != std::string::npos; ++l) {
+    at = text.find('\n', at);
+    if (at != std::string::npos) ++at;
+  }
+  ASSERT_NE(at, std::string::npos) << "the output has fewer than " << c.line << " lines";
+  const std::string line = text.substr(at, text.find('\n', at) - at);
+  const std::size_t col = static_cast<std::size_t>(c.column - 1);
+  const std::string value(c.value);
+  EXPECT_EQ(line.substr(std::min(col, line.size()), value.size()), value) << line;
+  // The value ends there: a field that grew ("4" in "42") does not pass.
+  const char next = col + value.size() < line.size() ? line[col + value.size()] : ' ';
+  EXPECT_TRUE(next == ' ' || next == '\r') << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HandChecked,
+    ::testing::Values(
+        // sand_english row 1.0 ft: QS = 0.02657 tsf x 3.142 x 3 = 0.250 tons,
+        // QB = 20.187 / 2.2 = 9.18 tons.
+        HandCheck{"sand_english", true, "kv8p", 4, 14, "0.250E+00"},
+        HandCheck{"sand_english", true, "kv8p", 4, 25, "0.918E+01"},
+        // belled_sand_lrfd: H = 3.5 / (2 tan(30/57.29)) + 0.25 = 3.281 ft;
+        // steel 0.36 x 3.142 x 6.25 = 7.069 sq.in.; underream 1.944 cu.yd.
+        HandCheck{"belled_sand_lrfd", true, "kv8o", 159, 38, "3.281"},
+        HandCheck{"belled_sand_lrfd", true, "kv8o", 163, 38, "7.069"},
+        HandCheck{"belled_sand_lrfd", true, "kv8o", 165, 38, "1.944"},
+        // Design-load runs: SHAFT LENGTH = 29 + H + 1 = 33.2807 ft and
+        // 46 + 4.1466 = 50.1466 ft.
+        HandCheck{"belled_sand_lrfd", true, "kv8z", 29, 38, "33.2807"},
+        HandCheck{"clay_belled_fs", false, "kv8z", 29, 38, "50.1466"},
+        // clay_belled_fs: H = 4.5 / (2 tan(30/57.29)) + 0.25 = 4.147 ft; the
+        // table stops at 50.1 ft, the first QDN above 300 tons (304.2).
+        HandCheck{"clay_belled_fs", false, "kv8o", 153, 38, "4.147"},
+        HandCheck{"clay_belled_fs", false, "kv8o", 245, 6, "50.1"},
+        HandCheck{"clay_belled_fs", false, "kv8o", 245, 59, "304.2"},
+        // strength_curve_stop: the additional curve at 45 ft = 540 in.
+        HandCheck{"strength_curve_stop", false, "kv8o", 174, 23, "0.540E+03"},
+        // charts_english: diameters 2, 2.5, 3 and 3.5 ft: 4 cases in the
+        // first plot header.
+        HandCheck{"charts_english", false, "kv8p", 1, 13, "4"}),
+    [](const auto& info) {
+      const HandCheck& c = info.param;
+      return std::string(c.project) + "_" + c.file + "_line" + std::to_string(c.line) + "_col" +
+             std::to_string(c.column);
+    });
 
 }  // namespace
 }  // namespace korvan::test
