@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "widgets/run_report_dialog.h"
+
 namespace korvan::desk::ui {
 
 namespace {
@@ -52,6 +54,17 @@ bool TSystemPrompts::SaveFile(QWidget* parent, const QString& title, const QStri
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     path = dlg.selectedFiles().front();
     return true;
+}
+
+void TUserPrompts::RunReport(QWidget* parent, const TRunReport& report, const std::function<void()>&) {
+    QString text = QString::fromStdString(report.Heading);
+    if (!report.Messages.empty()) text += "\n\n" + RunReportMessagesText(report);
+    Information(parent, text);
+}
+
+void TSystemPrompts::RunReport(QWidget* parent, const TRunReport& report, const std::function<void()>& openNotes) {
+    TRunReportDialog dlg(report, openNotes, parent);
+    dlg.exec();
 }
 
 TUserPrompts& PromptsFor(const QWidget* widget) {
