@@ -1,7 +1,10 @@
 // Graph window: the data rectangle, ticks, markers, zoom, the
 // active-curve limit, the picture saved to disk (axes, legend, curves) and
 // printing to PDF.
+#include <QApplication>
 #include <QColor>
+#include <QDialog>
+#include <QTimer>
 #include <QImage>
 #include <QMenu>
 #include <QPrinter>
@@ -192,6 +195,48 @@ private slots:
         QVERIFY(!Child<QAction>(form, "actShowLayers")->isVisible());  // no layer lines
         QVERIFY(Child<QAction>(form, "actShowLegend")->isVisible());
         QCOMPARE(Child<QMenu>(form, "mnuFontSize")->menuAction()->isVisible(), g.fShowFontWidth);
+    }
+
+    // Save To Disk writes the format of the filter chosen, whatever the
+    // name typed: the file's first bytes are the format's signature (PNG
+    // 89 50 4E 47, JPEG FF D8, BMP "BM", SVG an XML document with <svg).
+    void saveToDiskWritesTheChosenFormat_data() {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("signature");
+        QTest::newRow("PNG named .bmp") << 1 << "plot.bmp" << QByteArray("\x89PNG");
+        QTest::newRow("SVG named .png") << 2 << "plot.png" << QByteArray("<svg");
+        QTest::newRow("JPEG") << 3 << "plot.jpg" << QByteArray("\xFF\xD8");
+        QTest::newRow("BMP named .png") << 4 << "plot.png" << QByteArray("BM");
+    }
+    void saveToDiskWritesTheChosenFormat() {
+        QFETCH(int, filter);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, signature);
+        TGraphPlot g;
+        FillDepthGraph(g);
+        TPlotForm form(g);
+        prompts->Attach(&form);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        prompts->SavePaths.push_back(path);
+        prompts->SaveFilterIndexes.push_back(filter);
+        // the size dialog answered with its defaults
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+        });
+        QVERIFY(form.SaveToDisk());
+        QVERIFY(prompts->SaveFilters.last().startsWith("PNG picture (*.png);;SVG drawing (*.svg)"));
+        const QByteArray bytes = ReadAll(path);
+        if (signature == "<svg") {
+            QVERIFY(bytes.startsWith("<?xml"));
+            QVERIFY(bytes.contains(signature));
+            QVERIFY(bytes.contains("<path") || bytes.contains("<polyline"));  // the curves are drawn
+        } else {
+            QVERIFY2(bytes.startsWith(signature), bytes.left(8).toHex().constData());
+            // 6 x 4 in at the default 300 per inch
+            QCOMPARE(QImage(path).size(), QSize(1800, 1200));
+        }
     }
 
     void savedPictureShowsAxesLegendAndCurves() {

@@ -45,6 +45,18 @@ public:
         SavePaths.pop_front();
         return !path.isEmpty();
     }
+    // A scripted filter index (1-based) for the next filtered save; none: 0.
+    bool SaveFileFiltered(QWidget* parent, const QString& title, const QString& dir, const QString& initialName,
+                          const QString& filters, const QString& defaultSuffix, QString& path,
+                          int& filterIndex) override {
+        SaveFilters << filters;
+        filterIndex = 0;
+        if (!SaveFilterIndexes.empty()) {
+            filterIndex = SaveFilterIndexes.front();
+            SaveFilterIndexes.pop_front();
+        }
+        return SaveFile(parent, title, dir, initialName, filters, defaultSuffix, path);
+    }
     // The report is kept whole; its heading is also a message, so that a
     // test of what a run said reads one list.
     void RunReport(QWidget*, const TRunReport& report, const std::function<void()>& openNotes) override {
@@ -69,6 +81,8 @@ public:
     std::deque<QString> SavePaths;
     std::deque<std::pair<QString, int>> OpenPaths;
     std::vector<TRunReport> Reports;
+    QStringList SaveFilters;
+    std::deque<int> SaveFilterIndexes;
     std::vector<std::function<void()>> ReportsOpenNotes;
 };
 

@@ -35,6 +35,11 @@ public:
     // Save dialog with the overwrite prompt; `initialName` preset.
     virtual bool SaveFile(QWidget* parent, const QString& title, const QString& dir, const QString& initialName,
                           const QString& filters, const QString& defaultSuffix, QString& path) = 0;
+    // Save dialog that also reports the 1-based index of the filter chosen;
+    // a double without its own answer gives SaveFile's path and index 0.
+    virtual bool SaveFileFiltered(QWidget* parent, const QString& title, const QString& dir,
+                                  const QString& initialName, const QString& filters, const QString& defaultSuffix,
+                                  QString& path, int& filterIndex);
     // What a run that failed or warned says: the result's meaning and the
     // runtime notes' messages; `openNotes` opens the whole notes. A double
     // without its own answer shows it as an information.
@@ -51,6 +56,9 @@ public:
                   int& filterIndex) override;
     bool SaveFile(QWidget* parent, const QString& title, const QString& dir, const QString& initialName,
                   const QString& filters, const QString& defaultSuffix, QString& path) override;
+    bool SaveFileFiltered(QWidget* parent, const QString& title, const QString& dir, const QString& initialName,
+                          const QString& filters, const QString& defaultSuffix, QString& path,
+                          int& filterIndex) override;
     void RunReport(QWidget* parent, const TRunReport& report, const std::function<void()>& openNotes) override;
 };
 
