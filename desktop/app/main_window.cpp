@@ -292,6 +292,13 @@ void TMainForm::BuildActions() {
     // Window and Help
     a.Cascade = make("&Cascade");
     connect(a.Cascade, &QAction::triggered, fMdi, &QMdiArea::cascadeSubWindows);
+    a.Tile = make("&Tile");
+    connect(a.Tile, &QAction::triggered, fMdi, &QMdiArea::tileSubWindows);
+    a.CloseAll = make("Close A&ll");
+    connect(a.CloseAll, &QAction::triggered, this, [this] {
+        CommitActiveChild();
+        HideAll();
+    });
     a.ArrangeIcons = make("&Arrange Icons");
     connect(a.ArrangeIcons, &QAction::triggered, this, [this] {
         // minimised children in a row along the bottom
@@ -390,6 +397,8 @@ void TMainForm::BuildMenus() {
 
     fWindowMenu = bar->addMenu("&Window");
     fWindowMenu->addAction(fAct.Cascade);
+    fWindowMenu->addAction(fAct.Tile);
+    fWindowMenu->addAction(fAct.CloseAll);
     fWindowMenu->addAction(fAct.ArrangeIcons);
     fWindowSeparator = fWindowMenu->addSeparator();
     connect(fWindowMenu, &QMenu::aboutToShow, this, [this] {
@@ -490,7 +499,9 @@ void TMainForm::FirstDisplay(const QStringList& arguments) {
     SetLrfdColumns();
 }
 
-QString TMainForm::WindowTitleFor(const QString& path) const { return QString::fromLatin1(kTitlePrefix) + DisplayName(path); }
+QString TMainForm::WindowTitleFor(const QString& path) const {
+    return QString::fromLatin1(kTitlePrefix) + QFileInfo(path).fileName() + (DataChanged() ? "*" : "");
+}
 
 void TMainForm::SetTitle() { setWindowTitle(WindowTitleFor(Q(fProject->FileName))); }
 
@@ -530,6 +541,7 @@ bool TMainForm::DataChanged() const { return fProject->Changed(); }
 void TMainForm::SetDataChanged(bool value) {
     fProject->DataChanged = value;
     if (!value) fProject->Tables->ResetChanged();
+    SetTitle();
 }
 
 void TMainForm::ReplaceProject(std::unique_ptr<TProgramData> project) {
@@ -767,7 +779,10 @@ void TMainForm::OpenInViewer(const QString& path) {
     QStringList args = QProcess::splitCommand(ViewerCommand() + " \"" + path + "\"");
     const QString program = args.isEmpty() ? QString() : args.takeFirst();
     if (program.isEmpty() || !QProcess::startDetached(program, args))
-        PromptsFor(this).Information(this, QStringLiteral("An error occurred in running the Word Processor"));
+        PromptsFor(this).Information(
+            this, QStringLiteral("The text editor \"%1\" could not be started for %2.\n"
+                                 "Set the text editor in Data > Control Options.")
+                      .arg(program, QDir::toNativeSeparators(path)));
 }
 
 void TMainForm::OpenManual(const char* manual) {
@@ -910,6 +925,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 // ---- menus ------------------------------------------------------------------------------------
 
 void TMainForm::UpdateFileMenu() {
+    SetTitle();
     fNumberPrevFile = CountRecent(fPrevFile);
     for (int i = 0; i < kRecentFileCount; ++i) {
         QAction* a = fAct.Recent[static_cast<size_t>(i)];
@@ -980,7 +996,12 @@ void TMainForm::UpdateWindowMenu() {
     for (size_t i = 0; i < fWindowEntries.size(); ++i) {
         const bool on = static_cast<int>(i) < n;
         fWindowEntries[i]->setVisible(on);
-        if (on) fWindowEntries[i]->setText(subs[static_cast<qsizetype>(i)]->windowTitle().replace('&', "&&"));
+        if (!on) continue;
+        // a graph's title carries the pointer's coordinates while the mouse
+        // is over it: the menu shows its own title
+        QMdiSubWindow* sub = subs[static_cast<qsizetype>(i)];
+        const auto* plot = qobject_cast<const TPlotForm*>(sub->widget());
+        fWindowEntries[i]->setText((plot ? plot->BaseTitle() : sub->windowTitle()).replace('&', "&&"));
     }
     fWindowSeparator->setVisible(n > 0);
 }

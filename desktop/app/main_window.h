@@ -77,7 +77,11 @@ public:
     static QString GetVersion() { return QString::fromLatin1(kVersionText); }
     bool CommitActiveChild();
     bool QuerySaveChanges();
+    // The caption: the program, the project's file name as on disk, and
+    // "*" while the project has unsaved changes.
     QString WindowTitleFor(const QString& path) const;
+    // Refreshes the caption (the change mark follows the project).
+    void SetTitle();
 
     void New();
     void Open();
@@ -147,7 +151,7 @@ public:
         // toolbar-only buttons
         QAction *ViewOutput, *BtnCombinedUltimate, *BtnCombinedDesign, *BtnLoadSettlement, *BtnTz, *BtnQw;
         // Window and Help
-        QAction *Cascade, *ArrangeIcons, *UsersManual, *TechnicalManual, *Contents, *About;
+        QAction *Cascade, *Tile, *CloseAll, *ArrangeIcons, *UsersManual, *TechnicalManual, *Contents, *About;
     };
     TActions& Actions() { return fAct; }
     const TActions& Actions() const { return fAct; }
@@ -185,7 +189,6 @@ private:
     void ReplaceProject(std::unique_ptr<TProgramData> project);
     void ApplyTableComments();
     void SetLrfdColumns();
-    void SetTitle();
     void ClearResults();
     void SetResultButtons();
     void Invoke(QAction* action);

@@ -184,7 +184,7 @@ private slots:
         const QString project = CopyExample(*scratch, "sand_english.kv8d");
         auto w = MakeWindow();
         w->FirstDisplay({project});
-        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - Sand_english.kv8d"));
+        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - sand_english.kv8d"));
         QCOMPARE(QDir::currentPath(), QFileInfo(project).absolutePath());
         QVERIFY(!w->ShowOutput());
         // a user locale other than "C" returns after the run (where one exists)
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(w->SaveAs());
         QCOMPARE(prompts->SaveTitles.value(0), QString("Save Belled_sand_lrfd.kv8d As"));
         QCOMPARE(prompts->SaveInitialNames.value(0), QString("belled_sand_lrfd.kv8d"));
-        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - Renamed.kv8d"));
+        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - renamed.kv8d"));
         QVERIFY(QFileInfo::exists(copy));
         QVERIFY(!w->DataChanged());
         // the settings were written
@@ -644,6 +644,42 @@ private slots:
         QVERIFY(!QFileInfo::exists(scratch->filePath("sand_english.kv8r")));
     }
 
+    // The caption marks unsaved changes; the Window menu tiles, closes all,
+    // and lists a graph under its own title, not the pointer's coordinates.
+    void windowHandling() {
+        const QString project = CopyExample(*scratch, "sand_english.kv8d");
+        auto w = MakeWindow();
+        w->FirstDisplay({project});
+        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - sand_english.kv8d"));
+        w->MarkChanged();
+        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - sand_english.kv8d*"));
+        QVERIFY(w->Save());
+        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - sand_english.kv8d"));
+
+        prompts->Answers.push_back(TUserPrompts::Answer::Yes);
+        w->Run();
+        w->ShowGraph(w->Graphs().pltSkin);
+        w->ShowGraph(w->Graphs().pltTotal);
+        QCOMPARE(w->MdiArea()->subWindowList().size(), 2);
+        auto* plot = qobject_cast<TPlotForm*>(w->MdiArea()->subWindowList().front()->widget());
+        QVERIFY(plot);
+        // as ShowPosition titles it while the mouse moves over the graph
+        plot->setWindowTitle(plot->BaseTitle() + " X: 1 Y: 2");
+        QVERIFY(w->MdiArea()->subWindowList().front()->windowTitle().contains(" X: "));
+        w->UpdateWindowMenu();
+        QStringList entries;
+        for (QAction* a : w->menuBar()->actions())
+            if (a->text() == "&Window")
+                for (QAction* e : a->menu()->actions())
+                    if (e->isVisible()) entries << e->text();
+        QVERIFY2(entries.contains("&Tile") && entries.contains("Close A&ll"), qPrintable(entries.join(", ")));
+        QVERIFY2(entries.contains(plot->BaseTitle()), qPrintable(entries.join(", ")));
+        for (const QString& e : entries) QVERIFY2(!e.contains(" X: "), qPrintable(e));
+        w->Actions().Tile->trigger();
+        w->Actions().CloseAll->trigger();
+        QTRY_COMPARE(w->MdiArea()->subWindowList().size(), 0);
+    }
+
     void untitledRunWithCancelledSaveDoesNotRun() {
         auto w = MakeWindow();
         w->FirstDisplay({});
@@ -743,7 +779,10 @@ private slots:
         QVERIFY(prompts->Messages.isEmpty());
         w->SetViewerSetting(scratch->filePath("no-such-viewer"));
         w->OpenInViewer(target);
-        QCOMPARE(prompts->Messages, QStringList{"An error occurred in running the Word Processor"});
+        QCOMPARE(prompts->Messages.size(), 1);
+        // the message names the command and where to set it
+        QVERIFY(prompts->Messages[0].contains(scratch->filePath("no-such-viewer")));
+        QVERIFY(prompts->Messages[0].contains("Data > Control Options"));
     }
 };
 
