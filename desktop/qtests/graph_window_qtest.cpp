@@ -345,6 +345,8 @@ private slots:
         QCOMPARE(form.LogicBounds(), form.MaxLogicBounds());
         // the legend sits at the bottom-right corner of the plot
         QCOMPARE(form.Legend()->geometry().right() + 1, a.right());
+        // the "*" after the entries is explained where the legend is
+        QVERIFY(form.Legend()->toolTip().startsWith("* : the curve is drawn."));
         // font size relays out; markers and line width repaint
         form.SetFontSize(20);
         QCOMPARE(g.fSizeFont, 20);

@@ -37,6 +37,9 @@ QString MenuText(const std::string& s) { return Q(s).replace(QLatin1Char('&'), Q
 TLegendBox::TLegendBox(TPlotForm* form, QWidget* parent) : QWidget(parent), fForm(form) {
     setAutoFillBackground(false);
     setCursor(Qt::SizeAllCursor);
+    // the mark after an entry is the only sign of what a double click does
+    setToolTip(QStringLiteral("* : the curve is drawn. Double-click an entry to hide or show its curve; "
+                              "drag the legend to move it."));
 }
 
 int TLegendBox::ItemHeight() const { return fontMetrics().height(); }
