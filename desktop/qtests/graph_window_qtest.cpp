@@ -13,6 +13,8 @@
 #include <cmath>
 #include <memory>
 
+#include "plot_data_reader.h"
+#include "project_file.h"
 #include "results/graph_geometry.h"
 #include "results/graph_painter.h"
 #include "results/graph_window.h"
@@ -285,6 +287,38 @@ private slots:
         QVERIFY(!geo2.LayersArea.isEmpty());
         QVERIFY(geo2.GraphArea.right() < a.right());
         QVERIFY(CountColour(withLayers.convertToFormat(QImage::Format_RGB32), Qt::black, geo2.LayersArea) > 50);
+    }
+
+    // On the example's results the legend sits where no curve ends: its
+    // rectangle holds neither the first drawn nor the last point of any
+    // drawn curve (depth graphs end bottom-right, where the legend used to be).
+    void legendLeavesTheCurvesEndsFree() {
+        TProgramData p = ReadVersion8(ExamplePath("sand_english.kv8d").toStdString());
+        TResultGraphs graphs;
+        QVERIFY(ReadPlotData(QString::fromUtf8(KORVAN_ENGINE_DATA_DIR).toStdString() + "/expected/sand_english.kv8p",
+                             p, graphs)
+                    .OK);
+        for (TGraphPlot* g : {&graphs.pltSkin, &graphs.pltTip, &graphs.pltTotal, &graphs.pltCombine,
+                              &graphs.pltCombineD, &graphs.pltAxial, &graphs.pltCombinedSettle, &graphs.pltTz,
+                              &graphs.pltQw, &graphs.pltLoad}) {
+            TPlotForm form(*g);
+            prompts->Attach(&form);
+            form.resize(800, 600);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            const QRect legend = form.Legend()->geometry();
+            const QRect a = form.DrawWindow().GraphArea;
+            for (int i : ActiveCurves(*g)) {
+                const TLine& l = g->GetLines(i);
+                if (!l.fVisible || l.Count() == 0) continue;
+                for (int j : {l.fFirstDrawn, l.Count() - 1}) {
+                    const QPointF end = DataToPixel(*g, form.LogicBounds(), a, l.fData[static_cast<size_t>(j)].x,
+                                                    l.fData[static_cast<size_t>(j)].y);
+                    QVERIFY2(!legend.contains(end.toPoint()),
+                             qPrintable(QString::fromStdString(g->fCaption + ": " + l.GetLineName())));
+                }
+            }
+        }
     }
 
     void bmpAndTooLarge() {

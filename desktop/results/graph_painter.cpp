@@ -264,7 +264,7 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
             tl = QPoint(whole.left() + static_cast<int>(o.LegendRel.x() * whole.width()),
                         whole.top() + static_cast<int>(o.LegendRel.y() * whole.height()));
         else
-            tl = QPoint(a.right() - ls.width(), a.bottom() - ls.height());
+            tl = LegendCorner(g, b, a, ls);
         tl.setX(std::clamp(tl.x(), whole.left(), std::max(whole.left(), whole.right() - ls.width())));
         tl.setY(std::clamp(tl.y(), whole.top(), std::max(whole.top(), whole.bottom() - ls.height())));
         DrawLegendBox(p, g, geo, tl);

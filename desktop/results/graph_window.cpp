@@ -314,7 +314,7 @@ void TPlotForm::Relayout(bool userResize) {
     if (!userResize) fLegend->SetMoved(false);
     QPoint pos = fLegend->pos();
     if (!fLegend->Moved())
-        pos = QPoint(fGeometry.GraphArea.right() - fLegend->width(), fGeometry.GraphArea.bottom() - fLegend->height());
+        pos = LegendCorner(fData, fLogicBounds, fGeometry.GraphArea, fLegend->size());
     const QRect area = fCanvas->rect();
     pos.setX(std::clamp(pos.x(), 0, std::max(0, area.width() - fLegend->width())));
     pos.setY(std::clamp(pos.y(), 0, std::max(0, area.height() - fLegend->height())));
