@@ -1,5 +1,7 @@
 #include "project_check.h"
 
+#include <algorithm>
+
 #include "number_format.h"
 
 namespace korvan::desk {
@@ -23,6 +25,24 @@ int UnitWeightColumn(int type) {
 }
 
 }  // namespace
+
+double ProfileDepth(const TProgramData& p) {
+    double deepest = 0;
+    const TGridTable& D = *p.Tables->D;
+    for (int row = 0; row < D.RowCount(); ++row) deepest = std::max(deepest, D.GetFloatValue(kColBottomDepth, row));
+    return deepest;
+}
+
+TValueRule ProposedLengthRule(const TProgramData& p) {
+    TValueRule rule = NonNegative();
+    rule.Field = "The proposed length";
+    const double depth = ProfileDepth(p);
+    if (depth > 0) {
+        rule.Max = depth;
+        rule.MaxReason = "the depth of the soil profile";
+    }
+    return rule;
+}
 
 std::vector<std::string> ProjectProblems(const TProgramData& p) {
     std::vector<std::string> out;

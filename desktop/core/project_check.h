@@ -8,8 +8,16 @@
 #include <vector>
 
 #include "program_data.h"
+#include "value_rule.h"
 
 namespace korvan::desk {
+
+// The depth of the soil profile: the deepest layer bottom (0 without layers).
+double ProfileDepth(const TProgramData& project);
+
+// The proposed length's range at its field: at least 0 and, with a profile,
+// not below it.
+TValueRule ProposedLengthRule(const TProgramData& project);
 
 // One sentence per problem, in the order of the data windows; empty when
 // the project can be run.

@@ -30,7 +30,9 @@ std::optional<std::string> RuleProblem(const std::string& field, double v, const
                                        const std::string& units) {
     const bool inRange = (r.MinOpen ? v > r.Min : v >= r.Min) && (!r.Max || v <= *r.Max);
     if (inRange || (r.ZeroAllowed && v == 0)) return std::nullopt;
-    return field + " must be " + RuleText(r, units) + "; " + Num(v, units) + " was entered.";
+    return (r.Field.empty() ? field : r.Field) + " must be " + RuleText(r, units) +
+           (r.Max && !r.MaxReason.empty() ? " (" + r.MaxReason + ")" : std::string()) + "; " + Num(v, units) +
+           " was entered.";
 }
 
 }  // namespace korvan::desk

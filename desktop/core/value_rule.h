@@ -14,12 +14,24 @@ struct TValueRule {
     bool MinOpen = false;       // the minimum itself is refused (greater than Min)
     std::optional<double> Max;  // at most
     bool ZeroAllowed = false;   // 0 is accepted besides the range (a switch-off value)
+    std::string Field;          // the field's name in the message; empty: the entry's caption
+    std::string MaxReason;      // what the maximum is, e.g. "the depth of the soil profile"
 };
 
 // Greater than 0; at least 0; 0 or at least 1 (bell ratio).
-inline TValueRule Positive(std::optional<double> max = std::nullopt) { return {0, true, max, false}; }
-inline TValueRule NonNegative(std::optional<double> max = std::nullopt) { return {0, false, max, false}; }
-inline TValueRule ZeroOrAtLeast(double min, std::optional<double> max = std::nullopt) { return {min, false, max, true}; }
+inline TValueRule MakeRule(double min, bool minOpen, std::optional<double> max, bool zeroAllowed) {
+    TValueRule r;
+    r.Min = min;
+    r.MinOpen = minOpen;
+    r.Max = max;
+    r.ZeroAllowed = zeroAllowed;
+    return r;
+}
+inline TValueRule Positive(std::optional<double> max = std::nullopt) { return MakeRule(0, true, max, false); }
+inline TValueRule NonNegative(std::optional<double> max = std::nullopt) { return MakeRule(0, false, max, false); }
+inline TValueRule ZeroOrAtLeast(double min, std::optional<double> max = std::nullopt) {
+    return MakeRule(min, false, max, true);
+}
 
 // The range in words, with the units after each number ("greater than 0 and
 // at most 30 ft", "0 or from 1 to 10").

@@ -121,6 +121,22 @@ private slots:
         QCOMPARE(fields(), before);  // nothing stored
     }
 
+    // A proposed length below the soil profile (one layer to 40 ft) is
+    // refused at its field; the profile's depth itself is accepted.
+    void proposedLengthNotBelowTheProfile() {
+        f->P().Tables->D->SetFloatValue(kColBottomDepth, 0, 40);
+        TfrmPenetration* w = f->windows->ShowShaftLength();
+        Type(w->MainEdit(), "45");
+        QVERIFY(!CloseWindow(w));
+        QCOMPARE(f->prompts->Messages,
+                 QStringList{"The proposed length must be from 0 ft to 40 ft (the depth of the soil profile); "
+                             "45 ft was entered."});
+        QCOMPARE(f->P().PD, 0.0);
+        Type(w->MainEdit(), "40");
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(f->P().PD, 40.0);
+    }
+
     // The new project's 0 diameter, left as shown, lets the window close:
     // the pre-run check reports it.
     void untouchedNewProjectValuesCloseTheWindow() {

@@ -108,6 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "depth 50 ft is below the soil profile"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The proposed length at its field: not below the profile (40 ft here).
+TEST(ProposedLengthAtTheField, NotBelowTheProfile) {
+    const TProgramData p = Runnable();
+    const TValueRule rule = ProposedLengthRule(p);
+    EXPECT_FALSE(RuleProblem("", 40, rule, "ft"));
+    EXPECT_EQ(*RuleProblem("", 45, rule, "ft"),
+              "The proposed length must be from 0 ft to 40 ft (the depth of the soil profile); 45 ft was entered.");
+    EXPECT_FALSE(ProposedLengthRule(TProgramData()).Max);  // no profile yet: no upper bound
+}
+
 // The defaults of New never pass unnoticed.
 TEST(PreRunCheckOfNew, TheNewProjectIsNotRunnable) {
     const std::vector<std::string> problems = ProjectProblems(TProgramData());
