@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,16 +15,21 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
+#include <filesystem>
 
 #include "errors.h"
 #include "graph_catalogue.h"
 #include "number_format.h"
 #include "plot_data_reader.h"
+#include "project_check.h"
+#include "resource_paths.h"
 #include "project_file.h"
 #include "results/graph_window.h"
+#include "run_report.h"
 #include "soil_tables.h"
 #include "widgets/child_commit.h"
 #include "widgets/grid_editor.h"
@@ -41,6 +47,31 @@ const char* const kSaveQuestion = "Do you want to save any changes?";
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool IsDefaultName(const std::string& fileName) { return fileName == kDefaultProjectName; }
+
+// The Open filter value that lets the file tell its generation.
+constexpr int kGenerationFromFile = 0;
+
+bool IsProjectSuffix(const QString& suffix) {
+    const QString ext = suffix.toLower();
+    return ext == "kv8d" || ext == "kvd";
+}
+
+// Older generations (.kvd) are read, never written.
+bool IsOlderGeneration(const QString& path) { return QFileInfo(path).suffix().toLower() == "kvd"; }
+
+// The name a project is saved under: a project read from a .kvd proposes
+// the same name with .kv8d.
+QString SaveProposal(const QString& path) {
+    const QFileInfo fi(path);
+    return IsOlderGeneration(path) ? fi.completeBaseName() + ".kv8d" : fi.fileName();
+}
+
+// The whole text of a file, empty when it cannot be read.
+std::string ReadTextFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
 
 }  // namespace
 
@@ -79,6 +110,8 @@ QString ClayComment() {
 TMainForm::TMainForm(const Options& options, QWidget* parent)
     : QMainWindow(parent), fProject(std::make_unique<TProgramData>()), fSettings(options.SettingsFile) {
     if (!options.EngineDir.isEmpty()) fRun.SetLibraryDir(options.EngineDir);
+    fOpenUrl = options.OpenUrl ? options.OpenUrl : [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    fProgramDir = options.ProgramDir.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramDir;
     SetPrompts(this, options.Prompts);
     fMdi = new QMdiArea(this);
     fMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -259,6 +292,13 @@ void TMainForm::BuildActions() {
     // Window and Help
     a.Cascade = make("&Cascade");
     connect(a.Cascade, &QAction::triggered, fMdi, &QMdiArea::cascadeSubWindows);
+    a.Tile = make("&Tile");
+    connect(a.Tile, &QAction::triggered, fMdi, &QMdiArea::tileSubWindows);
+    a.CloseAll = make("Close A&ll");
+    connect(a.CloseAll, &QAction::triggered, this, [this] {
+        CommitActiveChild();
+        HideAll();
+    });
     a.ArrangeIcons = make("&Arrange Icons");
     connect(a.ArrangeIcons, &QAction::triggered, this, [this] {
         // minimised children in a row along the bottom
@@ -274,9 +314,9 @@ void TMainForm::BuildActions() {
     a.Contents = make("&Contents");
     a.Contents->setVisible(false);
     a.About = make("&About...");
-    connect(a.UsersManual, &QAction::triggered, this, [this] { OpenHelpFile("Korvan 2017 Users Manual.pdf"); });
-    connect(a.TechnicalManual, &QAction::triggered, this, [this] { OpenHelpFile("KorvanTechnicalManual.bat"); });
-    connect(a.Contents, &QAction::triggered, this, [this] { OpenHelpFile("Korvan_2017.chm"); });
+    connect(a.UsersManual, &QAction::triggered, this, [this] { OpenManual("manual"); });
+    connect(a.TechnicalManual, &QAction::triggered, this, [this] { OpenManual("technical"); });
+    connect(a.Contents, &QAction::triggered, this, [this] { OpenManual("manual"); });
     connect(a.About, &QAction::triggered, this, [this] {
         PromptsFor(this).Information(this, QStringLiteral("Korvan 2017\nVersion %1\n\nAxial capacity and load-settlement "
                                                    "of drilled shafts.")
@@ -291,6 +331,10 @@ void TMainForm::BuildMenus() {
     fFileMenu->addAction(fAct.Open);
     fFileMenu->addAction(fAct.Save);
     fFileMenu->addAction(fAct.SaveAs);
+    fExamplesMenu = fFileMenu->addMenu("Open E&xample");
+    fExamplesMenu->setObjectName("OpenExampleMenu");
+    fAct.OpenExample = fExamplesMenu;
+    connect(fExamplesMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateExamplesMenu);
     fFileMenu->addSeparator();
     for (QAction* r : fAct.Recent) fFileMenu->addAction(r);
     fAct.RecentSeparator = fFileMenu->addSeparator();
@@ -353,6 +397,8 @@ void TMainForm::BuildMenus() {
 
     fWindowMenu = bar->addMenu("&Window");
     fWindowMenu->addAction(fAct.Cascade);
+    fWindowMenu->addAction(fAct.Tile);
+    fWindowMenu->addAction(fAct.CloseAll);
     fWindowMenu->addAction(fAct.ArrangeIcons);
     fWindowSeparator = fWindowMenu->addSeparator();
     connect(fWindowMenu, &QMenu::aboutToShow, this, [this] {
@@ -427,27 +473,35 @@ void TMainForm::FirstDisplay(const QStringList& arguments) {
     }
     fNumberPrevFile = CountRecent(fPrevFile);
     // a project named on the command line; without an extension it is a
-    // .kv8d, any extension but .kv8d and .kvd is ignored
+    // .kv8d, any extension but .kv8d and .kvd is ignored; the file tells
+    // its own generation
     bool opened = false;
     if (!arguments.isEmpty() && !arguments.front().isEmpty()) {
         QString arg = arguments.front();
         if (!QFileInfo(arg).fileName().contains('.')) arg += ".kv8d";
         const QFileInfo fi(arg);
-        if (fi.exists()) {
-            const QString ext = fi.suffix().toLower();
-            if (ext == "kv8d")
-                opened = OpenFileName(fi.absoluteFilePath(), 1);
-            else if (ext == "kvd")
-                opened = OpenFileName(fi.absoluteFilePath(), 2);
+        if (!fi.exists()) {
+            PromptsFor(this).Information(
+                this, QStringLiteral("The project file \"%1\" named on the command line does not exist; "
+                                     "a new project is opened instead.")
+                          .arg(QDir::toNativeSeparators(fi.absoluteFilePath())));
+        } else if (IsProjectSuffix(fi.suffix())) {
+            opened = OpenFileName(fi.absoluteFilePath(), kGenerationFromFile);
         }
     }
     // otherwise a new project
-    if (!opened) ReplaceProject(std::make_unique<TProgramData>());
+    if (!opened) {
+        ReplaceProject(std::make_unique<TProgramData>());
+        statusBar()->showMessage(QStringLiteral("To begin, open an example (File > Open Example) or enter a new "
+                                                "project's data from the Data menu, then Run (F9)."));
+    }
     SetTitle();
     SetLrfdColumns();
 }
 
-QString TMainForm::WindowTitleFor(const QString& path) const { return QString::fromLatin1(kTitlePrefix) + DisplayName(path); }
+QString TMainForm::WindowTitleFor(const QString& path) const {
+    return QString::fromLatin1(kTitlePrefix) + QFileInfo(path).fileName() + (DataChanged() ? "*" : "");
+}
 
 void TMainForm::SetTitle() { setWindowTitle(WindowTitleFor(Q(fProject->FileName))); }
 
@@ -487,6 +541,7 @@ bool TMainForm::DataChanged() const { return fProject->Changed(); }
 void TMainForm::SetDataChanged(bool value) {
     fProject->DataChanged = value;
     if (!value) fProject->Tables->ResetChanged();
+    SetTitle();
 }
 
 void TMainForm::ReplaceProject(std::unique_ptr<TProgramData> project) {
@@ -621,14 +676,25 @@ bool TMainForm::Save() {
 }
 
 bool TMainForm::SaveAs() {
-    const QString name = QFileInfo(Q(fProject->FileName)).fileName();
+    const QString current = Q(fProject->FileName);
     QString path;
     bool written = false;
-    if (PromptsFor(this).SaveFile(this, "Save " + DisplayName(Q(fProject->FileName)) + " As", QDir::currentPath(), name,
-                           kSaveFilters, QStringLiteral("kv8d"), path)) {
+    if (PromptsFor(this).SaveFile(this, "Save " + DisplayName(current) + " As", QDir::currentPath(),
+                                  SaveProposal(current), kSaveFilters, QStringLiteral("kv8d"), path)) {
+        if (IsOlderGeneration(path)) {
+            // a .kvd would be read back as an older generation: the user's
+            // original stays as it is
+            PromptsFor(this).Information(
+                this, QStringLiteral("Older project files (.kvd) are read, never written: \"%1\" was not changed. "
+                                     "Save the project under a .kv8d name.")
+                          .arg(QDir::toNativeSeparators(path)));
+            fFileSaved = false;
+            return false;
+        }
         fProject->FileName = QFileInfo(path).absoluteFilePath().toStdString();
         SetTitle();
         written = WriteProject(true);
+        if (written) UpdatePrevFile(Q(fProject->FileName));
         UpdateRegister();
     } else {
         fFileSaved = false;
@@ -642,6 +708,15 @@ bool TMainForm::SaveAs() {
 
 void TMainForm::Run() {
     CommitActiveChild();
+    // What is missing or inconsistent is said before the engine sees it;
+    // the user may still run (the engine's own checks then speak).
+    const std::vector<std::string> problems = ProjectProblems(*fProject);
+    if (!problems.empty()) {
+        QString text = QStringLiteral("The project is not ready to run:\n");
+        for (const std::string& problem : problems) text += QString::fromUtf8("\u2022 ") + Q(problem) + "\n";
+        text += QStringLiteral("\nRun anyway?");
+        if (PromptsFor(this).ConfirmYesNo(this, text) != TUserPrompts::Answer::Yes) return;
+    }
     // The engine reads the project file, so the project is saved first. An
     // error while saving does not stop the run: the engine then reads the
     // file as last written.
@@ -659,16 +734,26 @@ void TMainForm::Run() {
 
     const QString project = Q(fProject->FileName);
     const TRunController::Result r = fRun.Run(project, [this](int code) {
-        // The engine has returned: announce it, then read what it wrote
-        // (reporting a broken plot file this time).
-        const QString second = QStringLiteral("Please, check output file for results or error messages.");
-        PromptsFor(this).Information(this, (code == 0 ? QStringLiteral("Computations are completed.")
-                                                : QStringLiteral("Computations are completed, but there may be errors.")) +
-                                        "\n" + second);
+        // The engine has returned: read what it wrote, then say how the run
+        // ended. A broken plot file is reported only after a complete run;
+        // after a failed one it is expected, and the report says why.
         ClearResults();
-        if (QFileInfo::exists(ProjectFileWith("kv8p"))) fShowOutput = ReadPlotData(ProjectFileWith("kv8p"), true);
+        // after an early stop (2, 4, 7) the graphs show what the engine
+        // wrote, when it wrote whole curves
+        if (RunCodeOffersGraphs(code) && QFileInfo::exists(ProjectFileWith("kv8p")))
+            fShowOutput = ReadPlotData(ProjectFileWith("kv8p"), code == 0);
         fAct.ViewOutput->setEnabled(QFileInfo::exists(ProjectFileWith("kv8o")));
         SetResultButtons();
+        const TRunReport report = MakeRunReport(code, ReadTextFile(ProjectFileWith("kv8r")), fShowOutput);
+        if (report.Quiet()) {
+            PromptsFor(this).Information(this, QStringLiteral("Computations are completed.\n"
+                                                              "Please, check output file for results or error messages."));
+        } else {
+            const QString notes = ProjectFileWith("kv8r");
+            std::function<void()> openNotes;
+            if (QFileInfo::exists(notes)) openNotes = [this, notes] { OpenInViewer(notes); };
+            PromptsFor(this).RunReport(this, report, openNotes);
+        }
     });
     switch (r.outcome) {
     case TRunController::Outcome::Ran:
@@ -694,11 +779,58 @@ void TMainForm::OpenInViewer(const QString& path) {
     QStringList args = QProcess::splitCommand(ViewerCommand() + " \"" + path + "\"");
     const QString program = args.isEmpty() ? QString() : args.takeFirst();
     if (program.isEmpty() || !QProcess::startDetached(program, args))
-        PromptsFor(this).Information(this, QStringLiteral("An error occurred in running the Word Processor"));
+        PromptsFor(this).Information(
+            this, QStringLiteral("The text editor \"%1\" could not be started for %2.\n"
+                                 "Set the text editor in Data > Control Options.")
+                      .arg(program, QDir::toNativeSeparators(path)));
 }
 
-void TMainForm::OpenHelpFile(const QString& name) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
+void TMainForm::OpenManual(const char* manual) {
+    const std::vector<std::filesystem::path> places =
+        ManualCandidates(std::filesystem::path(QFile::encodeName(fProgramDir).toStdString()), manual);
+    if (const auto page = FirstExisting(places)) {
+        const QString path = QFile::decodeName(page->c_str());
+        if (!fOpenUrl(QUrl::fromLocalFile(path)))
+            PromptsFor(this).Information(this, QStringLiteral("No browser could be started for %1.")
+                                                   .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    QString text = QStringLiteral("The %1 was not found. It is looked for in:\n")
+                       .arg(QString::fromLatin1(std::string(manual) == "manual" ? "user's manual" : "technical manual"));
+    for (const auto& place : places)
+        text += QDir::toNativeSeparators(QDir::cleanPath(QFile::decodeName(place.c_str()))) + "\n";
+    text += QStringLiteral("The build renders it (target korvan_docs); an installation puts it in "
+                           "share/doc/korvan/html.");
+    PromptsFor(this).Information(this, text);
+}
+
+QString TMainForm::ExamplesDir() const {
+#ifdef KORVAN_SOURCE_EXAMPLES_DIR
+    const std::filesystem::path source = KORVAN_SOURCE_EXAMPLES_DIR;
+#else
+    const std::filesystem::path source;
+#endif
+    const auto dir = FirstExisting(
+        ExampleDirCandidates(std::filesystem::path(QFile::encodeName(fProgramDir).toStdString()), source));
+    return dir ? QFile::decodeName(dir->c_str()) : QString();
+}
+
+void TMainForm::UpdateExamplesMenu() {
+    fExamplesMenu->clear();
+    const QString dir = ExamplesDir();
+    const QStringList files =
+        dir.isEmpty() ? QStringList() : QDir(dir).entryList({"*.kv8d"}, QDir::Files, QDir::Name);
+    if (files.isEmpty()) {
+        fExamplesMenu->addAction(QStringLiteral("(no examples found)"))->setEnabled(false);
+        return;
+    }
+    for (const QString& f : files) {
+        const QString path = QDir(dir).filePath(f);
+        connect(fExamplesMenu->addAction(f), &QAction::triggered, this, [this, path] {
+            CommitActiveChild();
+            if (QuerySaveChanges()) OpenFileName(path, kGenerationFromFile);
+        });
+    }
 }
 
 // ---- windows --------------------------------------------------------------------------------
@@ -744,11 +876,8 @@ void TMainForm::SetDesignMethod(int nlrfd) {
 }
 
 void TMainForm::OpenByExtension(const QString& path) {
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == "kv8d")
-        OpenFileName(path, 1);
-    else if (ext == "kvd")
-        OpenFileName(path, 2);
+    // recent and dropped files: the file tells its own generation
+    if (IsProjectSuffix(QFileInfo(path).suffix())) OpenFileName(path, kGenerationFromFile);
 }
 
 void TMainForm::OpenRecent(int index) {
@@ -796,6 +925,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 // ---- menus ------------------------------------------------------------------------------------
 
 void TMainForm::UpdateFileMenu() {
+    SetTitle();
     fNumberPrevFile = CountRecent(fPrevFile);
     for (int i = 0; i < kRecentFileCount; ++i) {
         QAction* a = fAct.Recent[static_cast<size_t>(i)];
@@ -866,7 +996,12 @@ void TMainForm::UpdateWindowMenu() {
     for (size_t i = 0; i < fWindowEntries.size(); ++i) {
         const bool on = static_cast<int>(i) < n;
         fWindowEntries[i]->setVisible(on);
-        if (on) fWindowEntries[i]->setText(subs[static_cast<qsizetype>(i)]->windowTitle().replace('&', "&&"));
+        if (!on) continue;
+        // a graph's title carries the pointer's coordinates while the mouse
+        // is over it: the menu shows its own title
+        QMdiSubWindow* sub = subs[static_cast<qsizetype>(i)];
+        const auto* plot = qobject_cast<const TPlotForm*>(sub->widget());
+        fWindowEntries[i]->setText((plot ? plot->BaseTitle() : sub->windowTitle()).replace('&', "&&"));
     }
     fWindowSeparator->setVisible(n > 0);
 }

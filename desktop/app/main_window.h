@@ -26,6 +26,7 @@
 #include "program_data.h"
 
 class QMdiArea;
+class QUrl;
 class QMenu;
 class QToolBar;
 
@@ -47,6 +48,11 @@ struct TMainFormOptions {
     // Message boxes and file dialogs of the window and everything in it
     // (not owned); null: the system's.
     TUserPrompts* Prompts = nullptr;
+    // Opens a manual's page in the desktop's browser; empty: QDesktopServices.
+    std::function<bool(const QUrl&)> OpenUrl;
+    // The directory the manuals and examples are looked up from; empty: the
+    // program's own.
+    QString ProgramDir;
 };
 
 class TMainForm : public QMainWindow, public TDesktopHost {
@@ -71,7 +77,11 @@ public:
     static QString GetVersion() { return QString::fromLatin1(kVersionText); }
     bool CommitActiveChild();
     bool QuerySaveChanges();
+    // The caption: the program, the project's file name as on disk, and
+    // "*" while the project has unsaved changes.
     QString WindowTitleFor(const QString& path) const;
+    // Refreshes the caption (the change mark follows the project).
+    void SetTitle();
 
     void New();
     void Open();
@@ -128,6 +138,7 @@ public:
     struct TActions {
         // File
         QAction *New, *Open, *Save, *SaveAs, *Exit;
+        QMenu* OpenExample;
         std::array<QAction*, kRecentFileCount> Recent;
         QAction* RecentSeparator;
         // Data
@@ -140,7 +151,7 @@ public:
         // toolbar-only buttons
         QAction *ViewOutput, *BtnCombinedUltimate, *BtnCombinedDesign, *BtnLoadSettlement, *BtnTz, *BtnQw;
         // Window and Help
-        QAction *Cascade, *ArrangeIcons, *UsersManual, *TechnicalManual, *Contents, *About;
+        QAction *Cascade, *Tile, *CloseAll, *ArrangeIcons, *UsersManual, *TechnicalManual, *Contents, *About;
     };
     TActions& Actions() { return fAct; }
     const TActions& Actions() const { return fAct; }
@@ -178,14 +189,18 @@ private:
     void ReplaceProject(std::unique_ptr<TProgramData> project);
     void ApplyTableComments();
     void SetLrfdColumns();
-    void SetTitle();
     void ClearResults();
     void SetResultButtons();
     void Invoke(QAction* action);
     void EnableIfWired(QAction* action, bool condition);
     bool WriteProject(bool reportErrors);
     void OpenByExtension(const QString& path);
-    void OpenHelpFile(const QString& name);
+    // Opens a rendered manual ("manual" or "technical"), or says where it
+    // was looked for.
+    void OpenManual(const char* manual);
+    // The bundled examples' directory, empty when none is found.
+    QString ExamplesDir() const;
+    void UpdateExamplesMenu();
 
     std::unique_ptr<TProgramData> fProject;
     bool fShowOutput = false;
@@ -204,7 +219,10 @@ private:
     TActions fAct{};
     std::vector<TGraphEntry> fGraphEntries;
     QHash<QAction*, std::function<void()>> fHandlers;
+    std::function<bool(const QUrl&)> fOpenUrl;
+    QString fProgramDir;
     QMenu* fFileMenu = nullptr;
+    QMenu* fExamplesMenu = nullptr;
     QMenu* fDataMenu = nullptr;
     QMenu* fUnitsMenu = nullptr;
     QMenu* fMethodMenu = nullptr;

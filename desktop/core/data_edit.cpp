@@ -100,6 +100,18 @@ TDataEditLogic::Validation TDataEditLogic::Validate() {
         r.Message = "Entry must be an integer.";
         return r;
     }
+    if (fRule && fLoadedText != fText) {
+        // the caption without its accelerator marks and padding
+        std::string field;
+        for (char c : fCaption)
+            if (c != '&') field += c;
+        while (!field.empty() && field.back() == ' ') field.pop_back();
+        const std::string units = fUnitsString.empty() ? std::string() : ExpandEditUnits(fUnitsString, fUnits);
+        if (auto problem = RuleProblem(field, v, *fRule, units)) {
+            r.Message = *problem;
+            return r;
+        }
+    }
     if (v < fMinVal) {
         fText = Format(fMinVal);
         r.Message = "Entry must be greater than or equal to " + Format(fMinVal);

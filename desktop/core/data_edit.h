@@ -2,7 +2,10 @@
 // TDataEditLogic: everything the numeric edit control decides, without the
 // widget: its text, limits, integer-only flag, unit label and validation.
 #include <limits>
+#include <optional>
 #include <string>
+
+#include "value_rule.h"
 
 namespace korvan::desk {
 
@@ -33,6 +36,15 @@ public:
     void SetMaxVal(double x);
     bool IntegerOnly() const { return fIntegerOnly; }
     void SetIntegerOnly(bool v);
+    // The field's physical range, checked on leaving the field before the
+    // limits; a value outside is refused as typed, with a message naming the
+    // field (its caption) and the range.
+    const std::optional<TValueRule>& Rule() const { return fRule; }
+    void SetRule(std::optional<TValueRule> rule) { fRule = rule; }
+    // The text shown for the project's stored value: left as it is, it is
+    // not held against the rule (a new project's 0 is the pre-run check's
+    // to report; the window can still be closed).
+    void SetLoadedText(const std::string& text) { fLoadedText = text; }
     bool Hex() const { return fHex; }
     void SetHex(bool v) { fHex = v; }
     int Units() const { return fUnits; }
@@ -67,6 +79,8 @@ private:
     std::string fText = "0";
     std::string fCaption;
     std::string fUnitsString;
+    std::optional<TValueRule> fRule;
+    std::optional<std::string> fLoadedText;
     bool fIntegerOnly = false;
     bool fHex = false;
     bool fLoading = false;

@@ -89,4 +89,13 @@ std::vector<TGraphPlot*> TResultGraphs::All() {
     return all;
 }
 
+void StartAtFirstComputedPoint(TLine& line) {
+    line.fFirstDrawn = 0;
+    for (int j = 0; j < line.Count(); ++j)
+        if (line.Point(j).x != 0) {
+            line.fFirstDrawn = j;
+            return;
+        }
+}
+
 }  // namespace korvan::desk

@@ -32,8 +32,17 @@ public:
     std::string fValueS;  // the curve's name; empty: default name
     bool fVisible = true;
     bool fActive = true;
+    // The first point drawn: the points before it are records the engine
+    // writes before the first computed value (kept for the export).
+    int fFirstDrawn = 0;
     TGraphPlot* Owner;
 };
+
+// Lets a tip or total resistance curve start at its first computed point:
+// the leading records of 0 (at the ground surface and the top of the
+// shaft's first element) would draw a horizontal jump from 0 at the first
+// depth. A curve of zeros throughout is drawn whole.
+void StartAtFirstComputedPoint(TLine& line);
 
 class TGraphPlot {
 public:

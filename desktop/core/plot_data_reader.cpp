@@ -257,6 +257,10 @@ void Read(TWordReader& r, Context& ctx, TPlotReadResult& res) {
     copyCurve(g.pltCombinedSettle, 0, g.pltAxial);
     copyCurve(g.pltCombinedSettle, 1, g.pltUpper);
     copyCurve(g.pltCombinedSettle, 2, g.pltLower);
+    for (TGraphPlot* plt : {&g.pltTip, &g.pltTotal, &g.FSpltTip, &g.FSpltTotal})
+        for (int i = 0; i < plt->LineCount(); ++i) StartAtFirstComputedPoint(plt->GetLines(i));
+    for (TGraphPlot* plt : {&g.pltCombine, &g.pltCombineD})
+        for (int i = 1; i < std::min(3, plt->LineCount()); ++i) StartAtFirstComputedPoint(plt->GetLines(i));
 
     for (auto* plt : depth8) AddLayersGraphPlot(*plt, p);
 

@@ -11,31 +11,31 @@ namespace korvan::desk {
 const std::array<TFieldEntry, 7>& ShaftEntries() {
     static const std::array<TFieldEntry, 7> entries = {{
         {"Minimum Shaft Diameter, B, to be Considered", "L2", 30.0, &TProgramData::DSTART,
-         "Practical minimum value is 2 ft or 0.6 m", ""},
+         "Practical minimum value is 2 ft or 0.6 m", "", Positive(30.0)},
         {"Maximum Shaft Diameter, B, to be Considered", "L2", 30.0, &TProgramData::DIALIM,
-         "Practical maximum is 12 ft or 3.6 m", "(Enter 0 if same as minimum)"},
+         "Practical maximum is 12 ft or 3.6 m", "(Enter 0 if same as minimum)", NonNegative(30.0)},
         {"&Ratio of Base Diameter to Shaft Diameter,  Bb/B", "", 10.0, &TProgramData::RATIO,
-         "Usual value for belled shafts is 3", "(Enter 0 for straight shaft)"},
+         "Usual value for belled shafts is 3", "(Enter 0 for straight shaft)", ZeroOrAtLeast(1, 10.0)},
         {"&Angle of Bell with Respect to Vertical,  Ang ", "deg", 90.0, &TProgramData::BELANGL,
-         "Usual value for belled shafts is 45 degrees", "(Enter 0 for straight shaft)"},
+         "Usual value for belled shafts is 45 degrees", "(Enter 0 for straight shaft)", NonNegative(90.0)},
         {"Length of &Upper Exclusion Zone without Skin Friction, Lue", "L2", std::nullopt, &TProgramData::TOPLENG,
-         "", ""},
+         "", "", NonNegative()},
         {"Lenght of Bottom Portion of Shaft without Skin Friction, Lle", "L2", 100.0, &TProgramData::BS,
-         "From top of bell for belled shafts or from base for straight shafts", ""},
-        {"&Modulus of Elasticity of Drilled Shaft ", "F/L^2", 300000000.0, &TProgramData::EPILE, "", ""},
+         "From top of bell for belled shafts or from base for straight shafts", "", NonNegative(100.0)},
+        {"&Modulus of Elasticity of Drilled Shaft ", "F/L^2", 300000000.0, &TProgramData::EPILE, "", "", Positive(300000000.0)},
     }};
     return entries;
 }
 
 const TFieldEntry& WaterTableEntry() {
-    static const TFieldEntry entry = {"&Depth of water table", "L2", std::nullopt, &TProgramData::WTD, "", ""};
+    static const TFieldEntry entry = {"&Depth of water table", "L2", std::nullopt, &TProgramData::WTD, "", "", NonNegative()};
     return entry;
 }
 
 const std::array<TFieldEntry, 2>& SafetyEntries() {
     static const std::array<TFieldEntry, 2> entries = {{
-        {"The F.S. applied to the ultimate &side friction", "", std::nullopt, &TProgramData::FST, "", ""},
-        {"The F.S. applied to the ultimate &base capacity", "", std::nullopt, &TProgramData::FSB, "", ""},
+        {"The F.S. applied to the ultimate &side friction", "", std::nullopt, &TProgramData::FST, "", "", Positive()},
+        {"The F.S. applied to the ultimate &base capacity", "", std::nullopt, &TProgramData::FSB, "", "", Positive()},
     }};
     return entries;
 }

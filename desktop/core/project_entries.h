@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "program_data.h"
+#include "value_rule.h"
 
 namespace korvan::desk {
 
@@ -21,6 +22,8 @@ struct TFieldEntry {
     double TProgramData::*Field;
     const char* Hint = "";
     const char* Note = "";
+    // The physical range, checked at the field; none: any value.
+    std::optional<TValueRule> Rule = std::nullopt;
 };
 
 // Drilled-shaft properties, DSTART ... EPILE in this order.

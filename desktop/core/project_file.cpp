@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <cctype>
 #include <vector>
 
 #include "errors.h"
@@ -14,7 +16,11 @@ namespace korvan::desk {
 
 namespace {
 
-const char* const kInvalid = "This file either invalid or incomplete.";
+// A damaged file: the problem at one place of it, raised with its line.
+struct TBadRecord {
+    int line;  // 1-based
+    std::string problem;
+};
 constexpr int kMaxLayers = 40;
 constexpr int kMaxTZDepths = 50;
 
@@ -173,8 +179,10 @@ void ReadLayerLines(TWordReader& r, TProgramData& p, int row, int type, bool old
 
 enum class Generation { Current, Y2012, V60 };
 
-TProgramData ReadProject(TWordReader& r, const std::string& fileName, Generation gen) {
+// `reading` follows what is being read, for the message of a damaged file.
+TProgramData ReadRecords(TWordReader& r, const std::string& fileName, Generation gen, std::string* reading) {
     TProgramData p = TProgramData::Blank(fileName);
+    *reading = "the title and the unit system";
     p.Tables->D->SetRowCount(0);
     p.Tables->TblTZDepth->SetRowCount(0);
 
@@ -183,6 +191,7 @@ TProgramData ReadProject(TWordReader& r, const std::string& fileName, Generation
     r.SkipRestOfLine();
 
     // record 3
+    *reading = "record 3 (method and analysis switches)";
     p.METHOD = r.ReadInteger();
     int n3 = r.CurrentLineWordCount();
     p.KCYCL = r.ReadInteger();
@@ -207,12 +216,16 @@ TProgramData ReadProject(TWordReader& r, const std::string& fileName, Generation
     r.SkipRestOfLine();
 
     // record 4
+    *reading = "record 4 (shaft geometry and concrete modulus)";
     for (double* f : {&p.DSTART, &p.DIALIM, &p.RATIO, &p.BELANGL, &p.TOPLENG, &p.BS, &p.EPILE}) *f = r.ReadFloat();
     r.SkipRestOfLine();
 
     // record 5
+    *reading = "record 5 (layer count, water table, design load or length, factors of safety)";
     int nl = r.ReadInteger();
-    if (nl < 0 || nl > kMaxLayers) throw EInOutError(kInvalid);
+    if (nl < 0 || nl > kMaxLayers)
+        throw TBadRecord{r.Line + 1, std::to_string(nl) + " soil layers; from 0 to " + std::to_string(kMaxLayers) +
+                                         " are allowed"};
     p.WTD = r.ReadFloat();
     double loadOrLength = r.ReadFloat();
     if (p.METHOD == 1) {
@@ -227,6 +240,7 @@ TProgramData ReadProject(TWordReader& r, const std::string& fileName, Generation
     r.SkipRestOfLine();
 
     if (gen == Generation::Current) {
+        *reading = "the shaft lengths and design-chart records";
         if (p.IPENT > 0) {
             p.PDMIN = r.ReadFloat();
             p.PDINCR = r.ReadFloat();
@@ -254,6 +268,7 @@ TProgramData ReadProject(TWordReader& r, const std::string& fileName, Generation
     D.SetRowCount(nl);
     bool oldFormat = gen != Generation::Current;
     for (int row = 0; row < nl; ++row) {
+        *reading = "soil layer " + std::to_string(row + 1) + " of " + std::to_string(nl);
         int type = r.ReadInteger();
         double depth = r.ReadFloat();
         r.SkipRestOfLine();
@@ -263,8 +278,11 @@ TProgramData ReadProject(TWordReader& r, const std::string& fileName, Generation
     }
 
     if (gen == Generation::Current && p.PrintTZCurves == 1) {
+        *reading = "the depths of the additional t-z curves";
         int ntz = r.ReadInteger();
-        if (ntz < 0 || ntz > kMaxTZDepths) throw EInOutError(kInvalid);
+        if (ntz < 0 || ntz > kMaxTZDepths)
+            throw TBadRecord{r.Line + 1, std::to_string(ntz) + " t-z depths; from 0 to " +
+                                             std::to_string(kMaxTZDepths) + " are allowed"};
         r.SkipRestOfLine();
         p.Tables->TblTZDepth->SetRowCount(ntz);
         for (int i = 0; i < ntz; ++i) {
@@ -280,7 +298,105 @@ TProgramData ReadProject(TWordReader& r, const std::string& fileName, Generation
     return p;
 }
 
+// The words of line `index` (0-based) of a text, lines ended by LF or CR LF.
+int WordsOnLine(const std::string& text, int index) {
+    size_t begin = 0;
+    for (int i = 0; i < index; ++i) {
+        begin = text.find('\n', begin);
+        if (begin == std::string::npos) return -1;
+        ++begin;
+    }
+    const size_t end = std::min(text.find('\n', begin), text.size());
+    int words = 0;
+    bool inWord = false;
+    for (size_t k = begin; k < end; ++k) {
+        const bool blank = text[k] == ' ' || text[k] == '\t' || text[k] == '\r';
+        if (!blank && !inWord) ++words;
+        inWord = !blank;
+    }
+    return words;
+}
+
+// Reads the whole project; every problem is raised as EInOutError naming
+// the file, the line and what was being read.
+TProgramData ReadProject(TWordReader& r, const std::string& fileName, Generation gen) {
+    std::string reading;
+    const std::string where = "\"" + fileName + "\"";
+    try {
+        return ReadRecords(r, fileName, gen, &reading);
+    } catch (const TBadRecord& bad) {
+        throw EInOutError(where + ", line " + std::to_string(bad.line) + ": " + bad.problem + ".");
+    } catch (const EInOutError& e) {
+        if (r.Eof())
+            throw EInOutError(where + ": the file ends after line " + std::to_string(r.LineCount()) + " while " +
+                              reading + " was expected; the file is incomplete.");
+        // the word reader's text: "Error on Line L Item I\r<problem>"
+        std::string problem = e.what();
+        const size_t cr = problem.find('\r');
+        if (cr != std::string::npos) problem.erase(0, cr + 1);
+        if (!problem.empty()) problem[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(problem[0])));
+        if (!problem.empty() && problem.back() == '.') problem.pop_back();
+        throw EInOutError(where + ", line " + std::to_string(r.Line + 1) + ", value " + std::to_string(r.Item) + ": " +
+                          problem + " (reading " + reading + ").");
+    }
+}
+
 }  // namespace
+
+const char* GenerationName(TProjectGeneration gen) {
+    switch (gen) {
+        case TProjectGeneration::Current: return "KORVAN 2017";
+        case TProjectGeneration::Y2012: return "KORVAN 2012";
+        case TProjectGeneration::V60: return "KORVAN 6.0";
+    }
+    return "";
+}
+
+std::optional<TProjectGeneration> GenerationOfCount(int valuesInRecord3) {
+    switch (valuesInRecord3) {
+        case 10:
+        case 11: return TProjectGeneration::Current;
+        case 6: return TProjectGeneration::Y2012;
+        case 4:
+        case 5: return TProjectGeneration::V60;
+        default: return std::nullopt;
+    }
+}
+
+namespace {
+
+const char* const kLayouts = "KORVAN 2017: 10 or 11 values, KORVAN 2012: 6, KORVAN 6.0: 4 or 5";
+
+TProgramData ReadGeneration(TWordReader& r, const std::string& fileName, TProjectGeneration gen) {
+    TProgramData p = ReadProject(r, fileName,
+                                 gen == TProjectGeneration::Current ? Generation::Current
+                                 : gen == TProjectGeneration::Y2012 ? Generation::Y2012
+                                                                    : Generation::V60);
+    if (gen != TProjectGeneration::Current) p.InitPDSET();
+    return p;
+}
+
+}  // namespace
+
+TProgramData ReadProjectText(const std::string& text, const std::string& fileName,
+                             std::optional<TProjectGeneration> chosen) {
+    const std::string where = "\"" + fileName + "\"";
+    const int n3 = WordsOnLine(text, 2);
+    if (n3 < 0)
+        throw EInOutError(where + ": the file ends before line 3 (record 3, the method and analysis switches); "
+                                  "the file is incomplete.");
+    const std::optional<TProjectGeneration> found = GenerationOfCount(n3);
+    if (chosen && found != chosen)
+        throw EInOutError(where + ", line 3: record 3 holds " + std::to_string(n3) + " values, which " +
+                          (found ? std::string("matches the ") + GenerationName(*found) + " layout"
+                                 : std::string("matches no project layout")) +
+                          ", not the " + GenerationName(*chosen) + " layout chosen (" + kLayouts + ").");
+    if (!found)
+        throw EInOutError(where + ", line 3: record 3 holds " + std::to_string(n3) +
+                          " values, which matches no project layout (" + kLayouts + ").");
+    auto r = TWordReader::FromText(text);
+    return ReadGeneration(r, fileName, *found);
+}
 
 std::string ProjectFileText(TProgramData& p) {
     Writer w;
@@ -372,11 +488,22 @@ TProgramData ReadPrevVersions(const std::string& fileName, bool isNewVer) {
     return ReadProject(r, fileName, isNewVer ? Generation::Y2012 : Generation::V60);
 }
 
+std::optional<TProjectGeneration> GenerationOfFilter(int filter) {
+    switch (filter) {
+        case 1: return TProjectGeneration::Current;
+        case 2: return TProjectGeneration::Y2012;
+        case 3: return TProjectGeneration::V60;
+        default: return std::nullopt;
+    }
+}
+
 TProgramData CreateFromFile(const std::string& fileName, int filter) {
-    if (filter == 1) return ReadVersion8(fileName);
-    TProgramData p = ReadPrevVersions(fileName, filter != 3);
-    p.InitPDSET();
-    return p;
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) throw EInOutError("Cannot open file \"" + fileName + "\". File not found.");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw EInOutError("Error reading file \"" + fileName + "\".");
+    return ReadProjectText(text.str(), fileName, GenerationOfFilter(filter));
 }
 
 }  // namespace korvan::desk

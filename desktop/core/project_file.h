@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing the project file: the current format (.kv8d) and the
 // two older generations (.kvd: 2012 and 6.0), which are read only.
+#include <optional>
 #include <string>
 
 #include "program_data.h"
@@ -28,8 +29,23 @@ TProgramData ReadPrevVersions(const std::string& fileName, bool isNewVer);
 TProgramData ReadVersion8Text(const std::string& text, const std::string& fileName);
 TProgramData ReadPrevVersionsText(const std::string& text, const std::string& fileName, bool isNewVer);
 
-// Open-dialog filter: 1 current format; 2 and 4 ("All Files") the 2012
-// format; 3 the 6.0 format.
+// The generations of the project file. Only the current one is written.
+enum class TProjectGeneration { Current, Y2012, V60 };
+const char* GenerationName(TProjectGeneration gen);
+// The generation whose record 3 (line 3) holds that many values: 10 or 11
+// the current one, 6 the 2012 one, 4 or 5 the 6.0 one.
+std::optional<TProjectGeneration> GenerationOfCount(int valuesInRecord3);
+// The generation an Open-dialog filter chooses: 1 the current one, 2 the
+// 2012 one, 3 the 6.0 one; any other (0, or 4 "All Files") chooses none.
+std::optional<TProjectGeneration> GenerationOfFilter(int filter);
+
+// Reads a project of any generation. Without a chosen generation the file
+// tells its own by record 3; a chosen one that the file does not fit is
+// refused. Every error names the file, the line and the problem.
+TProgramData ReadProjectText(const std::string& text, const std::string& fileName,
+                             std::optional<TProjectGeneration> chosen);
+// The same from a file, with the generation of an Open-dialog filter
+// (GenerationOfFilter: 0 lets the file tell).
 TProgramData CreateFromFile(const std::string& fileName, int filter);
 
 }  // namespace korvan::desk

@@ -119,6 +119,7 @@ TDataEdit* TDataForm::AddEntry(QGridLayout* grid, int row, const TFieldEntry& en
     TDataEdit* e = AddEntry(grid, row, QString::fromUtf8(entry.Caption), QString::fromUtf8(entry.Units),
                             QString::fromUtf8(entry.Hint), QString::fromUtf8(entry.Note), noteLabel);
     if (entry.MaxVal) e->SetMaxVal(*entry.MaxVal);
+    e->SetRule(entry.Rule);
     return e;
 }
 

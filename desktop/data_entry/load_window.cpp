@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "program_data.h"
+#include "project_check.h"
 #include "project_entries.h"
 #include "widgets/data_edit_widget.h"
 
@@ -51,6 +52,8 @@ void TLoadingForm::OptCyclicClick() {
 void TLoadingForm::Load() {
     const TProgramData& p = Project();
     fMain->SetUnits(p.Units());
+    // a proposed length below the soil profile is refused at the field
+    if (fKind == Kind::Length) fMain->SetRule(ProposedLengthRule(p));
     LoadNumber(fMain, fKind == Kind::Length ? p.PD : p.LPD);
     if (p.KCYCL == 1) {
         OptStaticClick();  // the reduction entry keeps what it showed

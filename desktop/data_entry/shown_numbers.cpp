@@ -8,6 +8,7 @@ namespace korvan::desk::ui {
 
 void TShownNumbers::Show(TDataEdit* edit, double value) {
     edit->SetNumber(value);
+    edit->SetLoadedText(edit->text());
     fShown.insert(edit, {edit->text(), std::clamp(value, edit->MinVal(), edit->MaxVal())});
 }
 

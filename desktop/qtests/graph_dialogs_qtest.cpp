@@ -158,8 +158,9 @@ private slots:
         QCOMPARE(dlg.windowTitle(), QString("Save Attributes"));
         QCOMPARE(dlg.deHeight->Number(), 4.0);
         QCOMPARE(dlg.deWidth->Number(), 6.0);
-        QCOMPARE(dlg.dePPI->Number(), 72.0);
-        QCOMPARE(dlg.BitmapSize(), QSize(432, 288));
+        // a resolution fit for a printed report: 300 per inch, 6 x 4 in
+        QCOMPARE(dlg.dePPI->Number(), 300.0);
+        QCOMPARE(dlg.BitmapSize(), QSize(1800, 1200));
         QCOMPARE(qobject_cast<QLabel*>(dlg.deHeight->EditLabel())->text(), QString("&Height (in)"));
         dlg.deHeight->setText("1");
         QVERIFY(!dlg.CloseQuery());

@@ -1,7 +1,10 @@
 // Graph window: the data rectangle, ticks, markers, zoom, the
 // active-curve limit, the picture saved to disk (axes, legend, curves) and
 // printing to PDF.
+#include <QApplication>
 #include <QColor>
+#include <QDialog>
+#include <QTimer>
 #include <QImage>
 #include <QMenu>
 #include <QPrinter>
@@ -10,6 +13,8 @@
 #include <cmath>
 #include <memory>
 
+#include "plot_data_reader.h"
+#include "project_file.h"
 #include "results/graph_geometry.h"
 #include "results/graph_painter.h"
 #include "results/graph_window.h"
@@ -194,6 +199,48 @@ private slots:
         QCOMPARE(Child<QMenu>(form, "mnuFontSize")->menuAction()->isVisible(), g.fShowFontWidth);
     }
 
+    // Save To Disk writes the format of the filter chosen, whatever the
+    // name typed: the file's first bytes are the format's signature (PNG
+    // 89 50 4E 47, JPEG FF D8, BMP "BM", SVG an XML document with <svg).
+    void saveToDiskWritesTheChosenFormat_data() {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("signature");
+        QTest::newRow("PNG named .bmp") << 1 << "plot.bmp" << QByteArray("\x89PNG");
+        QTest::newRow("SVG named .png") << 2 << "plot.png" << QByteArray("<svg");
+        QTest::newRow("JPEG") << 3 << "plot.jpg" << QByteArray("\xFF\xD8");
+        QTest::newRow("BMP named .png") << 4 << "plot.png" << QByteArray("BM");
+    }
+    void saveToDiskWritesTheChosenFormat() {
+        QFETCH(int, filter);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, signature);
+        TGraphPlot g;
+        FillDepthGraph(g);
+        TPlotForm form(g);
+        prompts->Attach(&form);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        prompts->SavePaths.push_back(path);
+        prompts->SaveFilterIndexes.push_back(filter);
+        // the size dialog answered with its defaults
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+        });
+        QVERIFY(form.SaveToDisk());
+        QVERIFY(prompts->SaveFilters.last().startsWith("PNG picture (*.png);;SVG drawing (*.svg)"));
+        const QByteArray bytes = ReadAll(path);
+        if (signature == "<svg") {
+            QVERIFY(bytes.startsWith("<?xml"));
+            QVERIFY(bytes.contains(signature));
+            QVERIFY(bytes.contains("<path") || bytes.contains("<polyline"));  // the curves are drawn
+        } else {
+            QVERIFY2(bytes.startsWith(signature), bytes.left(8).toHex().constData());
+            // 6 x 4 in at the default 300 per inch
+            QCOMPARE(QImage(path).size(), QSize(1800, 1200));
+        }
+    }
+
     void savedPictureShowsAxesLegendAndCurves() {
         TGraphPlot g;
         FillDepthGraph(g);
@@ -240,6 +287,38 @@ private slots:
         QVERIFY(!geo2.LayersArea.isEmpty());
         QVERIFY(geo2.GraphArea.right() < a.right());
         QVERIFY(CountColour(withLayers.convertToFormat(QImage::Format_RGB32), Qt::black, geo2.LayersArea) > 50);
+    }
+
+    // On the example's results the legend sits where no curve ends: its
+    // rectangle holds neither the first drawn nor the last point of any
+    // drawn curve (depth graphs end bottom-right, where the legend used to be).
+    void legendLeavesTheCurvesEndsFree() {
+        TProgramData p = ReadVersion8(ExamplePath("sand_english.kv8d").toStdString());
+        TResultGraphs graphs;
+        QVERIFY(ReadPlotData(QString::fromUtf8(KORVAN_ENGINE_DATA_DIR).toStdString() + "/expected/sand_english.kv8p",
+                             p, graphs)
+                    .OK);
+        for (TGraphPlot* g : {&graphs.pltSkin, &graphs.pltTip, &graphs.pltTotal, &graphs.pltCombine,
+                              &graphs.pltCombineD, &graphs.pltAxial, &graphs.pltCombinedSettle, &graphs.pltTz,
+                              &graphs.pltQw, &graphs.pltLoad}) {
+            TPlotForm form(*g);
+            prompts->Attach(&form);
+            form.resize(800, 600);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            const QRect legend = form.Legend()->geometry();
+            const QRect a = form.DrawWindow().GraphArea;
+            for (int i : ActiveCurves(*g)) {
+                const TLine& l = g->GetLines(i);
+                if (!l.fVisible || l.Count() == 0) continue;
+                for (int j : {l.fFirstDrawn, l.Count() - 1}) {
+                    const QPointF end = DataToPixel(*g, form.LogicBounds(), a, l.fData[static_cast<size_t>(j)].x,
+                                                    l.fData[static_cast<size_t>(j)].y);
+                    QVERIFY2(!legend.contains(end.toPoint()),
+                             qPrintable(QString::fromStdString(g->fCaption + ": " + l.GetLineName())));
+                }
+            }
+        }
     }
 
     void bmpAndTooLarge() {
@@ -300,6 +379,8 @@ private slots:
         QCOMPARE(form.LogicBounds(), form.MaxLogicBounds());
         // the legend sits at the bottom-right corner of the plot
         QCOMPARE(form.Legend()->geometry().right() + 1, a.right());
+        // the "*" after the entries is explained where the legend is
+        QVERIFY(form.Legend()->toolTip().startsWith("* : the curve is drawn."));
         // font size relays out; markers and line width repaint
         form.SetFontSize(20);
         QCOMPARE(g.fSizeFont, 20);

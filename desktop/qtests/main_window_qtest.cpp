@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <clocale>
 #include <memory>
 
@@ -21,9 +26,11 @@
 #include "plot_data_reader.h"
 #include "project_file.h"
 #include "results/graph_window.h"
+#include "run_report.h"
 #include "soil_tables.h"
 #include "test_support.h"
 #include "widgets/grid_editor.h"
+#include "widgets/run_report_dialog.h"
 #include "word_reader.h"
 
 using namespace korvan::desk;
@@ -177,7 +184,7 @@ private slots:
         const QString project = CopyExample(*scratch, "sand_english.kv8d");
         auto w = MakeWindow();
         w->FirstDisplay({project});
-        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - Sand_english.kv8d"));
+        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - sand_english.kv8d"));
         QCOMPARE(QDir::currentPath(), QFileInfo(project).absolutePath());
         QVERIFY(!w->ShowOutput());
         // a user locale other than "C" returns after the run (where one exists)
@@ -254,12 +261,14 @@ private slots:
         QVERIFY(w->SaveAs());
         QCOMPARE(prompts->SaveTitles.value(0), QString("Save Belled_sand_lrfd.kv8d As"));
         QCOMPARE(prompts->SaveInitialNames.value(0), QString("belled_sand_lrfd.kv8d"));
-        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - Renamed.kv8d"));
+        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - renamed.kv8d"));
         QVERIFY(QFileInfo::exists(copy));
         QVERIFY(!w->DataChanged());
         // the settings were written
         QSettings s(scratch->filePath("settings.ini"), QSettings::IniFormat);
-        QCOMPARE(s.value("2017.8.5/File1").toString(), QFileInfo(project).absoluteFilePath());
+        // Save As puts the new name first in the recent files
+        QCOMPARE(s.value("2017.8.5/File1").toString(), QFileInfo(copy).absoluteFilePath());
+        QCOMPARE(s.value("2017.8.5/File2").toString(), QFileInfo(project).absoluteFilePath());
 
         auto w2 = MakeWindow();
         QVERIFY(w2->OpenFileName(copy, 1));
@@ -357,21 +366,93 @@ private slots:
         QVERIFY(SameProject(before, w->Project(), 1e-12));
     }
 
+    // A run that fails or stops early says why in one report: the code's
+    // meaning and the runtime notes' messages, with the notes one button
+    // away; codes 2 and 7 keep the graphs of what was computed.
+    void runFailureSaysWhy_data() {
+        QTest::addColumn<QString>("source");  // a project of the engine's test data, or an example
+        QTest::addColumn<bool>("zeroDiameter");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("graphs");
+        const QString engine = QString::fromUtf8(KORVAN_ENGINE_DATA_DIR) + "/";
+        // a zero diameter is refused by the engine's line check (README: code 12)
+        QTest::newRow("code12") << ExamplePath("sand_english.kv8d") << true << 12 << "ERROR: line" << false;
+        // the engine's golden cases and their codes; codes 7 and 2 stop
+        // before the plot data get a point (their expected .kv8p files)
+        QTest::newRow("code7") << engine + "need_another_layer.kv8d" << false << 7 << "NEED ANOTHER SOIL LAYER" << false;
+        QTest::newRow("code2") << engine + "strength_curve_stop.kv8d" << false << 2 << "" << false;
+        // a complete run with warnings: the graphs and the warnings
+        QTest::newRow("code0 warnings") << engine + "weak_rock_warnings.kv8d" << false << 0 << "WARNING: " << true;
+    }
+    void runFailureSaysWhy() {
+        QFETCH(QString, source);
+        QFETCH(bool, zeroDiameter);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QFETCH(bool, graphs);
+        const QString project = scratch->filePath(QFileInfo(source).fileName());
+        QVERIFY(QFile::copy(source, project));
+        QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner);
+        auto w = MakeWindow();
+        QVERIFY(w->OpenFileName(project, 1));
+        if (zeroDiameter) w->Project().DSTART = 0;
+        prompts->Answers.push_back(TUserPrompts::Answer::Yes);  // run in spite of the pre-run check
+        w->Run();
+        QCOMPARE(prompts->Reports.size(), size_t{1});
+        const TRunReport& r = prompts->Reports.front();
+        QCOMPARE(r.Code, code);
+        if (code != 0) QVERIFY2(QString::fromStdString(r.Heading).contains(QString::number(code)), r.Heading.c_str());
+        if (!message.isEmpty()) {
+            QVERIFY(!r.Messages.empty());
+            QVERIFY2(QString::fromStdString(r.Messages.front()).startsWith(message), r.Messages.front().c_str());
+        }
+        QCOMPARE(w->ShowOutput(), graphs);
+        QCOMPARE(w->Actions().BtnCombinedUltimate->isEnabled(), graphs);
+        // the button opens the runtime notes in the viewer
+        const std::function<void()> openNotes = prompts->ReportsOpenNotes.front();
+        QVERIFY(openNotes);
+        QVERIFY(QFileInfo::exists(w->ProjectFileWith("kv8r")));
+        w->SetViewerSetting(QStringLiteral("true"));
+        prompts->Clear();
+        openNotes();
+        QVERIFY(prompts->Messages.isEmpty());
+    }
+
+    // The dialog itself: heading, the messages in a scrollable box, and the
+    // button that opens the notes.
+    void runReportDialog() {
+        TRunReport r = MakeRunReport(7, "   *********** NEED ANOTHER SOIL LAYER ************\n", false);
+        for (int i = 0; i < 60; ++i) r.Messages.push_back("WARNING: line " + std::to_string(i));
+        int opened = 0;
+        TRunReportDialog dlg(r, [&opened] { ++opened; });
+        dlg.show();
+        QVERIFY(Child<QLabel>(dlg, "heading")->text().contains("No shaft length in the soil profile"));
+        auto* box = Child<QPlainTextEdit>(dlg, "messages");
+        QVERIFY(box->toPlainText().startsWith("NEED ANOTHER SOIL LAYER\n\nWARNING: line 0"));
+        QVERIFY(box->isReadOnly());
+        QVERIFY(box->verticalScrollBar()->maximum() > 0);  // sixty messages scroll
+        QTest::mouseClick(Child<QPushButton>(dlg, "openNotes"), Qt::LeftButton);
+        QCOMPARE(opened, 1);
+    }
+
     void olderFormatRunsAfterSaveAs() {
         const QString old = scratch->filePath("gen2012.kvd");
         QVERIFY(QFile::copy(QDir(QString::fromUtf8(KORVAN_EXAMPLES_DIR)).filePath("../desktop/tests/data/gen2012.kvd"), old));
         auto w = MakeWindow();
         QVERIFY(w->OpenFileName(old, 2));
-        // Save As cancelled: no run
+        // Save As cancelled: no run (the pre-run check is answered Yes)
+        prompts->Answers.push_back(TUserPrompts::Answer::Yes);
         w->Run();
         QCOMPARE(prompts->SaveTitles.size(), 1);
         QVERIFY(prompts->Messages.isEmpty());
         // a new name: saved in the current format, then run
         const QString renamed = scratch->filePath("gen2012.kv8d");
         prompts->SavePaths.push_back(renamed);
+        prompts->Answers.push_back(TUserPrompts::Answer::Yes);
         w->Run();
         QCOMPARE(prompts->SaveTitles.size(), 2);
-        QCOMPARE(prompts->SaveInitialNames.last(), QString("gen2012.kvd"));
+        QCOMPARE(prompts->SaveInitialNames.last(), QString("gen2012.kv8d"));
         QCOMPARE(QString::fromStdString(w->Project().FileName), renamed);
         // the engine ran (whatever it thinks of the project)
         QVERIFY(prompts->Messages.value(0).startsWith("Computations are completed"));
@@ -380,10 +461,233 @@ private slots:
         QCOMPARE(w->Project().Yesnewversion, 1);
     }
 
+    // Each generation through each way of opening: the ones that do not
+    // choose a generation let the file tell it (record 3), the Open dialog's
+    // own filter and "All Files" read it as well.
+    void generationsThroughEveryPath_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("units");      // line 2 of the fixture
+        QTest::addColumn<double>("diameter");  // first value of line 4
+        const struct {
+            const char* file;
+            int filter;
+            int units;
+            double diameter;
+        } files[] = {{"current_english.kv8d", 1, 1, 3}, {"gen2012.kvd", 2, 1, 2.5}, {"gen60.kvd", 3, 2, 1}};
+        for (const auto& f : files)
+            for (const char* way : {"commandLine", "drop", "recent", "ownFilter", "allFiles"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(f.file, way)))
+                    << QString(f.file) << QString(way) << f.units << f.diameter;
+    }
+    void generationsThroughEveryPath() {
+        QFETCH(QString, file);
+        QFETCH(QString, path);
+        QFETCH(int, units);
+        QFETCH(double, diameter);
+        const QString copy = scratch->filePath(file);
+        QVERIFY(QFile::copy(FixturePath(file), copy));
+        auto w = MakeWindow();
+        if (path == "commandLine") {
+            w->FirstDisplay({copy});
+        } else {
+            w->FirstDisplay({});
+            if (path == "drop") {
+                w->OpenDroppedFiles({copy});
+            } else if (path == "recent") {
+                w->UpdatePrevFile(copy);
+                w->OpenRecent(0);
+            } else {
+                const int filter = path == "allFiles" ? 4 : file.endsWith(".kv8d") ? 1 : file == "gen2012.kvd" ? 2 : 3;
+                prompts->OpenPaths.push_back({copy, filter});
+                w->Open();
+            }
+        }
+        QVERIFY2(prompts->Messages.isEmpty(), qPrintable(prompts->Messages.join(" | ")));
+        QCOMPARE(QString::fromStdString(w->Project().FileName), copy);
+        QCOMPARE(w->Project().Units(), units);
+        QCOMPARE(w->Project().DSTART, diameter);
+    }
+
+    // A generation chosen in the Open dialog that the file does not fit is
+    // refused, naming the file and line 3; the open project stays.
+    void chosenGenerationThatDoesNotFitIsRefused() {
+        const QString copy = scratch->filePath("gen60.kvd");
+        QVERIFY(QFile::copy(FixturePath("gen60.kvd"), copy));
+        auto w = MakeWindow();
+        w->FirstDisplay({});
+        prompts->OpenPaths.push_back({copy, 2});  // "KORVAN 2012(*.kvd)"
+        w->Open();
+        QCOMPARE(prompts->Messages.size(), 1);
+        QVERIFY(prompts->Messages[0].contains(copy));
+        QVERIFY(prompts->Messages[0].contains("line 3"));
+        QVERIFY(prompts->Messages[0].contains("KORVAN 6.0"));
+        QCOMPARE(QString::fromStdString(w->Project().FileName), QString(kDefaultProjectName));
+    }
+
+    // Older generations are read, never written: open, run and save
+    // propose the .kv8d beside, the .kvd keeps its bytes and the .kv8d
+    // reopens to the same project.
+    void olderGenerationSavedBesideNeverOver_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("2012") << "gen2012.kvd";
+        QTest::newRow("6.0") << "gen60.kvd";
+    }
+    void olderGenerationSavedBesideNeverOver() {
+        QFETCH(QString, file);
+        const QString old = scratch->filePath(file);
+        QVERIFY(QFile::copy(FixturePath(file), old));
+        const QByteArray before = ReadAll(old);
+        auto w = MakeWindow();
+        w->FirstDisplay({old});
+        const QString proposal = QFileInfo(file).completeBaseName() + ".kv8d";
+        // the user types the old name: refused, nothing written
+        prompts->SavePaths.push_back(old);
+        QVERIFY(!w->Save());
+        QCOMPARE(prompts->SaveInitialNames.last(), proposal);
+        QVERIFY(prompts->Messages.value(0).contains("never written"));
+        QCOMPARE(ReadAll(old), before);
+        // the proposal: the run saves there and runs
+        prompts->Clear();
+        prompts->Answers.push_back(TUserPrompts::Answer::Yes);  // run in spite of the pre-run check
+        prompts->SavePaths.push_back(scratch->filePath(proposal));
+        w->Run();
+        QCOMPARE(prompts->SaveInitialNames.last(), proposal);
+        QCOMPARE(ReadAll(old), before);
+        TProgramData saved = CreateFromFile(scratch->filePath(proposal).toStdString(), 0);
+        saved.ID2 = w->Project().ID2;  // not in the project file: the plot data set it
+        QVERIFY(SameProject(saved, w->Project(), 1e-12));
+        QCOMPARE(w->PrevFile()[0], scratch->filePath(proposal));
+    }
+
+    // Help opens the rendered manuals through the hook given to the window
+    // (the desktop's browser in the program); without them it says where
+    // they were looked for.
+    void helpOpensTheManuals_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("page");  // below the program's parent directory; empty: none there
+        QTest::newRow("manual build tree") << "UsersManual" << "docs/html/manual/index.html";
+        QTest::newRow("technical installed") << "TechnicalManual" << "share/doc/korvan/html/technical/index.html";
+        QTest::newRow("manual missing") << "UsersManual" << "";
+    }
+    void helpOpensTheManuals() {
+        QFETCH(QString, entry);
+        QFETCH(QString, page);
+        QVERIFY(QDir(scratch->path()).mkpath("bin"));
+        if (!page.isEmpty()) {
+            QVERIFY(QDir(scratch->path()).mkpath(QFileInfo(page).path()));
+            QFile f(scratch->filePath(page));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QList<QUrl> opened;
+        TMainForm::Options o;
+        o.SettingsFile = scratch->filePath("settings.ini");
+        o.Prompts = prompts.get();
+        o.ProgramDir = scratch->filePath("bin");
+        o.OpenUrl = [&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        };
+        TMainForm w(o);
+        (entry == "UsersManual" ? w.Actions().UsersManual : w.Actions().TechnicalManual)->trigger();
+        if (page.isEmpty()) {
+            QVERIFY(opened.isEmpty());
+            QCOMPARE(prompts->Messages.size(), 1);
+            QVERIFY(prompts->Messages[0].contains("user's manual was not found"));
+            QVERIFY(prompts->Messages[0].contains(QDir::toNativeSeparators(scratch->filePath("docs/html/manual/index.html"))));
+            return;
+        }
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(prompts->Messages.isEmpty());
+        QCOMPARE(QFileInfo(opened[0].toLocalFile()).canonicalFilePath(), QFileInfo(scratch->filePath(page)).canonicalFilePath());
+    }
+
+    // File > Open Example lists the bundled examples (here the source
+    // tree's) and opens the one chosen; a new window hints at it.
+    void openExample() {
+        auto w = MakeWindow();
+        w->FirstDisplay({});
+        QVERIFY(w->statusBar()->currentMessage().contains("open an example"));
+        QMenu* menu = w->Actions().OpenExample;
+        emit menu->aboutToShow();
+        QStringList names;
+        for (QAction* a : menu->actions()) names << a->text();
+        QVERIFY2(names.contains("sand_english.kv8d"), qPrintable(names.join(", ")));
+        for (QAction* a : menu->actions())
+            if (a->text() == "sand_english.kv8d") a->trigger();
+        QCOMPARE(QFileInfo(QString::fromStdString(w->Project().FileName)).fileName(), QString("sand_english.kv8d"));
+        QVERIFY(w->Project().DSTART > 0);
+    }
+
+    void missingCommandLineFileIsSaid() {
+        auto w = MakeWindow();
+        w->FirstDisplay({scratch->filePath("nowhere.kv8d")});
+        QCOMPARE(prompts->Messages.size(), 1);
+        QVERIFY(prompts->Messages[0].contains(QDir::toNativeSeparators(scratch->filePath("nowhere.kv8d"))));
+        QVERIFY(prompts->Messages[0].contains("does not exist"));
+        QCOMPARE(QString::fromStdString(w->Project().FileName), QString(kDefaultProjectName));
+    }
+
+    // The pre-run check answered No: back to the data, nothing saved or run.
+    void preRunCheckStopsTheRun() {
+        const QString project = CopyExample(*scratch, "sand_english.kv8d");
+        auto w = MakeWindow();
+        QVERIFY(w->OpenFileName(project, 0));
+        const QByteArray before = ReadAll(project);
+        w->Project().DSTART = 0;
+        prompts->Answers.push_back(TUserPrompts::Answer::No);
+        w->Run();
+        QCOMPARE(prompts->Questions.size(), 1);
+        QVERIFY(prompts->Questions[0].startsWith("The project is not ready to run:"));
+        QVERIFY(prompts->Reports.empty());
+        QCOMPARE(ReadAll(project), before);
+        QVERIFY(!QFileInfo::exists(scratch->filePath("sand_english.kv8r")));
+    }
+
+    // The caption marks unsaved changes; the Window menu tiles, closes all,
+    // and lists a graph under its own title, not the pointer's coordinates.
+    void windowHandling() {
+        const QString project = CopyExample(*scratch, "sand_english.kv8d");
+        auto w = MakeWindow();
+        w->FirstDisplay({project});
+        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - sand_english.kv8d"));
+        w->MarkChanged();
+        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - sand_english.kv8d*"));
+        QVERIFY(w->Save());
+        QCOMPARE(w->windowTitle(), QString("KORVAN 2017.8.5 - sand_english.kv8d"));
+
+        prompts->Answers.push_back(TUserPrompts::Answer::Yes);
+        w->Run();
+        w->ShowGraph(w->Graphs().pltSkin);
+        w->ShowGraph(w->Graphs().pltTotal);
+        QCOMPARE(w->MdiArea()->subWindowList().size(), 2);
+        auto* plot = qobject_cast<TPlotForm*>(w->MdiArea()->subWindowList().front()->widget());
+        QVERIFY(plot);
+        // as ShowPosition titles it while the mouse moves over the graph
+        plot->setWindowTitle(plot->BaseTitle() + " X: 1 Y: 2");
+        QVERIFY(w->MdiArea()->subWindowList().front()->windowTitle().contains(" X: "));
+        w->UpdateWindowMenu();
+        QStringList entries;
+        for (QAction* a : w->menuBar()->actions())
+            if (a->text() == "&Window")
+                for (QAction* e : a->menu()->actions())
+                    if (e->isVisible()) entries << e->text();
+        QVERIFY2(entries.contains("&Tile") && entries.contains("Close A&ll"), qPrintable(entries.join(", ")));
+        QVERIFY2(entries.contains(plot->BaseTitle()), qPrintable(entries.join(", ")));
+        for (const QString& e : entries) QVERIFY2(!e.contains(" X: "), qPrintable(e));
+        w->Actions().Tile->trigger();
+        w->Actions().CloseAll->trigger();
+        QTRY_COMPARE(w->MdiArea()->subWindowList().size(), 0);
+    }
+
     void untitledRunWithCancelledSaveDoesNotRun() {
         auto w = MakeWindow();
         w->FirstDisplay({});
+        // the new project's defaults are listed before the run
+        prompts->Answers.push_back(TUserPrompts::Answer::Yes);
         w->Run();  // Save As cancelled by the script
+        QCOMPARE(prompts->Questions.size(), 1);
+        QVERIFY(prompts->Questions[0].contains("shaft diameter is 0"));
         QCOMPARE(prompts->SaveTitles.size(), 1);
         QVERIFY(prompts->Messages.isEmpty());
         QVERIFY(!w->ShowOutput());
@@ -475,7 +779,10 @@ private slots:
         QVERIFY(prompts->Messages.isEmpty());
         w->SetViewerSetting(scratch->filePath("no-such-viewer"));
         w->OpenInViewer(target);
-        QCOMPARE(prompts->Messages, QStringList{"An error occurred in running the Word Processor"});
+        QCOMPARE(prompts->Messages.size(), 1);
+        // the message names the command and where to set it
+        QVERIFY(prompts->Messages[0].contains(scratch->filePath("no-such-viewer")));
+        QVERIFY(prompts->Messages[0].contains("Data > Control Options"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "data_entry/fields_form.h"
 #include "data_entry/load_window.h"
 #include "data_entry/safety_window.h"
 #include "data_entry/shaft_window.h"
@@ -57,14 +58,17 @@ private slots:
 
     void refusedEntriesChangeNothing() {
         TfrmShaftpeneta* w = f->windows->ShowShaftProperties();
-        // a minimum diameter of 35 becomes the limit 30, with the message
+        // a minimum diameter of 35 is refused as typed, naming the field and its range
         Type(w->Edit(0), "35");
         Type(w->Edit(5), "12");
         QVERIFY(!CloseWindow(w));
-        QCOMPARE(f->prompts->Messages, QStringList{"Entry must be less than or equal to 30"});
-        QCOMPARE(w->Edit(0)->text(), QString("30"));
+        QCOMPARE(f->prompts->Messages,
+                 QStringList{"Minimum Shaft Diameter, B, to be Considered must be greater than 0 ft and at most 30 ft; "
+                             "35 ft was entered."});
+        QCOMPARE(w->Edit(0)->text(), QString("35"));
         QCOMPARE(f->P().DSTART, 0.0);
         QCOMPARE(f->P().BS, 0.0);  // not even the accepted entry is stored
+        Type(w->Edit(0), "30");
         // an expression that cannot be evaluated
         Type(w->Edit(2), "2*(3");
         QVERIFY(!w->FormDeactivate());
@@ -75,6 +79,71 @@ private slots:
         QCOMPARE(f->P().DSTART, 30.0);
         QCOMPARE(f->P().BS, 12.0);
         QCOMPARE(f->P().RATIO, 3.0);
+    }
+
+    // Each physical range at its field: the value is refused with the
+    // field's name and range, the window stays open and nothing is stored;
+    // the project's own untouched 0 (a new project) does not hold the window.
+    // (A typed "0.0" differs from the shown "0" of the new project.)
+    void rangesRefusedAtTheField_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero diameter") << "shaft" << 0 << "0.0" << "Minimum Shaft Diameter, B, to be Considered must be greater than 0 ft";
+        QTest::newRow("negative max diameter") << "shaft" << 1 << "-2" << "Maximum Shaft Diameter, B, to be Considered must be from 0 ft";
+        QTest::newRow("bell ratio below 1") << "shaft" << 2 << "0.5" << "Ratio of Base Diameter to Shaft Diameter,  Bb/B must be 0 or from 1 to 10";
+        QTest::newRow("bell angle") << "shaft" << 3 << "-5" << "Angle of Bell with Respect to Vertical,  Ang must be from 0 deg to 90 deg";
+        QTest::newRow("zero modulus") << "shaft" << 6 << "0.0" << "Modulus of Elasticity of Drilled Shaft must be greater than 0 lbs/in^2";
+        QTest::newRow("water above ground") << "water" << 0 << "-1" << "Depth of water table must be at least 0 ft";
+        QTest::newRow("zero side F.S.") << "safety" << 0 << "0" << "The F.S. applied to the ultimate side friction must be greater than 0";
+        QTest::newRow("negative base F.S.") << "safety" << 1 << "-3" << "The F.S. applied to the ultimate base capacity must be greater than 0";
+    }
+    void rangesRefusedAtTheField() {
+        QFETCH(QString, window);
+        QFETCH(int, entry);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        f->P().NLRFD = 2;  // the factors of safety belong to allowable stress design
+        TFieldsForm* w = window == "shaft"   ? static_cast<TFieldsForm*>(f->windows->ShowShaftProperties())
+                         : window == "water" ? static_cast<TFieldsForm*>(f->windows->ShowWaterTable())
+                                             : static_cast<TFieldsForm*>(f->windows->ShowSafetyFactor());
+        auto fields = [this] {
+            const TProgramData& p = f->P();
+            return QList<double>{p.DSTART, p.DIALIM, p.RATIO, p.BELANGL, p.EPILE, p.WTD, p.FST, p.FSB};
+        };
+        const QList<double> before = fields();
+        Type(w->Edit(entry), typed);
+        QVERIFY(!CloseWindow(w));
+        QCOMPARE(f->prompts->Messages.size(), 1);
+        QVERIFY2(f->prompts->Messages[0].startsWith(message), qPrintable(f->prompts->Messages[0]));
+        QCOMPARE(w->Edit(entry)->text(), typed);
+        QCOMPARE(fields(), before);  // nothing stored
+    }
+
+    // A proposed length below the soil profile (one layer to 40 ft) is
+    // refused at its field; the profile's depth itself is accepted.
+    void proposedLengthNotBelowTheProfile() {
+        f->P().Tables->D->SetFloatValue(kColBottomDepth, 0, 40);
+        TfrmPenetration* w = f->windows->ShowShaftLength();
+        Type(w->MainEdit(), "45");
+        QVERIFY(!CloseWindow(w));
+        QCOMPARE(f->prompts->Messages,
+                 QStringList{"The proposed length must be from 0 ft to 40 ft (the depth of the soil profile); "
+                             "45 ft was entered."});
+        QCOMPARE(f->P().PD, 0.0);
+        Type(w->MainEdit(), "40");
+        QVERIFY(CloseWindow(w));
+        QCOMPARE(f->P().PD, 40.0);
+    }
+
+    // The new project's 0 diameter, left as shown, lets the window close:
+    // the pre-run check reports it.
+    void untouchedNewProjectValuesCloseTheWindow() {
+        TfrmShaftpeneta* w = f->windows->ShowShaftProperties();
+        QCOMPARE(w->Edit(0)->text(), QString("0"));
+        QVERIFY(CloseWindow(w));
+        QVERIFY(f->prompts->Messages.isEmpty());
     }
 
     void siLimitsStayAsTheyAre() {

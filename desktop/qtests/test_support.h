@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include "widgets/user_prompts.h"
 
@@ -44,7 +45,28 @@ public:
         SavePaths.pop_front();
         return !path.isEmpty();
     }
+    // A scripted filter index (1-based) for the next filtered save; none: 0.
+    bool SaveFileFiltered(QWidget* parent, const QString& title, const QString& dir, const QString& initialName,
+                          const QString& filters, const QString& defaultSuffix, QString& path,
+                          int& filterIndex) override {
+        SaveFilters << filters;
+        filterIndex = 0;
+        if (!SaveFilterIndexes.empty()) {
+            filterIndex = SaveFilterIndexes.front();
+            SaveFilterIndexes.pop_front();
+        }
+        return SaveFile(parent, title, dir, initialName, filters, defaultSuffix, path);
+    }
+    // The report is kept whole; its heading is also a message, so that a
+    // test of what a run said reads one list.
+    void RunReport(QWidget*, const TRunReport& report, const std::function<void()>& openNotes) override {
+        Reports.push_back(report);
+        ReportsOpenNotes.push_back(openNotes);
+        Messages << QString::fromStdString(report.Heading);
+    }
     void Clear() {
+        Reports.clear();
+        ReportsOpenNotes.clear();
         Messages.clear();
         Questions.clear();
         SaveTitles.clear();
@@ -58,6 +80,10 @@ public:
     std::deque<Answer> Answers;
     std::deque<QString> SavePaths;
     std::deque<std::pair<QString, int>> OpenPaths;
+    std::vector<TRunReport> Reports;
+    QStringList SaveFilters;
+    std::deque<int> SaveFilterIndexes;
+    std::vector<std::function<void()>> ReportsOpenNotes;
 };
 
 // The child of `parent` with the object name `name`; a missing one fails the
@@ -74,6 +100,11 @@ T* Child(const QObject& parent, const char* name) {
 inline QString EngineDir() {
     const QByteArray env = qgetenv("KORVAN_ENGINE_DIR");
     return env.isEmpty() ? QString::fromUtf8(KORVAN_ENGINE_DIR) : QString::fromLocal8Bit(env);
+}
+
+// A fixture of the desktop core's tests (older generations among them).
+inline QString FixturePath(const QString& name) {
+    return QDir(QString::fromUtf8(KORVAN_EXAMPLES_DIR)).filePath("../desktop/tests/data/" + name);
 }
 
 inline QString ExamplePath(const QString& name) { return QDir(QString::fromUtf8(KORVAN_EXAMPLES_DIR)).filePath(name); }

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "picture_format.h"
 #include "results/graph_geometry.h"
 #include "widgets/data_edit_widget.h"
 #include "widgets/user_prompts.h"
@@ -239,7 +240,7 @@ TdlgFormat::TdlgFormat(QWidget* parent) : QDialog(parent) {
     };
     deHeight = field("&Height (in)", 4, 2, false);
     deWidth = field("&Width (in)", 6, 2, false);
-    dePPI = field("&Pixels Per Inch", 72, 10, true);
+    dePPI = field("&Pixels Per Inch", kReportPixelsPerInch, 10, true);
     lay->addLayout(form);
     auto* buttons = new QHBoxLayout;
     btnOK = new QPushButton(QStringLiteral("OK"), this);

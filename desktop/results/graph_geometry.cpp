@@ -247,6 +247,35 @@ TLogicBounds ZoomOut(const TGraphPlot& g, const TLogicBounds& shown, const TLogi
     return b;
 }
 
+QPoint LegendCorner(const TGraphPlot& g, const TLogicBounds& b, const QRect& area, QSize size) {
+    const QPoint corners[] = {
+        {area.right() - size.width(), area.bottom() - size.height()},
+        {area.right() - size.width(), area.top()},
+        {area.left(), area.bottom() - size.height()},
+        {area.left(), area.top()},
+    };
+    constexpr int kEndWeight = 1000;  // one covered end outweighs any number of covered points
+    QPoint best = corners[0];
+    long bestCost = -1;
+    for (const QPoint& tl : corners) {
+        const QRectF r(tl, size);
+        long cost = 0;
+        for (int i : ActiveCurves(g)) {
+            const TLine& l = g.GetLines(i);
+            if (!l.fVisible) continue;
+            for (int j = std::max(0, l.fFirstDrawn); j < l.Count(); ++j) {
+                const TFloatPoint& pt = l.fData[static_cast<size_t>(j)];
+                if (r.contains(DataToPixel(g, b, area, pt.x, pt.y))) cost += j == l.Count() - 1 || j == l.fFirstDrawn ? kEndWeight : 1;
+            }
+        }
+        if (bestCost < 0 || cost < bestCost) {
+            bestCost = cost;
+            best = tl;
+        }
+    }
+    return best;
+}
+
 std::vector<int> ActiveCurves(const TGraphPlot& g) {
     std::vector<int> v;
     for (int i = 0; i < g.LineCount(); ++i)

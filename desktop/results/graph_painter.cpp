@@ -242,7 +242,8 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
             if (!l.fVisible) continue;
             const QColor c = CurveColour(static_cast<int>(n));
             QPolygonF poly;
-            for (const auto& pt : l.fData) poly << DataToPixel(g, b, a, pt.x, pt.y);
+            for (int j = std::clamp(l.fFirstDrawn, 0, l.Count()); j < l.Count(); ++j)
+                poly << DataToPixel(g, b, a, l.fData[static_cast<size_t>(j)].x, l.fData[static_cast<size_t>(j)].y);
             p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.setBrush(Qt::NoBrush);
             p.drawPolyline(poly);
@@ -263,7 +264,7 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
             tl = QPoint(whole.left() + static_cast<int>(o.LegendRel.x() * whole.width()),
                         whole.top() + static_cast<int>(o.LegendRel.y() * whole.height()));
         else
-            tl = QPoint(a.right() - ls.width(), a.bottom() - ls.height());
+            tl = LegendCorner(g, b, a, ls);
         tl.setX(std::clamp(tl.x(), whole.left(), std::max(whole.left(), whole.right() - ls.width())));
         tl.setY(std::clamp(tl.y(), whole.top(), std::max(whole.top(), whole.bottom() - ls.height())));
         DrawLegendBox(p, g, geo, tl);

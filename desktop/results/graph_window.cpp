@@ -13,6 +13,7 @@
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QSvgGenerator>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRubberBand>
@@ -36,6 +37,9 @@ QString MenuText(const std::string& s) { return Q(s).replace(QLatin1Char('&'), Q
 TLegendBox::TLegendBox(TPlotForm* form, QWidget* parent) : QWidget(parent), fForm(form) {
     setAutoFillBackground(false);
     setCursor(Qt::SizeAllCursor);
+    // the mark after an entry is the only sign of what a double click does
+    setToolTip(QStringLiteral("* : the curve is drawn. Double-click an entry to hide or show its curve; "
+                              "drag the legend to move it."));
 }
 
 int TLegendBox::ItemHeight() const { return fontMetrics().height(); }
@@ -310,7 +314,7 @@ void TPlotForm::Relayout(bool userResize) {
     if (!userResize) fLegend->SetMoved(false);
     QPoint pos = fLegend->pos();
     if (!fLegend->Moved())
-        pos = QPoint(fGeometry.GraphArea.right() - fLegend->width(), fGeometry.GraphArea.bottom() - fLegend->height());
+        pos = LegendCorner(fData, fLogicBounds, fGeometry.GraphArea, fLegend->size());
     const QRect area = fCanvas->rect();
     pos.setX(std::clamp(pos.x(), 0, std::max(0, area.width() - fLegend->width())));
     pos.setY(std::clamp(pos.y(), 0, std::max(0, area.height() - fLegend->height())));
@@ -433,14 +437,41 @@ QImage TPlotForm::RenderImage(double widthInches, double heightInches, int ppi) 
 }
 
 bool TPlotForm::SaveToFile(const QString& path, double widthInches, double heightInches, int ppi) {
+    return SaveToFile(path, widthInches, heightInches, ppi, PictureFormatOf(0, path.toStdString()));
+}
+
+bool TPlotForm::SaveToFile(const QString& path, double widthInches, double heightInches, int ppi,
+                           TPictureFormat format) {
+    const auto cannotWrite = [&] {
+        PromptsFor(this).Information(this, QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    };
+    if (format == TPictureFormat::Svg) {
+        // a drawing: the same layout as the picture at that resolution
+        const int w = static_cast<int>(std::lround(ppi * widthInches));
+        const int h = static_cast<int>(std::lround(ppi * heightInches));
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(QSize(w, h));
+        svg.setViewBox(QRect(0, 0, w, h));
+        svg.setResolution(ppi);
+        svg.setTitle(BaseTitle());
+        QPainter p;
+        if (!p.begin(&svg)) return cannotWrite();
+        p.fillRect(QRect(0, 0, w, h), Qt::white);
+        const TPlotGeometry geo = LayoutPlot(fData, QRect(0, 0, w, h), ppi, ppi, TextUnit(fData, ppi), TLayoutMode::Save);
+        PaintTo(p, geo, TLayoutMode::Save, fData.fShowLegend);
+        if (!p.end() || QFileInfo(path).size() == 0) return cannotWrite();
+        fCanvas->update();
+        return true;
+    }
     const QImage img = RenderImage(widthInches, heightInches, ppi);
     if (img.isNull()) {
         PromptsFor(this).Information(this, QStringLiteral("There is not enough memory to complete this task."));
         return false;
     }
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const char* format = suffix == "png" ? "PNG" : (suffix == "jpg" || suffix == "jpeg") ? "JPG" : "BMP";
-    if (!img.save(path, format)) {
+    const char* kind = format == TPictureFormat::Png ? "PNG" : format == TPictureFormat::Jpeg ? "JPG" : "BMP";
+    if (!img.save(path, kind)) {
         PromptsFor(this).Information(this, QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
@@ -450,12 +481,14 @@ bool TPlotForm::SaveToFile(const QString& path, double widthInches, double heigh
 
 bool TPlotForm::SaveToDisk() {
     QString path;
-    if (!PromptsFor(this).SaveFile(this, QStringLiteral("Save To Disk"), QDir::currentPath(), QString(),
-                            QStringLiteral("Bitmap (*.bmp);;PNG picture (*.png)"), QStringLiteral("bmp"), path))
+    int filter = 0;
+    if (!PromptsFor(this).SaveFileFiltered(this, QStringLiteral("Save To Disk"), QDir::currentPath(), QString(),
+                                           QString::fromLatin1(kPictureFilters), QStringLiteral("png"), path, filter))
         return false;
     TdlgFormat dlg(this);
     if (dlg.exec() != QDialog::Accepted) return false;
-    return SaveToFile(path, dlg.WidthInches(), dlg.HeightInches(), dlg.PixelsPerInch());
+    return SaveToFile(path, dlg.WidthInches(), dlg.HeightInches(), dlg.PixelsPerInch(),
+                      PictureFormatOf(filter, path.toStdString()));
 }
 
 void TPlotForm::ShowPosition(QPoint canvasPos) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "graph_model.h"
+#include "picture_format.h"
 #include "results/graph_geometry.h"
 #include "results/graph_painter.h"
 
@@ -126,7 +127,9 @@ public:
     // drawing), and the picture written to a file.
     void PrintTo(QPrinter& printer);
     QImage RenderImage(double widthInches, double heightInches, int ppi);
+    // The format by the name's suffix, or the one given (the dialog's filter).
     bool SaveToFile(const QString& path, double widthInches, double heightInches, int ppi);
+    bool SaveToFile(const QString& path, double widthInches, double heightInches, int ppi, TPictureFormat format);
 
     // Legend and curve entries rebuilt for the active curves (after the
     // dialogs); the legend resized as at creation.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "project_file.h"
 #include "test_paths.h"
 
 using namespace korvan::desk;
@@ -245,4 +246,29 @@ TEST(PlotData, WithoutAdditionalTzCurvesTheTzBlockFollowsTheCharts) {
     EXPECT_EQ(g.pltQw.GetLines(0).GetLineName(), "Dia=3 ft");
     EXPECT_EQ(g.pltQw.GetData(0, 9).y, 500.0);
     EXPECT_DOUBLE_EQ(g.pltQw.GetData(0, 9).x, 0.1);
+}
+
+// The engine's plot data of the sand example: records 1 and 2 of the case
+// are zeros (at 0 and 1 ft, the top exclusion zone), record 3 at 1 ft is the
+// first computed (skin 0.25, tip 9.18, total 9.43 tons). The tip and total
+// curves start there; the skin curve keeps its zeros, which are values.
+TEST(PlotData, TipAndTotalStartAtTheFirstComputedPoint) {
+    TProgramData p = ReadVersion8(std::string(KORVAN_EXAMPLES_DIR) + "/sand_english.kv8d");
+    TResultGraphs g;
+    ASSERT_TRUE(ReadPlotData(std::string(KORVAN_ENGINE_DATA_DIR) + "/expected/sand_english.kv8p", p, g).OK);
+    EXPECT_EQ(g.pltSkin.GetLines(0).fFirstDrawn, 0);
+    for (TGraphPlot* plt : {&g.pltTip, &g.pltTotal, &g.FSpltTip, &g.FSpltTotal}) {
+        EXPECT_EQ(plt->GetLines(0).fFirstDrawn, 2);
+        EXPECT_EQ(plt->GetData(0, 2).y, 1.0);
+    }
+    EXPECT_EQ(g.pltTip.GetData(0, 2).x, 9.18);
+    EXPECT_EQ(g.pltCombine.GetLines(0).fFirstDrawn, 0);
+    EXPECT_EQ(g.pltCombine.GetLines(1).fFirstDrawn, 2);
+    EXPECT_EQ(g.pltCombine.GetLines(2).fFirstDrawn, 2);
+    // a curve of zeros throughout is drawn whole
+    TGraphPlot zeros;
+    zeros.SetLineCount(1);
+    zeros.SetCount(3);
+    StartAtFirstComputedPoint(zeros.GetLines(0));
+    EXPECT_EQ(zeros.GetLines(0).fFirstDrawn, 0);
 }

@@ -213,12 +213,53 @@ TEST(ProjectFile, Generation60) {
     EXPECT_NEAR(p.PDSETT[4], 0.0254, 1e-12);
 }
 
-TEST(ProjectFile, AllFilesFilterReadsTheCurrentFormatAs2012) {
-    // Record 3 gives only its first six values; record 6 ("20 5") and record
-    // 7 are then taken as layers of type 20, and the settlement 0.1 of line 8
-    // is no layer type.
-    EXPECT_EQ(ReadError([] { CreateFromFile(DataPath("current_english.kv8d"), 4); }),
-              "Error on Line 8 Item 1\rAn integer was expected but not found.");
+// Which generation a file is read as: the one chosen in the Open dialog
+// when the file fits it, the file's own (by the values of record 3) when
+// none is chosen (filter 0: command line, drop, recent file; 4: All Files),
+// and a refusal naming the file, line 3 and the layout it matched otherwise.
+struct GenerationCase {
+    const char* file;
+    int filter;
+    const char* refusal;  // nullptr: read; else a text the message holds
+    int units;            // of the project read (the fixture's line 2); 0 with a refusal
+    double firstDiameter; // DSTART (the fixture's line 4, first value); 0 with a refusal
+};
+
+class Generations : public ::testing::TestWithParam<GenerationCase> {};
+
+TEST_P(Generations, ChosenOrToldByTheFile) {
+    const auto& c = GetParam();
+    if (c.refusal) {
+        const std::string message = ReadError([&] { CreateFromFile(DataPath(c.file), c.filter); });
+        EXPECT_NE(message.find(DataPath(c.file)), std::string::npos) << message;
+        EXPECT_NE(message.find("line 3"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
+        return;
+    }
+    const TProgramData p = CreateFromFile(DataPath(c.file), c.filter);
+    EXPECT_EQ(p.Units(), c.units);
+    EXPECT_EQ(p.DSTART, c.firstDiameter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, Generations,
+    ::testing::Values(GenerationCase{"current_english.kv8d", 0, nullptr, 1, 3},
+                      GenerationCase{"current_english.kv8d", 4, nullptr, 1, 3},
+                      GenerationCase{"current_english.kv8d", 1, nullptr, 1, 3},
+                      GenerationCase{"current_english.kv8d", 2, "matches the KORVAN 2017 layout, not the KORVAN 2012", 0, 0},
+                      GenerationCase{"gen2012.kvd", 0, nullptr, 1, 2.5}, GenerationCase{"gen2012.kvd", 4, nullptr, 1, 2.5},
+                      GenerationCase{"gen2012.kvd", 2, nullptr, 1, 2.5},
+                      GenerationCase{"gen2012.kvd", 3, "matches the KORVAN 2012 layout, not the KORVAN 6.0", 0, 0},
+                      GenerationCase{"gen60.kvd", 0, nullptr, 2, 1}, GenerationCase{"gen60.kvd", 4, nullptr, 2, 1},
+                      GenerationCase{"gen60.kvd", 3, nullptr, 2, 1},
+                      GenerationCase{"gen60.kvd", 2, "matches the KORVAN 6.0 layout, not the KORVAN 2012", 0, 0},
+                      GenerationCase{"gen60.kvd", 1, "matches the KORVAN 6.0 layout, not the KORVAN 2017", 0, 0}));
+
+TEST(ProjectFile, ARecord3OfNoLayoutIsRefused) {
+    const std::string message =
+        ReadError([] { ReadProjectText("T\r\n1 \r\n2 1 1 1 1 2 0\r\n", "odd.kvd", std::nullopt); });
+    EXPECT_EQ(message, "\"odd.kvd\", line 3: record 3 holds 7 values, which matches no project layout "
+                       "(KORVAN 2017: 10 or 11 values, KORVAN 2012: 6, KORVAN 6.0: 4 or 5).");
 }
 
 TEST(ProjectFile, SaveNormalisesTheModel) {
@@ -307,15 +348,23 @@ const std::string kGood = FileText(DataPath("current_english.kv8d"));
 INSTANTIATE_TEST_SUITE_P(
     Cases, Damaged,
     ::testing::Values(
-        DamagedCase{"truncated", kGood.substr(0, kGood.find("5 40 ")), "This file either invalid or incomplete."},
-        DamagedCase{"empty", "", "This file either invalid or incomplete."},
+        // current_english.kv8d has 6 layers; cut before the fourth one's type
+        // line ("5 40", line 21), the file ends after line 20
+        DamagedCase{"truncated", kGood.substr(0, kGood.find("5 40 ")),
+                    "\"x.kv8d\": the file ends after line 20 while soil layer 4 of 6 was expected; "
+                    "the file is incomplete."},
+        DamagedCase{"empty", "",
+                    "\"x.kv8d\": the file ends after line 1 while the title and the unit system was expected; "
+                    "the file is incomplete."},
         DamagedCase{"word for a real", "T\r\n1 \r\n2 1 one 1 1 1 0 0 0 0 0\r\n",
-                    "Error on Line 3 Item 3\rA floating point number was expected but not found."},
+                    "\"x.kv8d\", line 3, value 3: a floating point number was expected but not found "
+                    "(reading record 3 (method and analysis switches))."},
         DamagedCase{"real for an integer", "T\r\n1.5 \r\n",
-                    "Error on Line 2 Item 1\rAn integer was expected but not found."},
+                    "\"x.kv8d\", line 2, value 1: an integer was expected but not found "
+                    "(reading the title and the unit system)."},
         DamagedCase{"too many layers",
                     "T\r\n1 \r\n2 1 1 1 1 2 0 0 0 0 0\r\n1 0 0 0 0 0 0\r\n41 0 30 2.5 3\r\n",
-                    "This file either invalid or incomplete."}),
+                    "\"x.kv8d\", line 5: 41 soil layers; from 0 to 40 are allowed."}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (auto& ch : n)
@@ -336,7 +385,7 @@ TEST(ProjectFile, AFailedOpenLeavesTheOpenProjectAlone) {
     } catch (const EInOutError& e) {
         message = e.what();
     }
-    EXPECT_EQ(message, "This file either invalid or incomplete.");
+    EXPECT_EQ(message.rfind("\"" + dir.File("cut.kv8d") + "\": the file ends after line ", 0), 0u) << message;
     EXPECT_EQ(open.Title, "Layered profile with rock, English units");
     EXPECT_EQ(open.Tables->D->RowCount(), 6);
     EXPECT_THROW(CreateFromFile(dir.File("missing.kv8d"), 1), EInOutError);

@@ -26,6 +26,8 @@ public:
     void SetMaxVal(double x);
     bool IntegerOnly() const { return fLogic.IntegerOnly(); }
     void SetIntegerOnly(bool v);
+    void SetRule(std::optional<TValueRule> rule) { fLogic.SetRule(rule); }
+    void SetLoadedText(const QString& text) { fLogic.SetLoadedText(text.toStdString()); }
     bool Hex() const { return fLogic.Hex(); }
     void SetHex(bool v) { fLogic.SetHex(v); }
     int Units() const { return fLogic.Units(); }

@@ -2,8 +2,11 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QVariant>
 #include <QWidget>
+
+#include "widgets/run_report_dialog.h"
 
 namespace korvan::desk::ui {
 
@@ -52,6 +55,45 @@ bool TSystemPrompts::SaveFile(QWidget* parent, const QString& title, const QStri
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     path = dlg.selectedFiles().front();
     return true;
+}
+
+bool TUserPrompts::SaveFileFiltered(QWidget* parent, const QString& title, const QString& dir,
+                                    const QString& initialName, const QString& filters, const QString& defaultSuffix,
+                                    QString& path, int& filterIndex) {
+    filterIndex = 0;
+    return SaveFile(parent, title, dir, initialName, filters, defaultSuffix, path);
+}
+
+bool TSystemPrompts::SaveFileFiltered(QWidget* parent, const QString& title, const QString& dir,
+                                      const QString& initialName, const QString& filters,
+                                      const QString& defaultSuffix, QString& path, int& filterIndex) {
+    QFileDialog dlg(parent, title, dir, filters);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setDefaultSuffix(defaultSuffix);
+    dlg.selectFile(initialName);
+    // the default suffix follows the filter chosen
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg](const QString& filter) {
+        const qsizetype star = filter.indexOf(QStringLiteral("*."));
+        if (star < 0) return;
+        const qsizetype end = filter.indexOf(QRegularExpression(QStringLiteral("[ )]")), star);
+        dlg.setDefaultSuffix(filter.mid(star + 2, end < 0 ? -1 : end - star - 2));
+    });
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    path = dlg.selectedFiles().front();
+    filterIndex = static_cast<int>(dlg.nameFilters().indexOf(dlg.selectedNameFilter())) + 1;
+    return true;
+}
+
+void TUserPrompts::RunReport(QWidget* parent, const TRunReport& report, const std::function<void()>&) {
+    QString text = QString::fromStdString(report.Heading);
+    if (!report.Messages.empty()) text += "\n\n" + RunReportMessagesText(report);
+    Information(parent, text);
+}
+
+void TSystemPrompts::RunReport(QWidget* parent, const TRunReport& report, const std::function<void()>& openNotes) {
+    TRunReportDialog dlg(report, openNotes, parent);
+    dlg.exec();
 }
 
 TUserPrompts& PromptsFor(const QWidget* widget) {

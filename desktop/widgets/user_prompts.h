@@ -8,6 +8,9 @@
 // and everything inside it (the main window gets them from its options),
 // and PromptsFor finds them from any widget below.
 #include <QString>
+#include <functional>
+
+#include "run_report.h"
 
 class QWidget;
 
@@ -32,6 +35,15 @@ public:
     // Save dialog with the overwrite prompt; `initialName` preset.
     virtual bool SaveFile(QWidget* parent, const QString& title, const QString& dir, const QString& initialName,
                           const QString& filters, const QString& defaultSuffix, QString& path) = 0;
+    // Save dialog that also reports the 1-based index of the filter chosen;
+    // a double without its own answer gives SaveFile's path and index 0.
+    virtual bool SaveFileFiltered(QWidget* parent, const QString& title, const QString& dir,
+                                  const QString& initialName, const QString& filters, const QString& defaultSuffix,
+                                  QString& path, int& filterIndex);
+    // What a run that failed or warned says: the result's meaning and the
+    // runtime notes' messages; `openNotes` opens the whole notes. A double
+    // without its own answer shows it as an information.
+    virtual void RunReport(QWidget* parent, const TRunReport& report, const std::function<void()>& openNotes);
 };
 
 // The system's boxes and dialogs.
@@ -44,6 +56,10 @@ public:
                   int& filterIndex) override;
     bool SaveFile(QWidget* parent, const QString& title, const QString& dir, const QString& initialName,
                   const QString& filters, const QString& defaultSuffix, QString& path) override;
+    bool SaveFileFiltered(QWidget* parent, const QString& title, const QString& dir, const QString& initialName,
+                          const QString& filters, const QString& defaultSuffix, QString& path,
+                          int& filterIndex) override;
+    void RunReport(QWidget* parent, const TRunReport& report, const std::function<void()>& openNotes) override;
 };
 
 // The prompts of `widget`: those given to it or to the nearest of its

@@ -1,0 +1,119 @@
+#include "project_check.h"
+
+#include <algorithm>
+
+#include "number_format.h"
+
+namespace korvan::desk {
+
+namespace {
+
+std::string Num(double v) { return FormatGeneral(v, 6, '.'); }
+
+// The unit-weight column of a layer type's parameter table, -1 for rock
+// types (they carry no unit weight).
+int UnitWeightColumn(int type) {
+    switch (type) {
+        case kSand: return sand::UnitWeight;
+        case kClay:
+        case kShale: return clay::UnitWeight;
+        case kDecomposedRock: return decomposed::UnitWeight;
+        case kGravellySand:
+        case kGravel: return gravel::UnitWeight;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+double ProfileDepth(const TProgramData& p) {
+    double deepest = 0;
+    const TGridTable& D = *p.Tables->D;
+    for (int row = 0; row < D.RowCount(); ++row) deepest = std::max(deepest, D.GetFloatValue(kColBottomDepth, row));
+    return deepest;
+}
+
+TValueRule ProposedLengthRule(const TProgramData& p) {
+    TValueRule rule = NonNegative();
+    rule.Field = "The proposed length";
+    const double depth = ProfileDepth(p);
+    if (depth > 0) {
+        rule.Max = depth;
+        rule.MaxReason = "the depth of the soil profile";
+    }
+    return rule;
+}
+
+std::vector<std::string> ProjectProblems(const TProgramData& p) {
+    std::vector<std::string> out;
+    const bool si = p.Units() == 2;
+    const std::string len = si ? " m" : " ft";
+
+    // Drilled-shaft properties
+    if (!(p.DSTART > 0)) out.push_back("Drilled-Shaft Properties: the shaft diameter is " + Num(p.DSTART) + len +
+                                       "; it must be greater than 0.");
+    if (p.IPENT == 0 && p.DIALIM != 0 && p.DIALIM < p.DSTART)
+        out.push_back("Drilled-Shaft Properties: the base diameter (" + Num(p.DIALIM) + len +
+                      ") is smaller than the shaft diameter (" + Num(p.DSTART) + len + ").");
+    if (p.RATIO != 0 && p.RATIO < 1)
+        out.push_back("Drilled-Shaft Properties: the bell ratio is " + Num(p.RATIO) +
+                      "; it must be 0 (no bell) or at least 1.");
+    if (p.RATIO > 1 && !(p.BELANGL > 0 && p.BELANGL < 90))
+        out.push_back("Drilled-Shaft Properties: a bell needs a bell angle between 0 and 90 degrees (it is " +
+                      Num(p.BELANGL) + ").");
+    if (!(p.EPILE > 0))
+        out.push_back("Drilled-Shaft Properties: the modulus of the shaft's concrete is " + Num(p.EPILE) +
+                      "; it must be greater than 0.");
+
+    // Soil layers
+    const TGridTable& D = *p.Tables->D;
+    double deepest = 0;
+    if (D.RowCount() == 0) out.push_back("Soil Layer Data: the profile has no soil layer.");
+    for (int row = 0; row < D.RowCount(); ++row) {
+        const std::string layer = "Soil Layer Data: layer " + std::to_string(row + 1);
+        const double bottom = D.GetFloatValue(kColBottomDepth, row);
+        if (!(bottom > deepest))
+            out.push_back(layer + " ends at " + Num(bottom) + len + ", not below " +
+                          (row == 0 ? std::string("the ground surface") : "the layer above it (" + Num(deepest) + len + ")") +
+                          ".");
+        else
+            deepest = bottom;
+        const int type = p.Tables->LayerType(row);
+        const int col = UnitWeightColumn(type);
+        const TGridTable* data = p.Tables->LayerData(row);
+        if (col >= 0 && data)
+            for (int r = 0; r < 2; ++r)
+                if (!(data->GetFloatValue(col, r) > 0))
+                    out.push_back(layer + " has no unit weight at its " + (r == 0 ? "top" : "bottom") + ".");
+    }
+
+    // Length or load
+    if (p.PD > 0) {
+        if (deepest > 0 && p.PD > deepest)
+            out.push_back("Computation Methods: the shaft length (" + Num(p.PD) + len +
+                          ") reaches below the soil profile (" + Num(deepest) + len + ").");
+    } else if (!(p.LPD > 0)) {
+        out.push_back("Computation Methods: neither a shaft length nor a design load is given.");
+    }
+
+    // Factors of safety (allowable stress design)
+    if (p.NLRFD == 2 && (!(p.FST > 0) || !(p.FSB > 0)))
+        out.push_back("Factor of Safety: the factors for side and tip (" + Num(p.FST) + ", " + Num(p.FSB) +
+                      ") must be greater than 0.");
+
+    if (p.WTD < 0) out.push_back("Water Table: the depth " + Num(p.WTD) + len + " is above the ground surface.");
+
+    // Additional t-z curves
+    if (p.PrintTZCurves == 1) {
+        const TGridTable& tz = *p.Tables->TblTZDepth;
+        for (int i = 0; i < tz.RowCount(); ++i) {
+            const double z = tz.GetFloatValue(0, i);
+            if (deepest > 0 && z > deepest)
+                out.push_back("Additional t-z curves: the depth " + Num(z) + len + " is below the soil profile (" +
+                              Num(deepest) + len + ").");
+        }
+    }
+    return out;
+}
+
+}  // namespace korvan::desk
