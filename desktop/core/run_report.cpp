@@ -21,8 +21,8 @@ constexpr TCodeMeaning kMeanings[] = {
         "the results computed up to there are complete."},
     {4, "The load-settlement analysis reached a depth beyond the input strength curve; "
         "the results computed up to there are complete."},
-    {7, "No shaft length in the soil profile reaches the design load: the profile needs another, deeper "
-        "soil layer (or the design load is too high for this shaft)."},
+    {7, "No shaft length in the soil profile reaches the design load (NEED ANOTHER SOIL LAYER): the profile "
+        "needs another, deeper soil layer (or the design load is too high for this shaft)."},
     {10, "The run's list of files (names.dat) is missing or incomplete, or one of its paths is longer than "
          "255 characters; nothing was written."},
     {11, "The project file or one of the report, plot-data or runtime files cannot be opened."},

@@ -7,6 +7,7 @@
 #include "errors.h"
 #include "graph_model.h"
 #include "plot_data_reader.h"
+#include "run_report.h"
 #include "program_data.h"
 #include "project_file.h"
 
@@ -162,27 +163,9 @@ UnitWords unitWordsFor(bool si) {
   return {"ft", "tons", "in", "lbs/in^2"};
 }
 
-std::string resultMeaning(int code) {
-  switch (code) {
-    case 0: return "the analysis ran to its end";
-    case 1: return "the request code was not 5; nothing was read or written";
-    case 2:
-    case 4:
-      return "the load-settlement analysis met a depth beyond the input strength curve; "
-             "the outputs written so far are complete";
-    case 7: return "NEED ANOTHER SOIL LAYER: no shaft length reaches the design load";
-    case 10: return "names.dat is missing or does not name the project, report and plot files; nothing is written";
-    case 11: return "the project file or one of the report, plot-data or runtime files cannot be opened";
-    case 12: return "the project file is malformed";
-    case 13: return "the project exceeds the engine's tables";
-    case 14: return "a soil type the engine does not analyse";
-    case 15: return "an output file could not be written completely";
-    case 16: return "internal error of the engine";
-    default: return "unknown result code";
-  }
-}
+std::string resultMeaning(int code) { return desk::RunCodeMeaning(code); }
 
-bool codeKeepsTables(int code) { return code == 0 || code == 2 || code == 4 || code == 7; }
+bool codeKeepsTables(int code) { return desk::RunCodeOffersGraphs(code); }
 
 ProjectResults resultsFromPlotData(TProgramData& p, const fs::path& plotData, int resultCode) {
   ProjectResults r;

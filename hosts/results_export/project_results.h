@@ -101,7 +101,8 @@ struct ProjectResults {
   std::vector<DesignChart> designCharts;
 };
 
-// The meaning of an engine result code, one line.
+// The meaning of an engine result code, one sentence: the same text the
+// desktop program shows after a run.
 std::string resultMeaning(int code);
 
 // True when a run with this code leaves plot data worth reading: a complete
