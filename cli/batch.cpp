@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -208,6 +209,8 @@ struct Worker {
   long current = -1;     // the project it runs, or -1
 };
 
+// Returns korvan's exit status, or -1 when the workers could not be set up
+// (nothing has run then, and the batch runs serially instead).
 int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
                 const RunSettings& settings, int jobs, const Exports& exports) {
   // One check of the library before any worker starts, so that a broken
@@ -220,21 +223,23 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
     return kExitUsage;
   }
 
+  // A worker that dies between two projects must not take the parent with
+  // it: writing to its task pipe then fails with EPIPE instead of a signal,
+  // and its project goes to another worker.
+  std::signal(SIGPIPE, SIG_IGN);
+
   Captures captures;
+  int results[2] = {-1, -1};
   {
     std::string pattern = (fs::temp_directory_path() / "korvan-batch-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      complain("cannot create a directory for the batch's console output in " +
-               fs::temp_directory_path().string());
-      return kExitRunFailed;
-    }
-    captures.directory = pattern;
+    if (::mkdtemp(pattern.data()) != nullptr) captures.directory = pattern;
   }
-
-  int results[2];
-  if (::pipe2(results, O_CLOEXEC) != 0) {
-    complain("cannot create a pipe for the batch");
-    return kExitRunFailed;
+  if (captures.directory.empty() || ::pipe2(results, O_CLOEXEC) != 0) {
+    std::error_code ec;
+    if (!captures.directory.empty()) fs::remove_all(captures.directory, ec);
+    complain("cannot set up the parallel batch (a folder in " + fs::temp_directory_path().string() +
+             " and a pipe); running the projects one after another");
+    return -1;
   }
 
   const std::size_t workerCount = std::min<std::size_t>(static_cast<std::size_t>(jobs), projects.size());
@@ -263,6 +268,13 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
     workers.push_back(Worker{pid, task[1], -1});
   }
   ::close(results[1]);
+  if (workers.empty()) {
+    ::close(results[0]);
+    std::error_code ec;
+    fs::remove_all(captures.directory, ec);
+    complain("cannot start worker processes; running the projects one after another");
+    return -1;
+  }
 
   enum class State { kWaiting, kRunning, kDone, kSkipped };
   std::vector<State> states(projects.size(), State::kWaiting);
@@ -396,7 +408,9 @@ int runBatch(const std::vector<fs::path>& projects, const fs::path& library,
   const Exports exports(request, projects, entries);
   if (jobs <= 0) jobs = defaultJobCount();
   if (jobs == 1 || projects.size() < 2) return runSerial(projects, library, settings, exports);
-  return runParallel(projects, library, settings, jobs, exports);
+  const int status = runParallel(projects, library, settings, jobs, exports);
+  // -1: the parallel batch could not be set up before any project ran.
+  return status >= 0 ? status : runSerial(projects, library, settings, exports);
 }
 
 }  // namespace korvan::cli
