@@ -51,7 +51,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   /usr/bin/korvandesk "$1" > /dev/null 2>&1 &
   pid=$!
   for _ in $(seq 100); do
-    if xwininfo -root -tree 2> /dev/null | grep -q "KORVAN 2017.8.5 - Sand_english.kv8d"; then
+    if xwininfo -root -tree 2> /dev/null | grep -q "KORVAN 2017.8.5 - sand_english.kv8d"; then
       kill $pid; exit 0
     fi
     sleep 0.1
