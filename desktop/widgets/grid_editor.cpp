@@ -460,18 +460,10 @@ void TTableEditors::ShowModal(TGridTable* table) {
 }
 
 void TTableEditors::Hide(TGridTable* table) {
+    // The editors of the tables this one holds go first.
     for (TTableForm* f : Forms())
         if (f->Table() && f->Table()->Holder() == table) Hide(f->Table());
-    if (TTableForm* f = FormOf(table)) {
-        fForms.remove(table);
-        f->Detach();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
-            sub->close();
-        else if (auto* dlg = qobject_cast<QDialog*>(f->parentWidget()))
-            dlg->reject();
-        else
-            f->close();
-    }
+    Discard(table);
 }
 
 void TTableEditors::Discard(const TGridTable* table) {
