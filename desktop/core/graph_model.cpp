@@ -78,6 +78,7 @@ TResultGraphs::TResultGraphs() {
         g.fYCaption = info.YCaption;
         g.fYUnits = info.YUnits;
         g.fXOnTop = info.XOnTop;
+        g.YSpansData = info.Chart > 0;
     }
 }
 

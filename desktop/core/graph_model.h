@@ -80,6 +80,10 @@ public:
     std::vector<std::string> fDefLineNames;
     bool fXOnTop = true;
     bool Yreversed = false;
+    // The vertical axis spans the data alone instead of reaching from zero:
+    // design charts plot capacity against shaft length, and lengths of 30 to
+    // 40 ft on an axis from 0 would crowd the curves into its last quarter.
+    bool YSpansData = false;
     double LayersTop = 0;
     bool fShowLegend = true;
     bool fAlwaysShowLegend = false;

@@ -150,9 +150,9 @@ private slots:
         QCOMPARE(MarkerShape(2, {0, 0}, 4).size(), 4);
         QCOMPARE(MarkerShape(7, {0, 0}, 4).size(), 7);
         QCOMPARE(MarkerShape(7, {0, 0}, 4)[0].y(), -4.0);  // first vertex straight above
+        // the series palette's second colour, blue, again after its 20 colours
         QCOMPARE(CurveColour(1), QColor(0, 0, 255));
-        QCOMPARE(CurveColour(18), QColor(0, 0, 255));
-        QCOMPARE(CurveColour(16), QColor(0, 255, 255));
+        QCOMPARE(CurveColour(21), QColor(0, 0, 255));
     }
 
     void zoom() {
@@ -264,14 +264,14 @@ private slots:
         int frame = 0;
         for (int x = a.left(); x <= a.right(); ++x) frame += img.pixelColor(x, a.top()) == Qt::black;
         QVERIFY(frame > a.width() * 9 / 10);
-        // curves in their colours: black, blue, red
-        QVERIFY(CountColour(img, QColor(0, 0, 255), a) > 50);
-        QVERIFY(CountColour(img, QColor(255, 0, 0), a) > 50);
+        // curves in the series palette's colours: black, blue, red
+        QVERIFY(CountColour(img, CurveColour(1), a) > 50);
+        QVERIFY(CountColour(img, CurveColour(2), a) > 50);
         // the legend box in the bottom-right corner of the plot: the names in colour
         const QSize ls = DrawnLegendSize(g, geo);
         const QRect legend(a.right() - ls.width(), a.bottom() - ls.height(), ls.width(), ls.height());
-        QVERIFY(CountNear(img, QColor(255, 0, 0), legend) > 20);
-        QVERIFY(CountNear(img, QColor(0, 0, 255), legend) > 20);
+        QVERIFY(CountNear(img, CurveColour(2), legend) > 20);
+        QVERIFY(CountNear(img, CurveColour(1), legend) > 20);
         QVERIFY(CountColour(img, Qt::black, QRect(legend.topLeft(), QSize(legend.width(), 1))) > legend.width() / 2);
         // tick labels and the caption left and above the plot rectangle
         QVERIFY(CountNear(img, Qt::black, QRect(0, 0, img.width(), a.top() - 1)) > 100);
@@ -319,6 +319,47 @@ private slots:
                 }
             }
         }
+    }
+
+    // Design charts plot capacity against shaft length: the depth axis spans
+    // the lengths of the chart and holds every point. Hand values from the
+    // plot files: charts_english writes the lengths 480, 420 and 360 in
+    // (40, 35, 30 ft): width 10, step 1 (log10 10 has no fraction), axis 30
+    // to 40. charts_si writes 480 and 396 in (12.192 and 10.058 m): width
+    // 2.134, step 0.1 (fraction of log10 0.33 < log10 3), axis 10.0 to 12.2
+    // (rounded outward; rounding the lower end up gave 10.1, above 10.058).
+    void chartDepthAxisSpansTheData_data() {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::newRow("english") << QStringLiteral("charts_english") << 30.0 << 40.0;
+        QTest::newRow("si") << QStringLiteral("charts_si") << 10.0 << 12.2;
+    }
+
+    void chartDepthAxisSpansTheData() {
+        QFETCH(QString, project);
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        const std::string data = QString::fromUtf8(KORVAN_ENGINE_DATA_DIR).toStdString();
+        TProgramData p = ReadVersion8(data + "/" + project.toStdString() + ".kv8d");
+        TResultGraphs graphs;
+        QVERIFY(ReadPlotData(data + "/expected/" + project.toStdString() + ".kv8p", p, graphs).OK);
+        int charts = 0;
+        for (TGraphPlot& g : graphs.PltChart) {
+            if (g.LineCount() == 0) continue;
+            ++charts;
+            bool ok = false;
+            const TLogicBounds b = DataRectangle(g, &ok);
+            QVERIFY(ok);
+            QCOMPARE(b.Top, top);
+            QCOMPARE(b.Bottom, bottom);
+            for (int i = 0; i < g.LineCount(); ++i)
+                for (const TFloatPoint& pt : g.GetLines(i).fData) {
+                    QVERIFY(pt.y >= b.Top && pt.y <= b.Bottom);
+                    QVERIFY(pt.x >= b.Left && pt.x <= b.Right);
+                }
+        }
+        QVERIFY(charts >= 2);
     }
 
     void bmpAndTooLarge() {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "series_palette.h"
+
 namespace korvan::desk::ui {
 
 double RangeStep(double width) {
@@ -30,7 +32,7 @@ double RoundTo(double value, double s, bool towardZero) {
 
 TLogicBounds DataRectangle(const TGraphPlot& g, bool* ok) {
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    if (g.Yreversed) {
+    if (g.Yreversed || g.YSpansData) {
         for (int i = 0; i < g.LineCount(); ++i)
             if (g.GetLines(i).Count() > 0) {
                 y0 = y1 = g.GetLines(i).Point(0).y;
@@ -62,6 +64,10 @@ TLogicBounds DataRectangle(const TGraphPlot& g, bool* ok) {
     if (g.Yreversed) {
         b.Bottom = RoundTo(y0, sy, true);  // lower end toward zero
         b.Top = RoundTo(y1, sy, false);    // the larger value on top
+    } else if (g.YSpansData) {
+        // outward on both ends, so that the axis holds every point
+        b.Top = sy * std::floor(y0 / sy + 1e-9);
+        b.Bottom = sy * std::ceil(y1 / sy - 1e-9);
     } else {
         b.Top = RoundTo(y0, sy, false);
         b.Bottom = RoundTo(y1, sy, false);
@@ -94,11 +100,8 @@ TTicks ComputeTicks(double from, double to, int count) {
 }
 
 QColor CurveColour(int n) {
-    static const QColor kColours[17] = {
-        {0, 0, 0},       {0, 0, 255},     {255, 0, 0},     {0, 128, 0},     {128, 0, 128},   {128, 0, 0},
-        {0, 0, 128},     {255, 0, 255},   {128, 128, 0},   {0, 128, 128},   {128, 128, 128}, {0, 255, 0},
-        {128, 128, 128}, {192, 192, 192}, {192, 192, 192}, {255, 255, 0},   {0, 255, 255}};
-    return kColours[((n % 17) + 17) % 17];
+    const TRgb8 c = SeriesColour(n);
+    return {c.r, c.g, c.b};
 }
 
 QPolygonF MarkerShape(int m, QPointF c, double r) {
@@ -134,14 +137,16 @@ TPlotGeometry LayoutPlot(const TGraphPlot& g, const QRect& whole, double ppiX, d
     geo.H = h;
     const int W = whole.width(), Hh = whole.height();
     const bool print = mode == TLayoutMode::Print;
+    // the same margins on a page as on the screen: the tick labels at the
+    // plot's ends are centred on its edges and need half their size beyond
     int left = 2 * h + static_cast<int>(ppiX / 8) + h / 8;
-    int right = print ? W : W - static_cast<int>(ppiX / 4) - h / 2;
+    int right = W - static_cast<int>(ppiX / 4) - h / 2;
     int top, bottom;
     if (g.fXOnTop) {
         top = 2 * h + static_cast<int>(ppiY / 8) + h / 8;
-        bottom = print ? Hh : Hh - static_cast<int>(ppiY / 4) - h / 2;
+        bottom = Hh - static_cast<int>(ppiY / 4) - h / 2;
     } else {
-        top = print ? 0 : h / 2 + static_cast<int>(ppiY / 4);
+        top = h / 2 + static_cast<int>(ppiY / 4);
         bottom = Hh - 2 * h - static_cast<int>(ppiY / 8) - h / 8;
     }
     if (!g.UserCaption.empty() && mode != TLayoutMode::Save) {

@@ -38,7 +38,7 @@ struct TTicks {
 double MajorSpacing(double range, int count);
 TTicks ComputeTicks(double from, double to, int count);
 
-// Colour n of the sequence (n mod 17).
+// Colour of curve n: the series palette (series_palette.h), n modulo its size.
 QColor CurveColour(int n);
 
 // Regular marker shapes m = 1 .. 10 around c with radius r (pixels).

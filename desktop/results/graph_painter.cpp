@@ -134,7 +134,8 @@ void DrawLegendBox(QPainter& p, const TGraphPlot& g, const TPlotGeometry& geo, Q
         const int y = topLeft.y() + static_cast<int>(geo.PpiY / 32) + row * rowH;
         p.setPen(QPen(c, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawPolygon(MarkerShape((row % 10) + 1, QPointF(topLeft.x() + pad + r + 1, y + rowH / 2.0), r));
+        // the curve's own marker shape (it follows the curve's index)
+        p.drawPolygon(MarkerShape((active[n] % 10) + 1, QPointF(topLeft.x() + pad + r + 1, y + rowH / 2.0), r));
         p.drawText(QPointF(topLeft.x() + pad + 2 * r + pad + 2, y + (rowH - fm.height()) / 2.0 + fm.ascent()),
                    Q(l.GetLineName()));
         ++row;
@@ -231,10 +232,12 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
     // the curves
     if (AnyCurveDrawable(g)) {
         p.save();
-        p.setClipRect(a);
-        p.setRenderHint(QPainter::Antialiasing, false);  // curves in their exact colours
         const double width = (std::lround(geo.PpiX / 300) + 1) * g.fWidthLine;
         const double r = geo.PpiX / 32;
+        // markers on the frame are drawn whole: the clip leaves them room
+        const int room = static_cast<int>(std::ceil(r + width));
+        p.setClipRect(a.adjusted(-room, -room, room, room));
+        p.setRenderHint(QPainter::Antialiasing, false);  // curves in their exact colours
         const std::vector<int> active = ActiveCurves(g);
         for (size_t n = 0; n < active.size(); ++n) {
             const int i = active[n];
@@ -273,8 +276,11 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
     // the soil column beside depth graphs
     if (g.fShowLayers && !geo.LayersArea.isEmpty() && g.LayerLineCount() > 0) {
         const QRect& col = geo.LayersArea;
+        // a border that stays visible on a page (one pixel at 1200 dpi is a
+        // hairline), and a clip that leaves it room
+        const int border = std::max(1, static_cast<int>(std::lround(geo.PpiX / 96)));
         p.save();
-        p.setClipRect(col.adjusted(0, 0, 1, 1));
+        p.setClipRect(col.adjusted(-border, -border, border + 1, border + 1));
         // screen patterns on the screen and in pictures, print patterns on pages
         const double ppi = o.Mode == TLayoutMode::Print ? geo.PpiX : 96.0;
         const QFont base = GraphFont(static_cast<int>(std::lround(0.135 * geo.PpiY)), false);
@@ -286,14 +292,16 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
             if (layer.Count() < 1) continue;
             const double y = DataToPixel(g, b, a, b.Left, layer.Point(0).y).y();
             const QRectF rect(QPointF(col.left(), prev), QPointF(col.right(), y));
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(Qt::white);
-            p.drawRect(rect);
+            p.fillRect(rect, Qt::white);
             const int code = static_cast<int>(std::lround(layer.Point(0).x));
             if (code >= 1 && code <= 12) {
                 QBrush brush(LayerPattern(code, ppi));
                 p.fillRect(rect, brush);
             }
+            // the border after the pattern, so that the pattern cannot cover it
+            p.setPen(QPen(Qt::black, border));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect);
             const QString name = Q(layer.GetLineName());
             const int w = fm.horizontalAdvance(name);
             const QRectF box(rect.center().x() - w / 2.0, rect.center().y() - fm.height() / 2.0, w, fm.height());
