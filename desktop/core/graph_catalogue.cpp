@@ -70,7 +70,7 @@ const std::array<TGraphInfo, kResultGraphCount> kCatalogue = {{
      "Additional t-z curves (averaged, initial diameter)", nullptr, false, R::AdditionalTz, L::Fixed, 0,
      "Additional t-z curves (averaged)", "Axial Displacement, z", "L", "Unit Load Transfer, t", "F/L^2", false},
     {[](TResultGraphs& g) -> TGraphPlot& { return g.pltLoad; }, 16, "Load Distribution (averaged, initial diameter)",
-     nullptr, true, R::LoadCurves, L::Fixed, 0, "Load Distribution", "Total Capacity ", "F2", "Depth ", "L2", true},
+     nullptr, true, R::LoadCurves, L::Fixed, 0, "Load Distribution", "Axial Load in Shaft ", "F2", "Depth ", "L2", true},
     DesignChart(Chart<1>, 1, "Design Chart (0.1-inch movement)", "Design Chart 1"),
     DesignChart(Chart<2>, 2, "Design Chart (0.25-inch movement) ", "Design Chart 2"),
     DesignChart(Chart<3>, 3, "Design Chart (0.5-inch movement)", "Design Chart 3"),

@@ -34,7 +34,22 @@ struct Context {
     double Vertical(double depth) const { return elevation ? E - depth : depth; }
 };
 
-// Sections 5a and 5b: t-z curves, named by depth, points (z, t).
+// Load distribution: each curve is named by the load at the shaft's head,
+// the mean load of its topmost segment (the row of the smallest depth; the
+// rows run from the tip upward).
+void NameLoadCurves(TGraphPlot& plt, int units) {
+    const std::string unit = units == 1 ? " tons" : " kN";
+    for (int k = 0; k < plt.LineCount(); ++k) {
+        TLine& line = plt.GetLines(k);
+        if (line.Count() == 0) continue;
+        const TFloatPoint* top = &line.fData.front();
+        for (const TFloatPoint& pt : line.fData)
+            if (pt.y < top->y) top = &pt;
+        line.fValueS = "Top load " + FormatGeneral(top->x, 4) + unit;
+    }
+}
+
+// Sections 5a and 5b: t-z curves, named by their depth, points (z, t).
 void ReadTzCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx, std::vector<double>& depths) {
     int n = ReadCount(r);
     plt.SetLineCount(n);
@@ -45,7 +60,7 @@ void ReadTzCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx, std::vect
         double depth = r.ReadFloat();
         depths.push_back(depth);
         TLine& line = plt.GetLines(k);
-        line.fValueS = "H=" + FormatShortest(depth) + ctx.unitWord;
+        line.fValueS = "Depth " + FormatShortest(depth) + ctx.unitWord;
         for (int j = 0; j < 10; ++j) {
             double t = r.ReadFloat();
             double z = r.ReadFloat();
@@ -278,6 +293,7 @@ void Read(TWordReader& r, Context& ctx, TPlotReadResult& res) {
                     r.ReadFloat();
                     g.pltLoad.GetData(k, j) = {load, depth};
                 }
+            NameLoadCurves(g.pltLoad, ctx.p.fUnits);
             res.showloadcurves = true;
         }
     }

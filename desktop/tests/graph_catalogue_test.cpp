@@ -121,7 +121,7 @@ TEST(GraphCatalogue, TheCreatedGraphsCarryTheCataloguesCaptionsAndAxes) {
     EXPECT_EQ(g.pltQw.fYCaption, "Tip Load, Q");
     EXPECT_EQ(g.pltQw.fYUnits, "F2");
     EXPECT_FALSE(g.pltQw.fXOnTop);
-    EXPECT_EQ(g.pltLoad.fXCaption, "Total Capacity ");
+    EXPECT_EQ(g.pltLoad.fXCaption, "Axial Load in Shaft ");
     EXPECT_EQ(g.pltAxial.fYUnits, "L");
     EXPECT_EQ(g.PltChart[0].fCaption, "Design Chart 1");
 }

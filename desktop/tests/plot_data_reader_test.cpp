@@ -110,11 +110,11 @@ TEST(PlotData, FixtureFillsTheGraphs) {
     EXPECT_EQ(g.PltChart[2].fCaption, "Design Chart 3");
 
     ASSERT_EQ(g.pltTzAdd.LineCount(), 1);
-    EXPECT_EQ(g.pltTzAdd.GetLines(0).GetLineName(), "H=12.5 ft");
+    EXPECT_EQ(g.pltTzAdd.GetLines(0).GetLineName(), "Depth 12.5 ft");
     EXPECT_DOUBLE_EQ(g.pltTzAdd.GetData(0, 9).x, 0.1);
     EXPECT_EQ(g.pltTzAdd.GetData(0, 9).y, 1000.0);
     ASSERT_EQ(g.pltTz.LineCount(), 10);
-    EXPECT_EQ(g.pltTz.GetLines(9).GetLineName(), "H=20 ft");
+    EXPECT_EQ(g.pltTz.GetLines(9).GetLineName(), "Depth 20 ft");
     EXPECT_EQ(g.pltTz.GetData(9, 9).y, 1000.0);  // 10 x 10 x 10
     ASSERT_EQ(g.pltQw.LineCount(), 2);
     EXPECT_EQ(g.pltQw.GetLines(1).GetLineName(), "Dia=3.5 ft");
@@ -239,7 +239,7 @@ TEST(PlotData, WithoutAdditionalTzCurvesTheTzBlockFollowsTheCharts) {
     EXPECT_EQ(g.PltChart[0].GetData(0, 1).y, 20.0);                   // 240 in in feet
     EXPECT_EQ(g.pltTzAdd.LineCount(), 0);
     ASSERT_EQ(g.pltTz.LineCount(), 1);
-    EXPECT_EQ(g.pltTz.GetLines(0).GetLineName(), "H=5.5 ft");
+    EXPECT_EQ(g.pltTz.GetLines(0).GetLineName(), "Depth 5.5 ft");
     EXPECT_EQ(g.pltTz.GetData(0, 9).y, 100.0);
     EXPECT_DOUBLE_EQ(g.pltTz.GetData(0, 9).x, 0.01);
     ASSERT_EQ(g.pltQw.LineCount(), 1);
