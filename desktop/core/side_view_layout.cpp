@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "label_format.h"
+#include "number_format.h"
+#include "view3d_scene.h"
 
 namespace korvan::desk {
 
@@ -65,17 +67,48 @@ int RoundPixel(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-void TSideViewGeometry::Activate(TProgramData& project) {
+double SideShaftLength(const TProgramData& project) {
+    auto layers = SideLayers(project);
+    const double lastBottom = layers.empty() ? 0.0 : layers.back().Bottom;
+    const double length = ShaftLength3D(project);
+    return length < 0.0001 ? lastBottom : length;
+}
+
+double SideDepthStep(double pixelsPerUnit, double minGap) {
+    if (!(pixelsPerUnit > 0) || !Finite(pixelsPerUnit) || !(minGap > 0)) return 0;
+    const double least = minGap / pixelsPerUnit;
+    double decade = std::pow(10.0, std::floor(std::log10(least)));
+    for (;;) {
+        for (double m : {1.0, 2.0, 5.0})
+            if (m * decade >= least * (1 - 1e-12)) return m * decade;
+        decade *= 10;
+    }
+}
+
+std::string SideDepthLabel(double depth, const std::string& unitWord) {
+    return FormatShortest(std::fabs(depth) < 1e-9 ? 0.0 : depth) + unitWord;
+}
+
+std::string SideWaterLabel(double depth, const std::string& unitWord) {
+    return "Water table " + FormatShortest(depth) + unitWord;
+}
+
+bool SideWaterShown(const TProgramData& project) {
+    auto layers = SideLayers(project);
+    return !layers.empty() && project.WTD >= 0 && project.WTD <= layers.back().Bottom;
+}
+
+void TSideViewGeometry::Activate(const TProgramData& project) {
     if (NoDraw) return;
     Data.clear();
     auto layers = SideLayers(project);
     if (layers.empty()) return;
     double lastBottom = layers.back().Bottom;
-    if (project.PD < 0.0001) project.PD = lastBottom;
+    const double length = SideShaftLength(project);
 
     double d0 = project.DSTART;
     double hb = SideBellHeight(d0, project.RATIO, project.BELANGL);
-    double ls = project.PD - project.BS - project.TOPLENG - hb;
+    double ls = length - project.BS - project.TOPLENG - hb;
     double g = SideGroundY(project);
     if (!Finite(hb) || !Finite(ls) || !Finite(g) || !Finite(project.RATIO))
         throw std::invalid_argument("Invalid argument to the shaft geometry");
@@ -97,7 +130,7 @@ void TSideViewGeometry::Activate(TProgramData& project) {
         Extent.Top = std::min(Extent.Top, s.TopLeft.y);
         Extent.Bottom = std::max(Extent.Bottom, s.BottomLeft.y);
     }
-    Extent.Bottom = std::max(Extent.Bottom, lastBottom);
+    Extent.Bottom = std::max(Extent.Bottom, lastBottom + g) + g / 2;
 }
 
 void TSideViewGeometry::Fit(int cw, int ch) {

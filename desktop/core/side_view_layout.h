@@ -74,10 +74,13 @@ public:
     TWorldRect Extent{-10, 10, 0, 10};  // DLeft, DRight, DTop, DBottom
     TWorldRect Window{-10, 10, 0, 10};  // Left, Right, Top, Bottom
 
-    // FormActivate steps 1 to 6: rebuilds the sections and the extent. Sets
-    // the project's PD to the last layer's bottom when it is below 0.0001.
-    // Raises std::invalid_argument when a section cannot be computed.
-    void Activate(TProgramData& project);
+    // Rebuilds the sections and the extent: the shaft of SideShaftLength,
+    // the whole profile down to the last layer's bottom below the ground,
+    // and below it half the room left above the ground, so that the
+    // deepest layer's bottom line stays inside the picture. The project is
+    // only read. Raises std::invalid_argument when a section cannot be
+    // computed.
+    void Activate(const TProgramData& project);
     // FormResize: the extent stretched to the client area's aspect ratio;
     // an invalid operation (a zero or non-finite extent) sets NoDraw. An
     // empty client area changes nothing.
@@ -90,6 +93,27 @@ public:
     // Whether the sections can be drawn (Right != Left and Bottom != Top).
     bool CanDrawSections() const { return Window.Right != Window.Left && Window.Bottom != Window.Top; }
 };
+
+// The shaft length drawn: the one the 3D view draws (the last layer's
+// bottom for a design-load project, whose length the run finds, else the
+// proposed length), or the last layer's bottom while no length is given.
+double SideShaftLength(const TProgramData& project);
+
+// Spacing of the depth scale's ticks: the smallest 1, 2 or 5 times a power
+// of ten whose distance on the drawing, `pixelsPerUnit` per length unit, is
+// at least `minGap` pixels; 0 when the scale is not positive and finite.
+double SideDepthStep(double pixelsPerUnit, double minGap);
+
+// The tick label of the depth scale: the depth in the shortest form with the
+// unit word (" ft" or " m"), "0 ft" at the ground.
+std::string SideDepthLabel(double depth, const std::string& unitWord);
+
+// The water table's label: "Water table " + depth + unit word.
+std::string SideWaterLabel(double depth, const std::string& unitWord);
+
+// Whether the water table lies within the drawn profile (ground to the last
+// layer's bottom).
+bool SideWaterShown(const TProgramData& project);
 
 // The printed page: world (x, y) -> (round(0.5 PW) + round(x / Z x 0.8 PH),
 // round(y / Z x 0.8 PH) + round(0.1 PH)) with Z = G + the last layer's

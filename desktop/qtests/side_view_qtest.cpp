@@ -23,12 +23,16 @@ using namespace korvan::desk::testing;
 
 namespace {
 
-// The fraction of columns [x0, x1) of row y that are black.
-double BlackShare(const QImage& img, int y, int x0, int x1) {
+// The fraction of columns [x0, x1) of row y that have colour c (black by
+// default).
+double BlackShare(const QImage& img, int y, int x0, int x1, QRgb c = 0) {
     int black = 0;
-    for (int x = x0; x < x1; ++x) black += (img.pixel(x, y) & 0xFFFFFF) == 0;
+    for (int x = x0; x < x1; ++x) black += (img.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF);
     return static_cast<double>(black) / (x1 - x0);
 }
+
+// The water table's line colour.
+constexpr QRgb kWater = 0x0078FF;
 
 QImage Render(TDlgSideView& v) {
     QImage img(v.size(), QImage::Format_RGB32);
@@ -44,10 +48,13 @@ class SideViewTest : public QObject {
     Q_OBJECT
 private slots:
     // belled_sand_lrfd: DSTART 2.5, bell 2.4 x 2.5 = 6 wide, design load
-    // (PD 0 becomes 70), layers to 12.4, 30.5 and 70. On the designed
-    // 754 x 422 client area the world window is 0 .. 75 down (see the core
-    // test SideView.PixelRowsOfTheDesignedClientArea): the ground at row 28,
-    // the layer bottoms at rows 98 and 200; the shaft axis at column 377.
+    // (drawn to the last layer's bottom, 70), layers to 12.4, 30.5 and 70,
+    // water table at 8.5. On the designed 754 x 422 client area the world
+    // window is 0 .. 77.5 down (see the core test
+    // SideView.PixelRowsOfTheDesignedClientArea): the ground at row 27, the
+    // layer bottoms at rows 95, 193 and 408; the shaft axis at column 377.
+    // The water table (y 13.5) at row round(422 x 13.5 / 77.5) = round(73.51)
+    // = 74.
     void LayerBoundariesAtTheirPixelRows() {
         auto ex = LoadExample(QStringLiteral("belled_sand_lrfd.kv8d"), false);
         TDlgSideView v(ex->Project);
@@ -55,7 +62,7 @@ private slots:
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         QCOMPARE(v.width(), 754);
-        QCOMPARE(ex->Project.PD, 70.0);
+        QCOMPARE(ex->Project.PD, 0.0);  // only read
         QVERIFY(!v.Geometry().NoDraw);
 
         // the widget as shown (with its controls) and the bare picture
@@ -64,9 +71,29 @@ private slots:
         for (const QImage* im : {&shown, &img}) {
             // the right half beside the shaft and away from the labels and
             // the buttons
-            for (int row : {28, 98, 200}) QVERIFY2(BlackShare(*im, row, 400, 580) == 1.0, qPrintable(QString::number(row)));
-            for (int row : {26, 31, 96, 101, 197, 203}) QVERIFY2(BlackShare(*im, row, 400, 580) < 0.5, qPrintable(QString::number(row)));
+            for (int row : {27, 95, 193, 408}) QVERIFY2(BlackShare(*im, row, 400, 580) == 1.0, qPrintable(QString::number(row)));
+            for (int row : {25, 30, 93, 98, 190, 196, 405, 411})
+                QVERIFY2(BlackShare(*im, row, 400, 580) < 0.5, qPrintable(QString::number(row)));
+            // the water table across the picture, and only on its row
+            QCOMPARE(BlackShare(*im, 74, 400, 580, kWater), 1.0);
+            QCOMPARE(BlackShare(*im, 77, 400, 580, kWater), 0.0);
         }
+        // the deepest layer (gravel, magenta hatch FF00FF) reaches down to
+        // its bottom line: its hatch shows in the rows just above it
+        bool gravelAboveItsBottom = false;
+        for (int y = 398; y < 408; ++y)
+            for (int x = 400; x < 580; ++x) gravelAboveItsBottom |= (img.pixel(x, y) & 0xFFFFFF) == 0xFF00FF;
+        QVERIFY(gravelAboveItsBottom);
+        // the depth scale: its vertical line left of the layer labels runs
+        // from the ground to the deepest layer (the bands' own outlines take
+        // columns 0 and 753)
+        int scaleColumn = -1;
+        for (int x = 1; x < 200 && scaleColumn < 0; ++x) {
+            bool whole = true;
+            for (int y = 28; y < 408 && whole; y += 7) whole = (img.pixel(x, y) & 0xFFFFFF) == 0;
+            if (whole) scaleColumn = x;
+        }
+        QVERIFY(scaleColumn > 20);
         // the bands carry the colours of their soil types: sand grey
         // (C0C0C0) between ground and 12.4, gravel magenta (FF00FF) below 30.5
         auto hasColour = [](const QImage& im, int y0, int y1, QRgb c) {
@@ -75,9 +102,9 @@ private slots:
                     if ((im.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF)) return true;
             return false;
         };
-        QVERIFY(hasColour(img, 30, 96, qRgb(0xC0, 0xC0, 0xC0)));
-        QVERIFY(hasColour(img, 202, 420, qRgb(0xFF, 0x00, 0xFF)));
-        QVERIFY(!hasColour(img, 202, 420, qRgb(0xC0, 0xC0, 0xC0)));
+        QVERIFY(hasColour(img, 30, 93, qRgb(0xC0, 0xC0, 0xC0)));
+        QVERIFY(hasColour(img, 196, 405, qRgb(0xFF, 0x00, 0xFF)));
+        QVERIFY(!hasColour(img, 196, 405, qRgb(0xC0, 0xC0, 0xC0)));
         // the stem (grey 808080) on the axis, the ignored top portion red
         // (depth 0 .. 2, rows 28 .. 39)
         QCOMPARE(img.pixel(377, 150) & 0xFFFFFF, 0x808080u);
@@ -86,10 +113,11 @@ private slots:
         // omitting hatches clears the bands
         v.SetOmitHatches(true);
         const QImage clear = Render(v);
-        QVERIFY(!hasColour(clear, 202, 420, qRgb(0xFF, 0x00, 0xFF)));
+        QVERIFY(!hasColour(clear, 196, 405, qRgb(0xFF, 0x00, 0xFF)));
         QVERIFY(clear != img);
         QCOMPARE(clear.pixel(500, 300) & 0xFFFFFF, 0xFFFFFFu);
-        QCOMPARE(BlackShare(clear, 200, 400, 580), 1.0);
+        QCOMPARE(BlackShare(clear, 193, 400, 580), 1.0);
+        QCOMPARE(BlackShare(clear, 74, 400, 580, kWater), 1.0);
     }
 
     void CaptionShowsTheMouseDepth() {
@@ -99,10 +127,10 @@ private slots:
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         QCOMPARE(v.windowTitle(), QStringLiteral("Elevation View"));
-        QTest::mouseMove(&v, QPoint(300, 28));
+        QTest::mouseMove(&v, QPoint(300, 27));  // 27 / 422 x 77.5 - 5 = -0.04
         QCOMPARE(v.windowTitle(), QStringLiteral("  Depth:    0.0"));
-        QTest::mouseMove(&v, QPoint(300, 200));  // 200 / 422 x 75 - 5 = 30.5
-        QCOMPARE(v.windowTitle(), QStringLiteral("  Depth:   30.5"));
+        QTest::mouseMove(&v, QPoint(300, 200));  // 200 / 422 x 77.5 - 5 = 31.73
+        QCOMPARE(v.windowTitle(), QStringLiteral("  Depth:   31.7"));
     }
 
     void PrintsToPdf() {
@@ -145,7 +173,9 @@ private slots:
     }
 
     // The printed picture on a page image: the vertical scale Z = G + 70 =
-    // 75 maps the ground (y 5) to round(5 / 75 x 0.8 PH) + round(0.1 PH).
+    // 75 maps the ground (y 5) to round(5 / 75 x 0.8 PH) + round(0.1 PH),
+    // the water table (y 13.5) to round(13.5 / 75 x 680) + 85 = 207 and the
+    // deepest layer's bottom (y 75) to 680 + 85 = 765.
     void PrintedPictureToScale() {
         auto ex = LoadExample(QStringLiteral("belled_sand_lrfd.kv8d"), false);
         TDlgSideView v(ex->Project);
@@ -159,9 +189,19 @@ private slots:
         // pen 12 wide around the rows 130 (ground) and 85 + round(35.5 / 75 x 680) = 407
         QCOMPARE(BlackShare(page, 130, 700, 900), 1.0);
         QCOMPARE(BlackShare(page, 407, 700, 900), 1.0);
+        QCOMPARE(BlackShare(page, 765, 700, 900), 1.0);
         QVERIFY(BlackShare(page, 300, 700, 900) < 0.5);
-        // outside the frame nothing is drawn
-        QCOMPARE(page.pixel(50, 400) & 0xFFFFFF, 0xFFFFFFu);
+        // the water table, a pen 12 wide around row 207
+        QCOMPARE(BlackShare(page, 207, 700, 900, kWater), 1.0);
+        QCOMPARE(BlackShare(page, 220, 700, 900, kWater), 0.0);
+        // left of the frame only the depth scale's labels; nothing far left
+        QCOMPARE(page.pixel(20, 400) & 0xFFFFFF, 0xFFFFFFu);
+        // the title block above the picture (rows 0 to 85 between the frame's
+        // sides): its frame and text are drawn
+        int marked = 0;
+        for (int y = 0; y < 85; ++y)
+            for (int x = 110; x < 990; ++x) marked += (page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        QVERIFY(marked > 500);
     }
 
     // Inside an MDI area: Close closes the sub-window and announces it.
@@ -205,8 +245,11 @@ private slots:
         auto* v = qobject_cast<TDlgSideView*>(w.MdiArea()->subWindowList().front()->widget());
         QVERIFY(v);
         QTRY_VERIFY(v->isVisible());
-        QCOMPARE(w.Project().PD, 70.0);  // the view set the shaft length of the design-load project
+        // the design-load project stays one; the shaft is drawn to the last
+        // layer's bottom (70 + G 5), as the 3D view draws it
+        QCOMPARE(w.Project().PD, 0.0);
         QCOMPARE(v->Geometry().Data.size(), size_t(4));
+        QCOMPARE(v->Geometry().Data[3].BottomLeft.y, 75.0);
         w.HideAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(w.MdiArea()->subWindowList().size(), 0);

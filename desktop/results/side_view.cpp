@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDate>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,7 +14,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 #include <stdexcept>
+
+#include "number_format.h"
 
 #include "host/desktop_host.h"
 #include "widgets/user_prompts.h"
@@ -44,6 +49,56 @@ QBrush BandBrush(int type, bool omit, double scale) {
 }
 
 QPolygon Band(int x0, int x1, int yt, int yb) { return QPolygon({QPoint(x0, yb), QPoint(x0, yt), QPoint(x1, yt), QPoint(x1, yb)}); }
+
+// The water table's colour: a light blue that no soil hatch uses.
+const QColor kWaterColour(0, 120, 255);
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Text whose right end is at x, its box centred on y, on the window colour.
+void RightAlignedLabel(QPainter& p, const QString& text, int x, int y, const QColor& window) {
+    const QFontMetrics fm(p.font(), p.device());
+    const QRect box(x - fm.horizontalAdvance(text), y - fm.height() / 2, fm.horizontalAdvance(text), fm.height());
+    p.fillRect(box, window);
+    p.drawText(box.left(), box.top() + fm.ascent(), text);
+}
+
+// The depth scale: a vertical line at x from the ground (pixel row yg) to
+// the deepest layer (row yz), ticks of `tick` pixels to its left and the
+// depths left of them. `row(d)` gives the pixel row of depth d.
+template <class Row>
+void DepthScale(QPainter& p, int x, int tick, double deepest, double step, const std::string& unitWord,
+                const QColor& window, Row row) {
+    p.drawLine(x, row(0.0), x, row(deepest));
+    if (!(step > 0)) return;
+    const int ticks = static_cast<int>(std::floor(deepest / step + 1e-9));
+    for (int k = 0; k <= ticks; ++k) {
+        const double d = k * step;
+        const int y = row(d);
+        p.drawLine(x - tick, y, x, y);
+        RightAlignedLabel(p, Q(SideDepthLabel(d, unitWord)), x - tick - tick / 2, y, window);
+    }
+}
+
+// The water table: a line across [x0, x1] at row y, a downward triangle (the
+// usual sign) of size s above it at xm and the label after the triangle.
+void WaterTable(QPainter& p, int x0, int x1, int y, int xm, int s, double width, const QString& label,
+                const QColor& window) {
+    p.save();
+    p.setPen(QPen(kWaterColour, width));
+    p.drawLine(x0, y, x1, y);
+    p.setPen(QPen(kWaterColour, 0));
+    p.setBrush(kWaterColour);
+    // above the line, clear of its width
+    const int tip = y - static_cast<int>(width / 2) - s / 2;
+    p.drawPolygon(QPolygon({QPoint(xm - s, tip - 3 * s / 2), QPoint(xm + s, tip - 3 * s / 2), QPoint(xm, tip)}));
+    const QFontMetrics fm(p.font(), p.device());
+    const QRect box(xm + 2 * s, tip - fm.height(), fm.horizontalAdvance(label), fm.height());
+    p.fillRect(box, window);
+    p.setPen(kWaterColour.darker(150));
+    p.drawText(box.left(), box.top() + fm.ascent(), label);
+    p.restore();
+}
 
 }  // namespace
 
@@ -110,7 +165,11 @@ void TDlgSideView::Draw(QPainter& p, int cw, int ch) const {
     const QFontMetrics fm(p.font());
     const double g = SideGroundY(fProject);
     const bool omit = OmitHatches();
-    for (const auto& l : SideLayers(fProject)) {
+    const std::string unitWord = SideUnitWord(fProject);
+    // the depth scale takes the left edge; the layer labels follow it
+    const int scaleX = fm.horizontalAdvance(QStringLiteral("0000.0 ft")) + 12;
+    const auto layers = SideLayers(fProject);
+    for (const auto& l : layers) {
         const int yb = fGeometry.PixelY(l.Bottom + g, ch);
         const int yt = fGeometry.PixelY(l.Top + g, ch);
         const int yg = fGeometry.PixelY(g, ch);
@@ -124,12 +183,24 @@ void TDlgSideView::Draw(QPainter& p, int cw, int ch) const {
         // height below the band's top
         const QString text = QString::fromStdString(SideLayerLabel(l.Row, l.Top, l.Bottom, l.Type));
         const int top = yt + fm.height();
-        p.fillRect(QRect(10, top, fm.horizontalAdvance(text), fm.height()), window);
-        p.drawText(10, top + fm.ascent(), text);
+        p.fillRect(QRect(scaleX + 10, top, fm.horizontalAdvance(text), fm.height()), window);
+        p.drawText(scaleX + 10, top + fm.ascent(), text);
         if (l.Row == 0) {
             p.drawLine(0, yg, cw, yg);
             for (int x = 20; x < cw - 25; x += 20) p.drawLine(x, yg, x + 5, yg + 5);
         }
+    }
+    if (!layers.empty()) {
+        auto row = [&](double d) { return fGeometry.PixelY(d + g, ch); };
+        p.setPen(black);
+        const double ppu = fGeometry.Window.Bottom != fGeometry.Window.Top
+                               ? ch / (fGeometry.Window.Bottom - fGeometry.Window.Top)
+                               : 0.0;
+        DepthScale(p, scaleX, 6, layers.back().Bottom, SideDepthStep(ppu, 3.0 * fm.height()), unitWord, window,
+                   row);
+        if (SideWaterShown(fProject))
+            WaterTable(p, 0, cw, row(fProject.WTD), cw / 2 + 3 * fm.height(), fm.height() / 3, 0,
+                       Q(SideWaterLabel(fProject.WTD, unitWord)), window);
     }
     if (fGeometry.CanDrawSections()) {
         for (size_t i = 0; i < fGeometry.Data.size(); ++i) {
@@ -174,12 +245,55 @@ void TDlgSideView::Draw2(QPainter& p, int pw, int ph) const {
                 for (int x = x0 + 2 * s2; x < x1 - 3 * s2; x += s2) p.drawLine(x, yg, x + s1, yg + s1);
         }
     }
+    const auto layers = SideLayers(fProject);
+    if (!layers.empty()) {
+        auto row = [&](double d) { return map.Y(d + g); };
+        const double step = SideDepthStep(0.8 * ph / map.Z, 3.0 * fm.height());
+        DepthScale(p, x0, RoundPixel(0.01 * ph), layers.back().Bottom, step, unitWord, window, row);
+        if (SideWaterShown(fProject))
+            WaterTable(p, x0, x1, row(fProject.WTD), RoundPixel(0.5 * pw) + 4 * fm.height(), fm.height() / 3, 12,
+                       Q(SideWaterLabel(fProject.WTD, unitWord)), window);
+    }
     for (size_t i = 0; i < fGeometry.Data.size(); ++i) {
         const auto& s = fGeometry.Data[i];
         p.setBrush(Rgb(kSideSectionColours[i % kSideSectionColours.size()]));
         auto pt = [&](const TWorldPoint& w) { return QPoint(map.X(w.x), map.Y(w.y)); };
         p.drawPolygon(QPolygon({pt(s.TopLeft), pt(s.TopRight), pt(s.BottomRight), pt(s.BottomLeft)}));
     }
+    DrawTitleBlock(p, QRect(QPoint(x0, 0), QPoint(x1, RoundPixel(0.1 * ph))));
+}
+
+void TDlgSideView::DrawTitleBlock(QPainter& p, const QRect& room) const {
+    // three lines in a frame above the picture: the project's title, what the
+    // page shows with the file and the date, and the units with the water
+    // table and the shaft length
+    const std::string unitWord = SideUnitWord(fProject);
+    const QString title = fProject.Title.empty() ? QStringLiteral("(untitled project)") : Q(fProject.Title);
+    QString second = QStringLiteral("Soil-Pile Profile");
+    if (!fProject.FileName.empty()) second += QStringLiteral("  -  ") + QFileInfo(Q(fProject.FileName)).fileName();
+    second += QStringLiteral("  -  printed ") + QDate::currentDate().toString(Qt::ISODate);
+    QString third = QStringLiteral("Depths in") + Q(unitWord) + QStringLiteral(" below the ground surface; shaft length ") +
+                    Q(FormatShortest(SideShaftLength(fProject)) + unitWord);
+    if (SideWaterShown(fProject)) third += QStringLiteral("; water table at ") + Q(FormatShortest(fProject.WTD) + unitWord);
+    p.save();
+    QFont normal = p.font();
+    QFont bold = normal;
+    bold.setBold(true);
+    const QFontMetrics fm(normal, p.device());
+    const int pad = fm.height() / 3;
+    const int height = 3 * fm.height() + 2 * pad;
+    const QRect block(room.left(), std::max(room.top(), room.bottom() - pad - height), room.width(), height);
+    p.setPen(QPen(Qt::black, std::max(1, fm.height() / 12)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(block);
+    const int x = block.left() + pad;
+    int y = block.top() + pad + fm.ascent();
+    p.setFont(bold);
+    p.drawText(x, y, title);
+    p.setFont(normal);
+    p.drawText(x, y += fm.height(), second);
+    p.drawText(x, y += fm.height(), third);
+    p.restore();
 }
 
 bool TDlgSideView::PrintTo(QPrinter& printer) {

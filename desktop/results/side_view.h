@@ -65,6 +65,8 @@ protected:
 
 private:
     void FormResize();
+    // The printed page's title block, at the bottom of `room`.
+    void DrawTitleBlock(QPainter& p, const QRect& room) const;
     void CloseWindow();
     void ConnectSubWindow();
 

@@ -66,13 +66,14 @@ TEST(SideView, Labels) {
 // The belled example by hand: DSTART 2.5, RATIO 2.4, BELANGL 30, TOPLENG 2,
 // BS 1, design load (PD 0), layers to 12.4, 30.5 and 70. G = 5; bell height
 // (1.4 / 2 x 2.5) / tan(30 x 3.1416 / 180) = 1.75 / 0.577352 = 3.03108; stem
-// 70 - 1 - 2 - 3.03108 = 63.96892. Extent -3 .. 3 (the bell's 6), 0 .. 75.
+// 70 - 1 - 2 - 3.03108 = 63.96892. Extent -3 .. 3 (the bell's 6), 0 .. 75
+// and below it G / 2 = 2.5: 77.5.
 TEST(SideView, BelledExampleSectionsAndExtent) {
     TProgramData p = Example("belled_sand_lrfd.kv8d");
     ASSERT_EQ(p.PD, 0.0);
     TSideViewGeometry g;
     g.Activate(p);
-    EXPECT_EQ(p.PD, 70.0);  // the view sets the proposed depth
+    EXPECT_EQ(p.PD, 0.0);  // the view only reads the project: it stays a design-load project
     ASSERT_EQ(g.Data.size(), 4u);
     const double hb = 1.75 / std::tan(30 * 3.1416 / 180);
     EXPECT_NEAR(hb, 3.03108, 1e-5);
@@ -87,32 +88,34 @@ TEST(SideView, BelledExampleSectionsAndExtent) {
     EXPECT_DOUBLE_EQ(g.Extent.Left, -3.0);
     EXPECT_DOUBLE_EQ(g.Extent.Right, 3.0);
     EXPECT_DOUBLE_EQ(g.Extent.Top, 0.0);
-    EXPECT_NEAR(g.Extent.Bottom, 75.0, 1e-12);
+    EXPECT_NEAR(g.Extent.Bottom, 77.5, 1e-12);
 }
 
-// On the designed client area 754 x 422: a = (754 / 422) / (6 / 75) =
-// 22.334 >= 1, so the window is -67.0 .. 67.0 across and 0 .. 75 down. The
-// ground (y 5) lies at row round(422 x 5 / 75) = 28, the layer bottoms 12.4
-// and 30.5 (y 17.4 and 35.5) at rows 98 and 200.
+// On the designed client area 754 x 422: a = (754 / 422) / (6 / 77.5) =
+// 23.079 >= 1, so the window is -69.2 .. 69.2 across and 0 .. 77.5 down. The
+// ground (y 5) lies at row round(422 x 5 / 77.5) = round(27.23) = 27, the
+// layer bottoms 12.4, 30.5 and 70 (y 17.4, 35.5, 75) at rows round(94.75) =
+// 95, round(193.30) = 193 and round(408.39) = 408, inside the 422 rows.
 TEST(SideView, PixelRowsOfTheDesignedClientArea) {
     TProgramData p = Example("belled_sand_lrfd.kv8d");
     TSideViewGeometry g;
     g.Activate(p);
     g.Fit(754, 422);
     ASSERT_FALSE(g.NoDraw);
-    EXPECT_NEAR(g.Window.Right, 3 * (754.0 / 422) / (6.0 / 75), 1e-9);
+    EXPECT_NEAR(g.Window.Right, 3 * (754.0 / 422) / (6.0 / 77.5), 1e-9);
     EXPECT_NEAR(g.Window.Left, -g.Window.Right, 1e-12);
-    EXPECT_NEAR(g.Window.Bottom, 75.0, 1e-12);
-    EXPECT_EQ(g.PixelY(5, 422), 28);
-    EXPECT_EQ(g.PixelY(12.4 + 5, 422), 98);
-    EXPECT_EQ(g.PixelY(30.5 + 5, 422), 200);
+    EXPECT_NEAR(g.Window.Bottom, 77.5, 1e-12);
+    EXPECT_EQ(g.PixelY(5, 422), 27);
+    EXPECT_EQ(g.PixelY(12.4 + 5, 422), 95);
+    EXPECT_EQ(g.PixelY(30.5 + 5, 422), 193);
+    EXPECT_EQ(g.PixelY(70 + 5, 422), 408);
     EXPECT_EQ(g.PixelX(0, 754), 377);
-    // the mouse on the ground line reads depth 0.0
-    EXPECT_EQ(SideDepthCaption(g.FromPixel(100, 28, 754, 422).y - SideGroundY(p)), "  Depth:    0.0");
+    // the mouse on the ground line reads depth 0.0 (27 / 422 x 77.5 - 5 = -0.04)
+    EXPECT_EQ(SideDepthCaption(g.FromPixel(100, 27, 754, 422).y - SideGroundY(p)), "  Depth:    0.0");
 }
 
 // A tall window stretches downward from the top: 40 x 800 gives a = (0.05) /
-// (0.08) = 0.625, so the window reaches down to 75 / 0.625 = 120.
+// (6 / 77.5) = 0.6458, so the window reaches down to 77.5 / 0.6458 = 120.
 TEST(SideView, TallWindowStretchesDownward) {
     TProgramData p = Example("belled_sand_lrfd.kv8d");
     TSideViewGeometry g;
@@ -132,9 +135,71 @@ TEST(SideView, StraightShaftHasAnEmptyBellAndTheProfileExtendsTheExtent) {
     ASSERT_EQ(g.Data.size(), 4u);
     EXPECT_DOUBLE_EQ(g.Data[3].TopLeft.y, g.Data[3].BottomLeft.y);
     EXPECT_DOUBLE_EQ(g.Data[3].BottomRight.y, 36.0);  // G 6 + PD 30
-    // the profile (40) is deeper than the shaft: the depth itself, without G
-    EXPECT_DOUBLE_EQ(g.Extent.Bottom, 40.0);
+    // the profile (40) is deeper than the shaft: its bottom below the ground
+    // (40 + G 6 = 46) and G / 2 = 3 below it, so that its last line shows
+    EXPECT_DOUBLE_EQ(g.Extent.Bottom, 49.0);
     EXPECT_EQ(p.PD, 30.0);
+}
+
+// The drawn length is the 3D view's: a design-load project (METHOD 1) the
+// last layer's bottom, whatever PD holds; a proposed length as given; no
+// length yet the last layer's bottom. The project is never changed.
+struct ShaftLengthCase {
+    int Method;
+    double PD;
+    double Drawn;  // TwoLayers: last bottom 40
+};
+
+class SideShaftLengthTest : public ::testing::TestWithParam<ShaftLengthCase> {};
+
+TEST_P(SideShaftLengthTest, SameLengthAsThe3DView) {
+    const ShaftLengthCase c = GetParam();
+    TProgramData p = TwoLayers();
+    p.METHOD = c.Method;
+    p.PD = c.PD;
+    EXPECT_DOUBLE_EQ(SideShaftLength(p), c.Drawn);
+    TSideViewGeometry g;
+    g.Activate(p);
+    ASSERT_EQ(g.Data.size(), 4u);
+    EXPECT_DOUBLE_EQ(g.Data[3].BottomLeft.y, c.Drawn + SideGroundY(p));
+    EXPECT_EQ(p.PD, c.PD);
+}
+
+INSTANTIATE_TEST_SUITE_P(SideView, SideShaftLengthTest,
+                         ::testing::Values(ShaftLengthCase{1, 0, 40}, ShaftLengthCase{2, 30, 30},
+                                           ShaftLengthCase{2, 0, 40}));
+
+// Depth-scale spacing: the least step is minGap / pixelsPerUnit, rounded up
+// to 1, 2 or 5 times a power of ten.
+struct DepthStepCase {
+    double PixelsPerUnit, MinGap, Step;
+};
+
+class SideDepthStepTest : public ::testing::TestWithParam<DepthStepCase> {};
+
+TEST_P(SideDepthStepTest, OneTwoFive) {
+    const DepthStepCase c = GetParam();
+    EXPECT_DOUBLE_EQ(SideDepthStep(c.PixelsPerUnit, c.MinGap), c.Step);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SideView, SideDepthStepTest,
+    ::testing::Values(DepthStepCase{422 / 77.5, 45, 10},  // 45 / 5.445 = 8.26 -> 10
+                      DepthStepCase{1, 45, 50},           // 45 -> 50
+                      DepthStepCase{100, 45, 0.5},        // 0.45 -> 0.5
+                      DepthStepCase{0.3, 45, 200},        // 150 -> 200
+                      DepthStepCase{4.5, 45, 10},         // exactly 10
+                      DepthStepCase{0, 45, 0}, DepthStepCase{5, 0, 0}));
+
+TEST(SideView, DepthAndWaterLabels) {
+    EXPECT_EQ(SideDepthLabel(0, " ft"), "0 ft");
+    EXPECT_EQ(SideDepthLabel(2.5, " m"), "2.5 m");
+    EXPECT_EQ(SideWaterLabel(8.5, " ft"), "Water table 8.5 ft");
+    TProgramData p = TwoLayers();
+    for (auto [wtd, shown] : {std::pair{0.0, true}, {40.0, true}, {40.5, false}, {-1.0, false}}) {
+        p.WTD = wtd;
+        EXPECT_EQ(SideWaterShown(p), shown) << wtd;
+    }
 }
 
 TEST(SideView, ZeroDiameterStopsTheDrawing) {
