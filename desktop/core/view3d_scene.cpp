@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "label_format.h"
+#include "number_format.h"
+#include "series_palette.h"
 #include "soil_tables.h"
 
 namespace korvan::desk {
@@ -143,6 +145,19 @@ std::string GetValueLabel(double v) {
     return FormatFixed(v, 0, 3);
 }
 
+std::string DepthLabel3D(double depth, int units) {
+    // two decimals at most: the table's depths, not binary noise
+    const double shown = std::round(depth * 100) / 100;
+    return FormatShortest(shown == 0 ? 0.0 : shown) + (units == 2 ? " m" : " ft");
+}
+
+std::string ForceLabel3D(double value, int units) { return GetValueLabel(value) + (units == 2 ? " kN" : " tons"); }
+
+TRgba DiagramColour3D(int curve) {
+    const TRgb8 c = SeriesColour(curve);
+    return {c.r / 255.0, c.g / 255.0, c.b / 255.0, 1};
+}
+
 double ShaftLength3D(const TProgramData& project) {
     return project.METHOD == 1 ? LastLayerBottom(project) : project.PD;
 }
@@ -205,8 +220,9 @@ std::vector<TPrim> BuildSoilPrims(const TProgramData& project, const TView3DOpti
             double bottom = d.GetFloatValue(kColBottomDepth, r);
             AddBox(out, {-bottom, -B, -W}, {-top, B, W}, LayerColour3D(r), 0.5);
             if (options.ShowSoilLayerDepthLabels) {
-                labels.push_back(LabelAt({-top, B, W}, GetValueLabel(top)));
-                if (r == d.RowCount() - 1) labels.push_back(LabelAt({-bottom, B, W}, GetValueLabel(bottom)));
+                labels.push_back(LabelAt({-top, B, W}, DepthLabel3D(top, project.Units())));
+                if (r == d.RowCount() - 1)
+                    labels.push_back(LabelAt({-bottom, B, W}, DepthLabel3D(bottom, project.Units())));
             }
             if (options.ShowSoilLayerLabels)
                 labels.push_back(
@@ -260,29 +276,40 @@ std::vector<TPrim> BuildShaftPrims(const TProgramData& project, const TGraphPlot
     for (int c = 0; c < curves; ++c)
         for (const auto& p : combined->GetLines(c).fData) m = std::max(m, std::fabs(p.x));
     if (m == 0) return out;
-    const double s = 2 * D * options.UltimateEffectsFactor;
+    const double s = kDiagramReach * D * options.UltimateEffectsFactor;
     const bool shown[3] = {options.ShowSkinFriction, options.ShowTipResistance, options.ShowTotalCapacity};
-    const TRgba colours[3] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    const TRgba colours[3] = {DiagramColour3D(kSkinSeries), DiagramColour3D(kTipSeries),
+                              DiagramColour3D(kTotalSeries)};
     auto depthOf = [&](double v) {
         double d = project.UseElevation == 1 ? project.ValElevation - v : v;
         if (project.BS > 0) d -= project.BS;
         return std::max(d, 0.0);
     };
+    int labelRow = 0;  // value labels of the shown diagrams, one below the other
+    std::vector<TPrim> labels;  // drawn after every diagram, which would cover them
     for (int c = 0; c < curves; ++c) {
         if (!shown[c]) continue;
         const auto& pts = combined->GetLines(c).fData;
         for (size_t j = 1; j < pts.size(); ++j) {
             double d0 = depthOf(pts[j - 1].y), d1 = depthOf(pts[j].y);
-            out.push_back(Make(TPrimKind::LineLoop, colours[c],
-                               {{-d1, 0, D}, {-d0, 0, D}, {-d0, 0, D + pts[j - 1].x / m * s},
-                                {-d1, 0, D + pts[j].x / m * s}}));
+            // across is -y: to the right of the shaft on the screen
+            TPrim q = Make(TPrimKind::LineLoop, colours[c],
+                           {{-d1, -D, 0}, {-d0, -D, 0}, {-d0, -(D + pts[j - 1].x / m * s), 0},
+                            {-d1, -(D + pts[j].x / m * s), 0}});
+            q.Width = kDiagramLineWidth;
+            out.push_back(std::move(q));
         }
         if (options.ShowUltimateEffectsValues && !pts.empty()) {
             auto it = std::max_element(pts.begin(), pts.end(),
                                        [](const TFloatPoint& a, const TFloatPoint& b) { return a.x < b.x; });
-            out.push_back(LabelAt({-depthOf(it->y), 0, 1.5 * D + it->x / m * s}, GetValueLabel(it->x), colours[c]));
+            // the three maxima often lie at one depth (the tip): each label a
+            // row lower than the one before, so that they do not overlap
+            const double below = labelRow++ * kValueLabelSpacing * dims.Zmax;
+            labels.push_back(LabelAt({-(depthOf(it->y) + below), -(1.5 * D + it->x / m * s), 0},
+                                     ForceLabel3D(it->x, project.Units()), colours[c]));
         }
     }
+    out.insert(out.end(), labels.begin(), labels.end());
     return out;
 }
 

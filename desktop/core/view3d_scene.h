@@ -44,6 +44,29 @@ std::string LayerName3D(int type, int row);
 // Exponent notation (4 digits, 2 exponent digits) when |v| <= 0.001 or
 // |v| >= 100000, else fixed notation with 3 decimals.
 std::string GetValueLabel(double v);
+// A depth label of the soil blocks: the depth in its shortest form and the
+// unit, "12.4 ft" or "3.5 m".
+std::string DepthLabel3D(double depth, int units);
+// A diagram's value label: GetValueLabel and the force unit, "412.300 tons"
+// or "1834.000 kN".
+std::string ForceLabel3D(double value, int units);
+// Colour of a result diagram: the series palette's colour of the combined
+// plots' curve c (0 skin friction, 1 tip resistance, 2 total capacity).
+TRgba DiagramColour3D(int curve);
+
+// The result diagrams lie in the plane that faces the viewer of the first
+// view, on the right of the shaft: from one diameter off the axis out to
+// one diameter + S for the largest value, S = kDiagramReach x D x the size
+// factor. At the default factor 1 the largest value reaches 11.5 D, two
+// diameters inside the soil blocks' half-width of 12.5 D (room for the
+// value's label).
+inline constexpr double kDiagramReach = 10.5;
+inline constexpr double kDiagramLineWidth = 2;
+// Value labels of the diagrams stand kValueLabelSpacing x the deepest depth
+// apart: the first view fits twice that depth into the drawing's height, so
+// they are 4 % of the height apart (20 pixels in a 560-pixel view, more than
+// the labels' 16-pixel boxes).
+inline constexpr double kValueLabelSpacing = 0.08;
 
 // Scene coordinates: x is the depth axis (depth d at x = -d, ground x = 0);
 // y and z are horizontal. The soil blocks span y in [-B, B] and z in [-W, W].
@@ -87,6 +110,7 @@ struct TPrim {
     std::string Text;
     bool TwoSided = false;  // drawn without back-face culling
     bool Lit = false;       // a solid shaded by the light
+    double Width = 1;       // line width in pixels (outlines and lines)
 };
 
 inline constexpr int kShaftFacets = 20;

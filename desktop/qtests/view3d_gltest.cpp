@@ -140,6 +140,18 @@ private slots:
         }
         QCOMPARE(Differing(Grab(), base), 0);
 
+        // the result diagrams at the first view and the default size factor:
+        // they face the viewer right of the shaft. The belled example (D 2.5
+        // ft, 140 ft of picture height on 560 - 50 rows: about 3.6 pixels a
+        // foot) draws them 10.5 x 2.5 = 26 ft, about 95 pixels, wide; seen
+        // edge-on (as before) they changed no more than a line of pixels.
+        fView->Options.ShowUltimateEffects = true;
+        fView->Rebuild();
+        const QImage front = Grab();
+        QVERIFY2(Differing(front, base) > 1000, qPrintable(QString::number(Differing(front, base))));
+        fView->Options.ShowUltimateEffects = false;
+        fView->Rebuild();
+
         // the result diagrams (seen from the side after a turn)
         fView->Camera.AngleX = 60;
         const QImage turned = Grab();

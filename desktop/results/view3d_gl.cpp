@@ -152,9 +152,11 @@ void TglWindow::DrawPrims(const std::vector<TPrim>& prims, bool depthTest) {
                 // translucent fills leave the depth buffer alone, so that
                 // what lies behind them (the shaft in the soil) still shows
                 if (p.Kind == TPrimKind::Polygon && p.Colour.a < 1) glDepthMask(GL_FALSE);
+                if (p.Kind != TPrimKind::Polygon) glLineWidth(static_cast<GLfloat>(p.Width));
                 glBegin(p.Kind == TPrimKind::LineLoop ? GL_LINE_LOOP : p.Kind == TPrimKind::Lines ? GL_LINES : GL_POLYGON);
                 for (const TVec3& v : p.Points) glVertex3d(v.x, v.y, v.z);
                 glEnd();
+                if (p.Kind != TPrimKind::Polygon) glLineWidth(1);
                 if (p.Kind == TPrimKind::Polygon && p.Colour.a < 1) glDepthMask(GL_TRUE);
                 break;
             case TPrimKind::Cylinder:
@@ -195,6 +197,18 @@ void TglWindow::DrawLabel(const TPrim& p, bool depthTest) {
         text += (u >= 32 && u < 127) ? c : '?';
     }
     glDisable(GL_DEPTH_TEST);
+    // a white box behind the text keeps it readable on the translucent
+    // blocks: a solid bitmap in white at the same raster position (works
+    // inside a display list, where the raster position cannot be queried)
+    const auto& font = LabelFont();
+    int width = 0;
+    for (char c : text) width += font[static_cast<size_t>(static_cast<unsigned char>(c) - 32)].Advance;
+    const int boxW = width + 4, boxH = font.front().Height + 2;
+    const std::vector<GLubyte> box(static_cast<size_t>((boxW + 7) / 8 * boxH), 0xFF);
+    glColor4d(1, 1, 1, 1);
+    glRasterPos3d(p.Points[0].x, p.Points[0].y, p.Points[0].z);
+    glBitmap(boxW, boxH, 2, static_cast<GLfloat>(font.front().Descent + 1), 0, 0, box.data());
+    Colour(p.Colour);
     glRasterPos3d(p.Points[0].x, p.Points[0].y, p.Points[0].z);
     glListBase(fFontBase - 32);
     glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());

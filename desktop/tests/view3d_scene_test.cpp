@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "project_file.h"
+#include "series_palette.h"
 
 using namespace korvan::desk;
 
@@ -154,11 +155,11 @@ TEST(View3D, SoilListHasWaterAndOneBlockPerLayer) {
     prims = BuildSoilPrims(p, o, d);
     auto labels = OfKind(prims, TPrimKind::Label);
     ASSERT_EQ(labels.size(), 5u);  // depths 0, 10, 40 and two names
-    EXPECT_EQ(labels[0].Text, "0.000E+00");
+    EXPECT_EQ(labels[0].Text, "0 ft");
     EXPECT_EQ(labels[1].Text, "Sand");
     EXPECT_DOUBLE_EQ(labels[1].Points[0].x, -5.0);
-    EXPECT_EQ(labels[2].Text, "10.000");
-    EXPECT_EQ(labels[3].Text, "40.000");
+    EXPECT_EQ(labels[2].Text, "10 ft");
+    EXPECT_EQ(labels[3].Text, "40 ft");
     EXPECT_EQ(labels[4].Text, "Clay");
 
     o.ShowSoilLayers = false;
@@ -216,29 +217,32 @@ TEST(View3D, ResultDiagrams) {
     auto d = GetMaxDims(p);
     EXPECT_EQ(CountKind(BuildShaftPrims(p, &g, o, d), TPrimKind::LineLoop), 0);
     o.ShowUltimateEffects = true;
-    o.UltimateEffectsFactor = 2;  // S = 2 D x 2 = 4
+    o.UltimateEffectsFactor = 2;  // S = 10.5 D x 2 = 21
     o.ShowTipResistance = false;
     o.ShowUltimateEffectsValues = true;
     auto prims = BuildShaftPrims(p, &g, o, d);
     auto loops = OfKind(prims, TPrimKind::LineLoop);
     ASSERT_EQ(loops.size(), 4u);  // two pairs for side and for total
-    // side, pair 2: depths 5 - 1 = 4 and 10 - 1 = 9; z = D + x / M x S
+    // side, pair 2: depths 5 - 1 = 4 and 10 - 1 = 9; across -y from D out
+    // to D + x / M x S, in the plane z = 0
     const TPrim& q = loops[1];
-    EXPECT_DOUBLE_EQ(q.Colour.r, 1.0);
     EXPECT_DOUBLE_EQ(q.Points[0].x, -9.0);
-    EXPECT_DOUBLE_EQ(q.Points[0].z, 1.0);
+    EXPECT_DOUBLE_EQ(q.Points[0].y, -1.0);
     EXPECT_DOUBLE_EQ(q.Points[1].x, -4.0);
-    EXPECT_DOUBLE_EQ(q.Points[2].z, 1 + 10.0 / 40 * 4);
-    EXPECT_DOUBLE_EQ(q.Points[3].z, 1 + 20.0 / 40 * 4);
-    EXPECT_DOUBLE_EQ(q.Points[3].y, 0.0);
+    EXPECT_DOUBLE_EQ(q.Points[2].y, -(1 + 10.0 / 40 * 21));  // -6.25
+    EXPECT_DOUBLE_EQ(q.Points[3].y, -(1 + 20.0 / 40 * 21));  // -11.5
+    EXPECT_DOUBLE_EQ(q.Points[3].z, 0.0);
+    EXPECT_DOUBLE_EQ(q.Width, 2.0);
     // the first point's depth 0 - 1 is held at 0
     EXPECT_DOUBLE_EQ(loops[0].Points[1].x, 0.0);
-    EXPECT_DOUBLE_EQ(loops[2].Colour.b, 1.0);
     auto labels = OfKind(prims, TPrimKind::Label);
     ASSERT_EQ(labels.size(), 2u);
-    EXPECT_EQ(labels[0].Text, "20.000");
-    EXPECT_DOUBLE_EQ(labels[0].Points[0].z, 1.5 + 20.0 / 40 * 4);
-    EXPECT_DOUBLE_EQ(labels[1].Points[0].x, -9.0);
+    EXPECT_EQ(labels[0].Text, "20.000 tons");
+    EXPECT_DOUBLE_EQ(labels[0].Points[0].y, -(1.5 + 20.0 / 40 * 21));  // -12
+    EXPECT_DOUBLE_EQ(labels[0].Points[0].x, -9.0);  // the first label at its maximum
+    EXPECT_EQ(labels[1].Text, "30.000 tons");
+    // the second label a row (0.08 x Zmax 40 = 3.2) below the maximum at 9
+    EXPECT_DOUBLE_EQ(labels[1].Points[0].x, -(9.0 + 3.2));
 
     // elevations: the vertical value is turned back into a depth
     p.UseElevation = 1;
@@ -248,6 +252,95 @@ TEST(View3D, ResultDiagrams) {
     auto loops2 = OfKind(BuildShaftPrims(p, &g, o, d), TPrimKind::LineLoop);
     EXPECT_DOUBLE_EQ(loops2[1].Points[0].x, -9.0);
 }
+
+// The diagrams take the colours of the combined plots' curves: skin
+// friction, tip resistance and total capacity are curves 0, 1 and 2 there,
+// drawn in the series palette's colours 0, 1 and 2.
+struct DiagramColourCase {
+    bool Skin, Tip, Total;
+    int Series;
+};
+
+class DiagramColours : public ::testing::TestWithParam<DiagramColourCase> {};
+
+TEST_P(DiagramColours, SameAsTheTwoDimensionalPlots) {
+    const DiagramColourCase c = GetParam();
+    TProgramData p = TwoLayers();
+    TGraphPlot g;
+    g.SetLineCount(3);
+    g.SetCount(2);
+    for (int k = 0; k < 3; ++k) g.GetData(k, 1) = {10.0 * (k + 1), 10};
+    TView3DOptions o;
+    o.ShowUltimateEffects = true;
+    o.ShowSkinFriction = c.Skin;
+    o.ShowTipResistance = c.Tip;
+    o.ShowTotalCapacity = c.Total;
+    auto loops = OfKind(BuildShaftPrims(p, &g, o, GetMaxDims(p)), TPrimKind::LineLoop);
+    ASSERT_EQ(loops.size(), 1u);
+    const TRgb8 want = SeriesColour(c.Series);
+    EXPECT_DOUBLE_EQ(loops[0].Colour.r * 255, want.r);
+    EXPECT_DOUBLE_EQ(loops[0].Colour.g * 255, want.g);
+    EXPECT_DOUBLE_EQ(loops[0].Colour.b * 255, want.b);
+}
+
+INSTANTIATE_TEST_SUITE_P(View3D, DiagramColours,
+                         ::testing::Values(DiagramColourCase{true, false, false, kSkinSeries},
+                                           DiagramColourCase{false, true, false, kTipSeries},
+                                           DiagramColourCase{false, false, true, kTotalSeries}));
+
+// At the default size factor the diagrams show in the first view. TwoLayers
+// (D 1, profile to 40, blocks 12.5 wide each side) on a 640 x 480 drawing:
+// fit scale min((640 - 50) / 25, (480 - 50) / 80) = 5.375 pixels a foot. The
+// largest value reaches from y = -1 to -(1 + 10.5) across; the first view
+// turns -y to the right on the screen, so the diagram is 10.5 x 5.375 =
+// 56.4 pixels wide (seen edge-on, as a diagram in the plane y = 0 would be,
+// it is 0 wide).
+TEST(View3D, DiagramsVisibleAtTheDefaultSizeFactor) {
+    TProgramData p = TwoLayers();
+    TGraphPlot g;
+    g.SetLineCount(3);
+    g.SetCount(2);
+    for (int k = 0; k < 3; ++k) g.GetData(k, 1) = {100.0, 20};
+    TView3DOptions o;
+    o.ShowUltimateEffects = true;
+    ASSERT_DOUBLE_EQ(o.UltimateEffectsFactor, 1.0);
+    const TSceneDims dims = GetMaxDims(p);
+    const double fit = FitScale(dims, 640, 480);
+    EXPECT_DOUBLE_EQ(fit, 5.375);
+    const TMat3 r = TView3DCamera{}.Rotation();
+    double left = 1e9, right = -1e9;
+    for (const TPrim& q : OfKind(BuildShaftPrims(p, &g, o, dims), TPrimKind::LineLoop))
+        for (const TVec3& v : q.Points) {
+            const double sx = (r[0] * v.x + r[1] * v.y + r[2] * v.z) * fit;
+            left = std::min(left, sx);
+            right = std::max(right, sx);
+        }
+    EXPECT_NEAR(right - left, 10.5 * 5.375, 1e-9);
+    EXPECT_NEAR(left, 1 * 5.375, 1e-9);  // to the right of the shaft, one diameter off the axis
+}
+
+struct LabelCase {
+    double Value;
+    int Units;
+    const char* Depth;
+    const char* Force;
+};
+
+class View3DLabels : public ::testing::TestWithParam<LabelCase> {};
+
+// Depths of the blocks in the table's own form with the unit; diagram values
+// as GetValueLabel with the force unit of the graphs (tons or kN).
+TEST_P(View3DLabels, ValuesCarryTheirUnits) {
+    const LabelCase c = GetParam();
+    EXPECT_EQ(DepthLabel3D(c.Value, c.Units), c.Depth);
+    EXPECT_EQ(ForceLabel3D(c.Value, c.Units), c.Force);
+}
+
+INSTANTIATE_TEST_SUITE_P(View3D, View3DLabels,
+                         ::testing::Values(LabelCase{0, 1, "0 ft", "0.000E+00 tons"},
+                                           LabelCase{12.4, 1, "12.4 ft", "12.400 tons"},
+                                           LabelCase{3.5, 2, "3.5 m", "3.500 kN"},
+                                           LabelCase{70.0004, 1, "70 ft", "70.000 tons"}));
 
 TEST(View3D, SizeFactorSteps) {
     EXPECT_DOUBLE_EQ(SizeFactorUp(1), 2);
