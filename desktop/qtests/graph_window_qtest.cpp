@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -360,6 +361,33 @@ private slots:
                 }
         }
         QVERIFY(charts >= 2);
+    }
+
+    // On a page the soil column keeps its borders: drawn after the pattern
+    // and one pixel per 96 dpi wide, 3 pixels at 300 dpi (a 1-pixel line is a
+    // hairline on paper). Each of the three pixel columns on the column's
+    // left edge is black over the column's height.
+    void printedSoilColumnKeepsItsBorder() {
+        TGraphPlot g;
+        FillDepthGraph(g);
+        g.fShowLayers = true;
+        QImage page(1200, 900, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        const TPlotGeometry geo = LayoutPlot(g, page.rect(), 300, 300, TextUnit(g, 300), TLayoutMode::Print);
+        const QRect col = geo.LayersArea;
+        QVERIFY(!col.isEmpty());
+        {
+            QPainter p(&page);
+            TPaintOptions o;
+            o.Mode = TLayoutMode::Print;
+            PaintGraph(p, g, DataRectangle(g), geo, o);
+        }
+        const int rows = col.height() - 10;
+        for (int x = col.left() - 1; x <= col.left() + 1; ++x) {
+            int black = 0;
+            for (int y = col.top() + 5; y < col.bottom() - 5; ++y) black += (page.pixel(x, y) & 0xFFFFFF) == 0;
+            QVERIFY2(black > rows * 9 / 10, qPrintable(QStringLiteral("column %1: %2 of %3").arg(x).arg(black).arg(rows)));
+        }
     }
 
     void bmpAndTooLarge() {
