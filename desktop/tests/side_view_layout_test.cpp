@@ -145,6 +145,7 @@ TEST(SideView, StraightShaftHasAnEmptyBellAndTheProfileExtendsTheExtent) {
 // last layer's bottom, whatever PD holds; a proposed length as given; no
 // length yet the last layer's bottom. The project is never changed.
 struct ShaftLengthCase {
+    const char* Name;
     int Method;
     double PD;
     double Drawn;  // TwoLayers: last bottom 40
@@ -166,12 +167,17 @@ TEST_P(SideShaftLengthTest, SameLengthAsThe3DView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SideView, SideShaftLengthTest,
-                         ::testing::Values(ShaftLengthCase{1, 0, 40}, ShaftLengthCase{2, 30, 30},
-                                           ShaftLengthCase{2, 0, 40}));
+                         ::testing::Values(ShaftLengthCase{"DesignLoad", 1, 0, 40},
+                                           ShaftLengthCase{"ProposedLength", 2, 30, 30},
+                                           ShaftLengthCase{"NoLengthYet", 2, 0, 40}),
+                         [](const ::testing::TestParamInfo<ShaftLengthCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 // Depth-scale spacing: the least step is minGap / pixelsPerUnit, rounded up
 // to 1, 2 or 5 times a power of ten.
 struct DepthStepCase {
+    const char* Name;
     double PixelsPerUnit, MinGap, Step;
 };
 
@@ -184,12 +190,13 @@ TEST_P(SideDepthStepTest, OneTwoFive) {
 
 INSTANTIATE_TEST_SUITE_P(
     SideView, SideDepthStepTest,
-    ::testing::Values(DepthStepCase{422 / 77.5, 45, 10},  // 45 / 5.445 = 8.26 -> 10
-                      DepthStepCase{1, 45, 50},           // 45 -> 50
-                      DepthStepCase{100, 45, 0.5},        // 0.45 -> 0.5
-                      DepthStepCase{0.3, 45, 200},        // 150 -> 200
-                      DepthStepCase{4.5, 45, 10},         // exactly 10
-                      DepthStepCase{0, 45, 0}, DepthStepCase{5, 0, 0}));
+    ::testing::Values(DepthStepCase{"DesignedWindow", 422 / 77.5, 45, 10},  // 45 / 5.445 = 8.26 -> 10
+                      DepthStepCase{"OnePixelAFoot", 1, 45, 50},             // 45 -> 50
+                      DepthStepCase{"Fine", 100, 45, 0.5},                   // 0.45 -> 0.5
+                      DepthStepCase{"Coarse", 0.3, 45, 200},                 // 150 -> 200
+                      DepthStepCase{"Exact", 4.5, 45, 10},                   // exactly 10
+                      DepthStepCase{"NoScale", 0, 45, 0}, DepthStepCase{"NoGap", 5, 0, 0}),
+    [](const ::testing::TestParamInfo<DepthStepCase>& info) { return std::string(info.param.Name); });
 
 TEST(SideView, DepthAndWaterLabels) {
     EXPECT_EQ(SideDepthLabel(0, " ft"), "0 ft");

@@ -257,6 +257,7 @@ TEST(View3D, ResultDiagrams) {
 // friction, tip resistance and total capacity are curves 0, 1 and 2 there,
 // drawn in the series palette's colours 0, 1 and 2.
 struct DiagramColourCase {
+    const char* Name;
     bool Skin, Tip, Total;
     int Series;
 };
@@ -284,9 +285,12 @@ TEST_P(DiagramColours, SameAsTheTwoDimensionalPlots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(View3D, DiagramColours,
-                         ::testing::Values(DiagramColourCase{true, false, false, kSkinSeries},
-                                           DiagramColourCase{false, true, false, kTipSeries},
-                                           DiagramColourCase{false, false, true, kTotalSeries}));
+                         ::testing::Values(DiagramColourCase{"Skin", true, false, false, kSkinSeries},
+                                           DiagramColourCase{"Tip", false, true, false, kTipSeries},
+                                           DiagramColourCase{"Total", false, false, true, kTotalSeries}),
+                         [](const ::testing::TestParamInfo<DiagramColourCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 // At the default size factor the diagrams show in the first view. TwoLayers
 // (D 1, profile to 40, blocks 12.5 wide each side) on a 640 x 480 drawing:
@@ -320,6 +324,7 @@ TEST(View3D, DiagramsVisibleAtTheDefaultSizeFactor) {
 }
 
 struct LabelCase {
+    const char* Name;
     double Value;
     int Units;
     const char* Depth;
@@ -337,10 +342,11 @@ TEST_P(View3DLabels, ValuesCarryTheirUnits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(View3D, View3DLabels,
-                         ::testing::Values(LabelCase{0, 1, "0 ft", "0.000E+00 tons"},
-                                           LabelCase{12.4, 1, "12.4 ft", "12.400 tons"},
-                                           LabelCase{3.5, 2, "3.5 m", "3.500 kN"},
-                                           LabelCase{70.0004, 1, "70 ft", "70.000 tons"}));
+                         ::testing::Values(LabelCase{"Ground", 0, 1, "0 ft", "0.000E+00 tons"},
+                                           LabelCase{"English", 12.4, 1, "12.4 ft", "12.400 tons"},
+                                           LabelCase{"Si", 3.5, 2, "3.5 m", "3.500 kN"},
+                                           LabelCase{"BinaryNoise", 70.0004, 1, "70 ft", "70.000 tons"}),
+                         [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.Name); });
 
 TEST(View3D, SizeFactorSteps) {
     EXPECT_DOUBLE_EQ(SizeFactorUp(1), 2);
