@@ -63,8 +63,8 @@ void RightAlignedLabel(QPainter& p, const QString& text, int x, int y, const QCo
     p.drawText(box.left(), box.top() + fm.ascent(), text);
 }
 
-// The depth scale: a vertical line at x from the ground (pixel row yg) to
-// the deepest layer (row yz), ticks of `tick` pixels to its left and the
+// The depth scale: a vertical line at x from the ground to the deepest
+// layer's bottom, ticks of `tick` pixels to its left every `step` and the
 // depths left of them. `row(d)` gives the pixel row of depth d.
 template <class Row>
 void DepthScale(QPainter& p, int x, int tick, double deepest, double step, const std::string& unitWord,
