@@ -67,6 +67,15 @@ void ReadTzCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx, std::vect
             line.Point(j) = {z, t};
         }
     }
+    // Depths are written to two decimals, so curves of thin or skipped
+    // increments near the head can share one depth: their curve number
+    // keeps every legend entry distinct.
+    const size_t first = depths.size() - static_cast<size_t>(std::max(n, 0));
+    for (int k = 0; k < n; ++k) {
+        const double d = depths[first + k];
+        if (std::count(depths.begin() + static_cast<std::ptrdiff_t>(first), depths.end(), d) > 1)
+            plt.GetLines(k).fValueS += " (curve " + std::to_string(k + 1) + ")";
+    }
 }
 
 void ReadQwCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx) {

@@ -41,7 +41,10 @@ const LegendCase kLegendCases[] = {
     {"SandLoadFirst", kSand, kSandPlot, 16, 0, "Top load 0.0585 tons"},
     {"SandLoadFourth", kSand, kSandPlot, 16, 3, "Top load 29.4 tons"},
     {"SandLoadLast", kSand, kSandPlot, 16, 14, "Top load 480 tons"},
-    // sand_english.kv8p, curve headers 6 and 8: depths 1.01 and 10.00 ft
+    // sand_english.kv8p, curve headers 1-3 all at 0.00 ft: the curve number
+    // keeps them apart; headers 6 and 8: depths 1.01 and 10.00 ft
+    {"SandTzFirstOfShared", kSand, kSandPlot, 13, 0, "Depth 0 ft (curve 1)"},
+    {"SandTzThirdOfShared", kSand, kSandPlot, 13, 2, "Depth 0 ft (curve 3)"},
     {"SandTzSixth", kSand, kSandPlot, 13, 5, "Depth 1.01 ft"},
     {"SandTzEighth", kSand, kSandPlot, 13, 7, "Depth 10 ft"},
     // sand_clay_si.kv8p (SI), rows 431 and 1131: 0.327E+00 and 0.422E+04 kN
