@@ -83,7 +83,7 @@ CapacityRow lerpRow(const CapacityRow& a, const CapacityRow& b, double x) {
 }  // namespace
 
 // Rows at every whole foot (metre) up to the last computed length.
-void writeResampledListing(RunContext& ctx, const AnalysisState& st) {
+void writeResampledListing(RunContext& ctx, const CapacityState& st) {
   const std::vector<CapacityRow>& rows = st.rows;
   if (rows.size() < 2) return;
   const bool si = ctx.si();
@@ -122,7 +122,7 @@ void writeResampledListing(RunContext& ctx, const AnalysisState& st) {
   }
 }
 
-void writeShaftBlock(RunContext& ctx, const AnalysisState& st) {
+void writeShaftBlock(RunContext& ctx, const CapacityState& st) {
   const ProjectInput& in = ctx.in;
   const ShaftGeometry& sh = st.shaft;
   const bool si = ctx.si();
@@ -159,7 +159,7 @@ void writeShaftBlock(RunContext& ctx, const AnalysisState& st) {
   ctx.toReport(std::string("\n") + h.names + "\n" + h.units + "\n");
 }
 
-bool buildCapacityTable(RunContext& ctx, AnalysisState& st) {
+bool buildCapacityTable(RunContext& ctx, CapacityState& st) {
   ProjectInput& in = ctx.in;
   const ShaftGeometry& sh = st.shaft;
   DepthProfile& pr = st.profile;

@@ -10,10 +10,10 @@
 #include "capacity/layer_values.h"
 #include "capacity/rock_notes.h"
 #include "capacity/strong_rock.h"
+#include "capacity/weak_rock.h"
 #include "common/result_codes.h"
 #include "common/units.h"
 #include "common/whole_numbers.h"
-#include "settlement/weak_rock_socket.h"
 
 namespace korvan {
 namespace {
@@ -38,7 +38,7 @@ const char* const kClayFromBlowCountWarning =
 
 constexpr double kMinNc = 1e-9;          // a smaller Nc is not given at this depth
 constexpr double kMinSocketPerimeter = 0.001;  // ft
-constexpr double kQuarterPi = 0.7854;          // area of a rock socket over its diameter squared
+constexpr double kQuarterPi = units::kQuarterPiSection;  // area of a rock socket over its diameter squared
 
 const char* const kSandStrengthError =
     "\n\n*********************ERROR**********************\n"
@@ -85,7 +85,7 @@ void setShaftGeometry(const ProjectInput& in, double D, ShaftGeometry& shaft) {
   shaft.bs = std::round(in.bs);  // whole feet, halves away from zero
 }
 
-void walkDepth(RunContext& ctx, AnalysisState& st) {
+void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
   ProjectInput& in = ctx.in;
   ShaftGeometry& sh = st.shaft;
   DepthProfile& pr = st.profile;
@@ -175,10 +175,10 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
         if (units::kPiShaft * socket >= kMinSocketPerimeter) perimeter = units::kPiShaft * socket;
       } else if (isStrongRock(layer.type)) {
         const int index = static_cast<int>(li);
-        const double qur = rockNonNegative(ctx, st, index, v.rockStrength);
-        const double qucon = rockNonNegative(ctx, st, index, v.concreteStrength);
+        const double qur = rockNonNegative(ctx, rock, index, v.rockStrength);
+        const double qucon = rockNonNegative(ctx, rock, index, v.concreteStrength);
         if (!(std::min(qur, qucon) > 0.0)) {
-          writeRockNote(ctx, st, index, kNoteNoStrength,
+          writeRockNote(ctx, rock, index, kNoteNoStrength,
                         "THE STRENGTH OF THE ROCK OR OF THE CONCRETE IS NOT GIVEN: THE SOCKET",
                         "CARRIES NO SIDE RESISTANCE, AND NO BASE RESISTANCE WITHOUT THE ROCK'S.");
         }
@@ -186,13 +186,13 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
         f = side.coefficient * upliftReduced(side.strengthTerm, cond) / units::kPsfPerTsf;
         // The socket replaces the stem: its area and base points hold for
         // the rest of the case.
-        const double socket = rockSocketDiameter(ctx, st, index, v.socket);
+        const double socket = rockSocketDiameter(ctx, rock, index, v.socket, st.socketScale, sh.D);
         perimeter = units::kPiShaft * socket;
         sh.Ab = kQuarterPi * socket * socket;
         sh.n = truncatedInt(2.0 * socket);
         if (strongRockCarriesBase(layer.type, qur, qucon)) {
           if (!(v.spacing > 0.0)) {
-            writeRockNote(ctx, st, index, kNoteNoSpacing, "THE SPACING OF DISCONTINUITIES IS 0;",
+            writeRockNote(ctx, rock, index, kNoteNoSpacing, "THE SPACING OF DISCONTINUITIES IS 0;",
                           "THE BASE RESISTANCE OF A TIP IN THIS LAYER IS TAKEN AS 0.");
           }
           qb = strongRockBaseTons(qur, v.spacing, v.jointThickness, socket);
@@ -203,14 +203,14 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
         // The socket refers to the design length; with a design load that
         // is the middle of the layer.
         if (in.method == 1) st.designDepth = (layer.top + layer.bottom) / 2.0 + topLen;
-        WeakRockScratch& weak = st.rock.weak;
+        WeakRockScratch& weak = rock.weak;
         if (!weak.sideAboveRecorded) {
           weak.sideAbove = qs;
           weak.sideAboveRecorded = true;
         }
         const int index = static_cast<int>(li);
-        const double socket = rockSocketDiameter(ctx, st, index, v.socket);
-        const WeakRockResistance r = weakRockResistance(ctx, st, index, z, v, socket);
+        const double socket = rockSocketDiameter(ctx, rock, index, v.socket, st.socketScale, sh.D);
+        const WeakRockResistance r = weakRockResistance(ctx, st, rock, index, z, v, socket);
         f = upliftReduced(r.frictionalStress, cond) / units::kPsfPerTsf;
         qb = r.baseTons;
         perimeter = units::kPiShaft * socket;

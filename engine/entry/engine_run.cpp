@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "capacity/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "common/result_codes.h"
 #include "common/run_context.h"
 #include "entry/report_header.h"

@@ -7,7 +7,7 @@
 
 #include "common/result_codes.h"
 #include "common/run_context.h"
-#include "entry/project_reader.h"
+#include "input/project_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> lines(1);

@@ -9,11 +9,11 @@
 namespace korvan {
 
 using namespace settle;
-void computeAdditionalTzCurves(RunContext& ctx, AnalysisState& st, int curveSet) {
+void computeAdditionalTzCurves(RunContext& ctx, const CapacityState& cap, int curveSet) {
   const bool si = ctx.si();
   const std::vector<double>& depths = ctx.in.tzDepths;
   TzModel model;
-  model.prepare(tzInputForCase(ctx, st));
+  model.prepare(tzInputForCase(ctx, cap));
   if (curveSet == 1) ctx.ch.tzPlot.write(fmt::list({static_cast<int>(depths.size())}));
 
   std::vector<TzCurve> curves;

@@ -7,39 +7,39 @@
 #include "settlement/rock_tip_report.h"
 #include "settlement/strong_rock_settlement.h"
 #include "settlement/tz_input.h"
-#include "settlement/weak_rock_socket.h"
+#include "settlement/weak_rock_settlement.h"
 
 namespace korvan {
 namespace {
 constexpr int kCurvesPerLayer = 5;
 }
 
-void computeCaseSettlement(RunContext& ctx, AnalysisState& st) {
-  if (st.rows.empty()) {
+void computeCaseSettlement(RunContext& ctx, const CapacityState& cap, RockSocketState& rock, SettlementState& st) {
+  if (cap.rows.empty()) {
     // No shaft length of this case has a capacity row: nothing to load.
     st.settlement = {};
     ctx.ch.runtime.write(record("(/1X,'NOTE: CASE',I4,' HAS NO SHAFT LENGTH IN ITS CAPACITY TABLE;',"
                                 "/7X,'ITS LOAD-SETTLEMENT CURVES ARE LEFT AT ZERO.')",
-                                {st.caseNumber}));
+                                {cap.caseNumber}));
     return;
   }
-  const int tipType = st.tipLayer.type;
+  const int tipType = cap.tipLayer.type;
   if (tipType >= kStrongRock && tipType <= kStrongRockSideBase) {
     // A rock tip fills the averaged set only; the other two sets must not
     // show the curves of an earlier shaft of the run.
     st.settlement[1] = SettlementCurve{};
     st.settlement[2] = SettlementCurve{};
     if (tipType == kDecomposedRock) {
-      computeDecomposedRockSettlement(ctx, st);
+      computeDecomposedRockSettlement(ctx, cap, st);
     } else if (tipType == kWeakRock) {
-      computeWeakRockSettlement(ctx, st);
+      computeWeakRockSettlement(ctx, cap, rock, st);
     } else {
-      computeStrongRockSettlement(ctx, st);
+      computeStrongRockSettlement(ctx, cap, rock, st);
     }
     reportRockTipCurve(ctx, st);
     return;
   }
-  if (st.caseNumber == 1) {
+  if (cap.caseNumber == 1) {
     if (ctx.in.printTZCurves == 1 && !ctx.in.tzDepths.empty()) {
       ctx.ch.report.write(record("(///5X,'ADDITIONAL TZ CURVES',/,5X,'--------------------')"));
       ctx.ch.report.write(record("(//5X,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY ',"
@@ -47,25 +47,25 @@ void computeCaseSettlement(RunContext& ctx, AnalysisState& st) {
       // A depth beyond the strength curve sets code 2; the load-settlement
       // routine below is still called once, writes its opening lines and
       // returns, and the run ends with that code.
-      for (int set = kTrendSet; set <= kLowerSet; ++set) computeAdditionalTzCurves(ctx, st, set);
+      for (int set = kTrendSet; set <= kLowerSet; ++set) computeAdditionalTzCurves(ctx, cap, set);
     }
-    writeCurveListingHeadings(ctx, kCurvesPerLayer * static_cast<int>(st.layerSummary.size()));
+    writeCurveListingHeadings(ctx, kCurvesPerLayer * static_cast<int>(cap.layerSummary.size()));
   }
-  computeTzSettlement(ctx, st, tzInputForCase(ctx, st));
+  computeTzSettlement(ctx, cap, st, tzInputForCase(ctx, cap));
   if (st.shaftChart) {
     st.charts.store(*st.shaftChart);
     st.shaftChart.reset();
   }
 }
 
-void computeTzSettlement(RunContext& ctx, AnalysisState& st, const TzInput& input) {
+void computeTzSettlement(RunContext& ctx, const CapacityState& cap, SettlementState& st, const TzInput& input) {
   static const RecordFormat kHeading("(///5X,'AXIAL LOAD VS SETTLEMENT CURVES'/5X,'-------------------------------')");
   ctx.toReport(kHeading());
-  computeCurveSets(ctx, st, input);
+  computeCurveSets(ctx, cap, st, input);
 }
 
-bool tzTip(const AnalysisState& st) {
-  return !st.rows.empty() && !(st.tipLayer.type >= kStrongRock && st.tipLayer.type <= kStrongRockSideBase);
+bool tzTip(const CapacityState& cap) {
+  return !cap.rows.empty() && !(cap.tipLayer.type >= kStrongRock && cap.tipLayer.type <= kStrongRockSideBase);
 }
 
 }  // namespace korvan

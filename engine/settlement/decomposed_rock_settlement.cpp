@@ -56,19 +56,19 @@ bool decomposedRockCurve(const DecomposedRockSocket& s, SettlementCurve& curve) 
   return true;
 }
 
-void computeDecomposedRockSettlement(RunContext& ctx, AnalysisState& st) {
+void computeDecomposedRockSettlement(RunContext& ctx, const CapacityState& cap, SettlementState& st) {
   const ProjectInput& in = ctx.in;
-  const int t = st.tipLayer.layer;
+  const int t = cap.tipLayer.layer;
   const Layer& layer = in.layers[static_cast<std::size_t>(t)];
   const Layer& above = in.layers[static_cast<std::size_t>(t - 1)];
-  const double zt = st.tipLayer.length;
+  const double zt = cap.tipLayer.length;
   const double thickness = layer.bottom - layer.top;
   const LayerValues v = interpolateLayer(layer, thickness > 0.0 ? (zt - layer.top) / thickness : 0.0);
 
   DecomposedRockSocket s;
-  const double socket = v.socket * st.socketScale;
+  const double socket = v.socket * cap.socketScale;
   s.baseDiameter = socket >= kMinSocket ? socket : in.dstart;
-  s.sigma = decomposedRockStress(in.layers, t, in.wtd, st.stress, zt, st.designDepth, socket);
+  s.sigma = decomposedRockStress(in.layers, t, in.wtd, cap.stress, zt, cap.designDepth, socket);
   s.n = v.n;
   if (layer.youngModulus.bottom > kMinModulus) {
     s.modulusPsf = layer.youngModulus.bottom * units::kPsfPerTsf;
@@ -77,10 +77,10 @@ void computeDecomposedRockSettlement(RunContext& ctx, AnalysisState& st) {
     s.modulusPsf = kModulusPerBlow * std::pow(std::max(v.n, 0.0), 0.82);
     s.rho = layer.blowCount.bottom > 0.0 ? layer.blowCount.top / layer.blowCount.bottom : 1.0;
   }
-  const double fromAbove = st.designDepth - above.top;
+  const double fromAbove = cap.designDepth - above.top;
   s.length = fromAbove >= kMinLength ? fromAbove : layer.bottom;
-  s.shaftModulusPsf = st.epileTsf * units::kPsfPerTsf;
-  s.sideLb = st.tipLayer.qs * kPoundsPerTon;
+  s.shaftModulusPsf = cap.epileTsf * units::kPsfPerTsf;
+  s.sideLb = cap.tipLayer.qs * kPoundsPerTon;
   s.baseTons = s.n > 0.0 && s.sigma > 0.0
                    ? kBaseFactor * s.baseDiameter * s.baseDiameter * s.sigma *
                          std::pow(decomposedRockPreconsolidation(s.n, s.sigma), 0.8) / kPoundsPerTon

@@ -1,7 +1,7 @@
 // The input section written at the start of the analysis. Expected lines are
 // laid out by hand from the report's layouts: captions, blank counts and
 // field widths.
-#include "entry/input_echo.h"
+#include "input/input_echo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reading of the project file: values, defaults, robustness against damaged
 // files, and the echo blocks written while reading.
-#include "entry/project_reader.h"
+#include "input/project_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "common/result_codes.h"
-#include "entry/input_echo.h"
+#include "input/input_echo.h"
 
 namespace korvan {
 namespace {

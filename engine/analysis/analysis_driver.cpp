@@ -1,23 +1,23 @@
-#include "capacity/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 
 #include <climits>
 #include <cmath>
 #include <optional>
 
-#include "capacity/analysis_state.h"
+#include "analysis/analysis_state.h"
+#include "analysis/plot_records.h"
+#include "analysis/shaft_pipeline.h"
 #include "capacity/capacity_table.h"
 #include "capacity/case_series.h"
 #include "capacity/cohesionless.h"
 #include "capacity/cohesive.h"
 #include "capacity/depth_walk.h"
-#include "capacity/plot_records.h"
 #include "capacity/rock_notes.h"
-#include "capacity/shaft_pipeline.h"
 #include "capacity/si_conversion.h"
 #include "common/result_codes.h"
 #include "common/units.h"
-#include "entry/input_echo.h"
-#include "entry/project_reader.h"
+#include "input/input_echo.h"
+#include "input/project_reader.h"
 #include "settlement/case_settlement.h"
 #include "settlement/design_charts.h"
 
@@ -56,7 +56,7 @@ int diameterCaseLimit(const ProjectInput& in) { return in.ichart > 0 ? kMaxDiame
 // to come with a length series, else the diameters of the series.
 int plotCaseCount(const ProjectInput& in, const AnalysisState& st) {
   if (in.ipent > 0)
-    return lengthCases(st.designDepth, in.pdmin, in.pdincr, kMaxLengthCases - st.lengthCounter + 1);
+    return lengthCases(st.cap.designDepth, in.pdmin, in.pdincr, kMaxLengthCases - st.cap.lengthCounter + 1);
   return diameterCases(in.dstart, in.dialim, diameterStep(in), diameterCaseLimit(in));
 }
 
@@ -66,7 +66,7 @@ void writeCaseHeader(RunContext& ctx, const AnalysisState& st) {
       "(///5X,'- CASE ANALYZED      : ',I5/5X,'  VARIATION LENGTH   : ',I5/"
       "5X,'  VARIATION DIAMETER : ',I5)");
   static const RecordFormat kShaftHeading("(5X,'DRILLED SHAFT INFORMATION'/5X,'-------------------------')");
-  const std::string header = kHeader({st.caseNumber, st.lengthCounter, st.diameterCounter});
+  const std::string header = kHeader({st.cap.caseNumber, st.cap.lengthCounter, st.cap.diameterCounter});
   ctx.toReport(header);
   ctx.ch.runtime.write(header);
   ctx.ch.runtime.write(fmt::list({}));
@@ -75,9 +75,9 @@ void writeCaseHeader(RunContext& ctx, const AnalysisState& st) {
 
 // A proposed length below the computed rows: the console asks for more soil.
 void writeProposedLengthNote(RunContext& ctx, const AnalysisState& st) {
-  if (ctx.in.method != 2 || st.rows.empty()) return;
-  const double depth = ctx.si() ? st.designDepth / units::kLength : st.designDepth;
-  if (depth > st.rows.back().length) {
+  if (ctx.in.method != 2 || st.cap.rows.empty()) return;
+  const double depth = ctx.si() ? st.cap.designDepth / units::kLength : st.cap.designDepth;
+  if (depth > st.cap.rows.back().length) {
     ctx.ch.console.write(
         "\n\n NOTE: Please add at least 2-diameter depth to the \n"
         "       soil profile for program to compute the tip\n"
@@ -92,20 +92,20 @@ void writeProposedLengthNote(RunContext& ctx, const AnalysisState& st) {
 // of the cases.
 void runCase(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
   ProjectInput& in = ctx.in;
-  ++st.caseNumber;
+  ++st.cap.caseNumber;
   pipeline.beginCase();
   writeCaseHeader(ctx, st);
   ctx.ch.rockMsg.openBuffered("ROCKMSG.DAT");
   ctx.ch.rockMsg.write(fmt::list({}));
-  writeShaftBlock(ctx, st);
-  walkDepth(ctx, st);
-  const bool listing = buildCapacityTable(ctx, st);
+  writeShaftBlock(ctx, st.cap);
+  walkDepth(ctx, st.cap, st.rock);
+  const bool listing = buildCapacityTable(ctx, st.cap);
   ctx.ch.rockMsg.close();
 
-  const bool needAnotherLayer = !st.found && in.method == 1;
+  const bool needAnotherLayer = !st.cap.found && in.method == 1;
   const double startDepth = in.method == 2 ? in.loadOrLength : 0.0;
   std::optional<int> plotCases;  // the case count of the plot records, when they are due
-  if (in.ipent > 0 || st.designDepth >= startDepth - 1e-9) {
+  if (in.ipent > 0 || st.cap.designDepth >= startDepth - 1e-9) {
     plotCases = plotCaseCount(in, st);
   }
   if (!needAnotherLayer && pipeline.takes()) {
@@ -116,7 +116,7 @@ void runCase(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
 
   pipeline.settle();
   if (ctx.result > 0) return;
-  if (listing) writeResampledListing(ctx, st);
+  if (listing) writeResampledListing(ctx, st.cap);
   copyRockMessages(ctx.ch.report, ctx.ch.rockMsg.buffered());
   if (needAnotherLayer) {
     const char* const msg = "\n   *********** NEED ANOTHER SOIL LAYER ************\n";
@@ -126,10 +126,10 @@ void runCase(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
     return;
   }
 
-  computeCaseSettlement(ctx, st);
+  computeCaseSettlement(ctx, st.cap, st.rock, st.set);
   st.rock.weak = WeakRockScratch{};  // the socket scratch values of the case
   if (ctx.result > 0) return;
-  if (plotCases) writeCasePlotRecords(ctx, st, *plotCases);
+  if (plotCases) writeCasePlotRecords(ctx, st.cap, st.set, *plotCases);
   writeProposedLengthNote(ctx, st);
 }
 
@@ -137,7 +137,7 @@ void runCase(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
 void writeSoftRockNotice(RunContext& ctx, const AnalysisState& st) {
   const ProjectInput& in = ctx.in;
   if (in.layers.size() < 2 || in.layers.back().type != kClayShale) return;
-  if (!(st.rockStrengthPsi < kHardRockPsi)) return;
+  if (!(st.cap.rockStrengthPsi < kHardRockPsi)) return;
   ctx.ch.report.write(record(
       "(//'ROCK WITH COMPRESSIVE STRENGTH LESS THAN 1000 PSI (6894 kPA)',/,"
       "'------------------------------------------------------------',/,"
@@ -153,34 +153,34 @@ void runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
   double D = in.dstart;
   const double step = diameterStep(in);
   for (;;) {
-    if ((in.ipent > 0 && st.lengthCounter > kMaxLengthCases) ||
-        (in.ichart > 0 && st.diameterCounter > kMaxDiameterCases)) {
+    if ((in.ipent > 0 && st.cap.lengthCounter > kMaxLengthCases) ||
+        (in.ichart > 0 && st.cap.diameterCounter > kMaxDiameterCases)) {
       // The tables of a series hold 100 lengths and 20 diameters.
       ctx.ch.runtime.write(record("(/1X,'NOTE: THE SERIES STOPS AT ',I3,' SHAFT LENGTHS AND ',I2,' DIAMETERS,',"
                                   "/7X,'THE SIZE OF THE TABLES; INCREASE THE LENGTH OR DIAMETER INCREMENT',"
                                   "/7X,'TO COVER THE WHOLE RANGE.')",
-                                  {std::min(st.lengthCounter, kMaxLengthCases),
-                                   std::min(st.diameterCounter, kMaxDiameterCases)}));
+                                  {std::min(st.cap.lengthCounter, kMaxLengthCases),
+                                   std::min(st.cap.diameterCounter, kMaxDiameterCases)}));
       break;
     }
-    setShaftGeometry(in, D, st.shaft);
+    setShaftGeometry(in, D, st.cap.shaft);
     runCase(ctx, st, pipeline);
     if (ctx.result > 0) break;
 
     if (const std::optional<double> next = nextDiameter(D, in.dialim, step)) {
       D = *next;
-      st.socketScale = D / in.dstart;
-      ++st.diameterCounter;
+      st.cap.socketScale = D / in.dstart;
+      ++st.cap.diameterCounter;
       continue;
     }
     if (in.ipent > 0 || in.ichart > 0) {
-      st.diameterCounter = 1;
+      st.cap.diameterCounter = 1;
       D = in.dstart;
-      st.socketScale = 1.0;
-      const bool more = nextLength(st.designDepth, in.pdmin, in.pdincr).has_value();
-      st.designDepth -= in.pdincr;  // past the end too, as the series always left it
+      st.cap.socketScale = 1.0;
+      const bool more = nextLength(st.cap.designDepth, in.pdmin, in.pdincr).has_value();
+      st.cap.designDepth -= in.pdincr;  // past the end too, as the series always left it
       if (!more) break;
-      ++st.lengthCounter;
+      ++st.cap.lengthCounter;
       continue;
     }
     break;
@@ -197,14 +197,14 @@ void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) 
   if (in.si()) convertSiInput(in);
 
   AnalysisState st;
-  st.epileInput = in.epile;
-  st.stress.build(in.layers, in.wtd);
+  st.cap.epileInput = in.epile;
+  st.cap.stress.build(in.layers, in.wtd);
   for (std::size_t k = 1; k < in.layers.size(); ++k) {
     Layer& layer = in.layers[k];
     if (layer.type == kClay || layer.type == kClayShale) {
       completeCohesive(layer, in.dstart);
     } else {
-      completeCohesionless(layer, st.stress);
+      completeCohesionless(layer, st.cap.stress);
     }
   }
 
@@ -213,7 +213,7 @@ void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) 
 
   // Moduli in tsf from here on.
   const double toTsf = (in.si() ? units::kStress : units::kPsfPerPsi) / units::kPsfPerTsf;
-  st.epileTsf = in.epile * toTsf;
+  st.cap.epileTsf = in.epile * toTsf;
   for (Layer& layer : in.layers) {
     for (TopBottom* modulus : {&layer.rockModulus, &layer.youngModulus}) {
       modulus->top *= toTsf;
@@ -221,8 +221,8 @@ void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) 
     }
   }
 
-  st.fsb = in.fsb;
-  st.designDepth = in.method == 2 ? in.loadOrLength : 0.0;
+  st.cap.fsb = in.fsb;
+  st.cap.designDepth = in.method == 2 ? in.loadOrLength : 0.0;
   ShaftPipeline pipeline(ctx, st);
   try {
     runCases(ctx, st, pipeline);
@@ -233,10 +233,10 @@ void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) 
     pipeline.settle();
     if (ctx.result == 0) throw;
   }
-  if (st.lastTzCall) writeTzDataListing(ctx.ch.tzData, *st.lastTzCall);
+  if (st.set.lastTzCall) writeTzDataListing(ctx.ch.tzData, *st.set.lastTzCall);
   if (ctx.result > 0) return;
   writeSoftRockNotice(ctx, st);
-  if (in.ichart > 0) writeDesignCharts(ctx, st);
+  if (in.ichart > 0) writeDesignCharts(ctx, st.cap, st.set);
 }
 
 

@@ -2,7 +2,7 @@
 // takes its values from that line and, when the line runs short, from the
 // following ones; values beyond those a statement needs are ignored. Values
 // are separated by blanks or commas.
-#include "entry/project_reader.h"
+#include "input/project_reader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +11,7 @@
 
 #include "common/record.h"
 #include "common/result_codes.h"
-#include "entry/input_ranges.h"
+#include "input/input_ranges.h"
 
 namespace korvan {
 namespace {

@@ -1,6 +1,6 @@
 // The input section of the report: factors of safety, soil information,
 // drilled-shaft information, length variation and design charts.
-#include "entry/input_echo.h"
+#include "input/input_echo.h"
 
 #include <algorithm>
 #include <string>

@@ -15,7 +15,7 @@
 #include <memory>
 #include <optional>
 
-#include "capacity/analysis_state.h"
+#include "analysis/analysis_state.h"
 #include "common/run_context.h"
 
 namespace korvan {
