@@ -29,7 +29,7 @@ constexpr double kHardRockPsi = 1000.0;
 
 // Geometry the analysis cannot work with, found before any case runs.
 void checkShaftInput(const ProjectInput& in) {
-  auto fail = [](const std::string& what) { throw RunError(kResultBadProjectFile, what); };
+  auto fail = [](const std::string& what) { throw RunError(ResultCode::kBadProjectFile, what); };
   if (!(in.dstart > 0.0)) fail("The minimum shaft diameter must be greater than 0.");
   if (in.ratio != 0.0 && in.ratio < 1.0) {
     fail("The ratio of base to shaft diameter must be 0 (straight shaft) or at least 1.");
@@ -89,8 +89,8 @@ void writeProposedLengthNote(RunContext& ctx, const AnalysisState& st) {
 // into the report; ROCKMSG.DAT keeps the last case's, written at the end of
 // the run. Shafts beyond the first length with a tip in soil may finish on
 // the pipeline's threads; their records still reach the files in the order
-// of the cases.
-void runCase(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
+// of the cases. Returns kOk, or the stop that ends the run.
+ResultCode runCase(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
   ProjectInput& in = ctx.in;
   ++st.cap.caseNumber;
   pipeline.beginCase();
@@ -109,28 +109,27 @@ void runCase(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
     plotCases = plotCaseCount(in, st);
   }
   if (!needAnotherLayer && pipeline.takes()) {
-    pipeline.submit(listing, plotCases);
+    const ResultCode stop = pipeline.submit(listing, plotCases);
     writeProposedLengthNote(ctx, st);
-    return;
+    return stop;
   }
 
-  pipeline.settle();
-  if (ctx.result > 0) return;
+  if (const ResultCode stop = pipeline.settle(); stop != ResultCode::kOk) return stop;
   if (listing) writeResampledListing(ctx, st.cap);
   copyRockMessages(ctx.ch.report, ctx.ch.rockMsg.buffered());
   if (needAnotherLayer) {
     const char* const msg = "\n   *********** NEED ANOTHER SOIL LAYER ************\n";
     ctx.toReport(msg);
     ctx.ch.runtime.write(msg);
-    ctx.result = kResultNeedAnotherLayer;
-    return;
+    return ResultCode::kNeedAnotherLayer;
   }
 
-  computeCaseSettlement(ctx, st.cap, st.rock, st.set);
+  const ResultCode stop = computeCaseSettlement(ctx, st.cap, st.rock, st.set);
   st.rock.weak = WeakRockScratch{};  // the socket scratch values of the case
-  if (ctx.result > 0) return;
+  if (stop != ResultCode::kOk) return stop;
   if (plotCases) writeCasePlotRecords(ctx, st.cap, st.set, *plotCases);
   writeProposedLengthNote(ctx, st);
+  return ResultCode::kOk;
 }
 
 // Clay shale at the bottom of the profile without a strong rock socket.
@@ -148,7 +147,8 @@ void writeSoftRockNotice(RunContext& ctx, const AnalysisState& st) {
 }
 
 // The case loop: diameters form the inner series, lengths the outer one.
-void runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
+// Returns kOk, or the stop that ended it.
+ResultCode runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
   ProjectInput& in = ctx.in;
   double D = in.dstart;
   const double step = diameterStep(in);
@@ -164,8 +164,7 @@ void runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
       break;
     }
     setShaftGeometry(in, D, st.cap.shaft);
-    runCase(ctx, st, pipeline);
-    if (ctx.result > 0) break;
+    if (const ResultCode stop = runCase(ctx, st, pipeline); stop != ResultCode::kOk) return stop;
 
     if (const std::optional<double> next = nextDiameter(D, in.dialim, step)) {
       D = *next;
@@ -185,11 +184,12 @@ void runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
     }
     break;
   }
+  return ResultCode::kOk;
 }
 
 }  // namespace
 
-void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) {
+ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) {
   ProjectInput& in = ctx.in;
   readProject(projectLines, ctx);
   in.dialim = std::max(in.dstart, in.dialim);
@@ -224,19 +224,21 @@ void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) 
   st.cap.fsb = in.fsb;
   st.cap.designDepth = in.method == 2 ? in.loadOrLength : 0.0;
   ShaftPipeline pipeline(ctx, st);
+  ResultCode stop = ResultCode::kOk;
   try {
-    runCases(ctx, st, pipeline);
-    pipeline.settle();
+    stop = runCases(ctx, st, pipeline);
+    if (const ResultCode pending = pipeline.settle(); stop == ResultCode::kOk) stop = pending;
   } catch (...) {
     // What the serial run wrote before the fault is written first; a shaft
     // before it that ended the run means the serial run never got there.
-    pipeline.settle();
-    if (ctx.result == 0) throw;
+    stop = pipeline.settle();
+    if (stop == ResultCode::kOk) throw;
   }
   if (st.set.lastTzCall) writeTzDataListing(ctx.ch.tzData, *st.set.lastTzCall);
-  if (ctx.result > 0) return;
+  if (stop != ResultCode::kOk) return stop;
   writeSoftRockNotice(ctx, st);
   if (in.ichart > 0) writeDesignCharts(ctx, st.cap, st.set);
+  return ResultCode::kOk;
 }
 
 

@@ -46,7 +46,7 @@ struct Job {
   std::array<bool, kKept.size()> open{};
 
   KeptText written;
-  int result = 0;
+  ResultCode result = ResultCode::kOk;
   int lastCurveSet = 0;
   std::optional<ChartShaftLoads> chart;
   std::exception_ptr error;
@@ -71,11 +71,10 @@ void runJob(Job& job) {
 
     if (job.listing) writeResampledListing(ctx, st->cap);
     copyRockMessages(ctx.ch.report, job.rockMessages);
-    computeTzSettlement(ctx, st->cap, st->set, job.tz);
-    job.result = ctx.result;
+    job.result = computeTzSettlement(ctx, st->cap, st->set, job.tz);
     job.lastCurveSet = st->set.curveSet;
     job.chart = st->set.shaftChart;
-    if (ctx.result == 0 && job.plotCases) writeCasePlotRecords(ctx, st->cap, st->set, *job.plotCases);
+    if (job.result == ResultCode::kOk && job.plotCases) writeCasePlotRecords(ctx, st->cap, st->set, *job.plotCases);
   } catch (...) {
     job.error = std::current_exception();
   }
@@ -105,6 +104,9 @@ struct ShaftPipeline::Impl {
   std::deque<Job*> queue;  // jobs no thread has taken yet, oldest first
   int running = 0;
   bool stopping = false;
+  // The stop of a written shaft that ended the run; nothing after it is
+  // written.
+  ResultCode stop = ResultCode::kOk;
   std::vector<std::thread> workers;
 
   Impl(RunContext& c, AnalysisState& s) : ctx(c), st(s), threads(std::max(1, c.settings.threads)) {}
@@ -193,14 +195,15 @@ struct ShaftPipeline::Impl {
   }
 
   // Writes the oldest pending shaft; the channels are not diverted.
-  void commitOldest() {
+  // Returns the stop of a shaft that ended the run, else kOk.
+  ResultCode commitOldest() {
     std::unique_ptr<PendingShaft> p = std::move(pending.front());
     pending.pop_front();
     Job& job = *p->job;
     waitFor(job);
     writeOut(p->before);
     writeOut(job.written);
-    if (job.error || job.result > 0) {
+    if (job.error || job.result != ResultCode::kOk) {
       // The serial run ends with this shaft: the state it reads after the
       // case loop is this shaft's.
       ctx.ch.rockMsg.openBuffered("ROCKMSG.DAT");
@@ -208,13 +211,14 @@ struct ShaftPipeline::Impl {
       ctx.ch.rockMsg.close();
       st.set.lastTzCall = TzDataCall{job.tz, job.lastCurveSet, false, ctx.si()};
       const std::exception_ptr error = job.error;
-      ctx.result = job.result;
+      stop = job.result;
       dropAll();
       if (error) std::rethrow_exception(error);
-      return;
+      return stop;
     }
     if (job.chart) st.set.charts.store(*job.chart);
     writeOut(p->after);
+    return ResultCode::kOk;
   }
 };
 
@@ -240,7 +244,7 @@ bool ShaftPipeline::takes() const {
   return m.threads > 1 && m.st.cap.lengthCounter > 1 && tzTip(m.st.cap);
 }
 
-void ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
+ResultCode ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
   Impl& m = *impl_;
   RunContext& ctx = m.ctx;
   AnalysisState& st = m.st;
@@ -276,18 +280,20 @@ void ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
   m.pending.push_back(std::move(p));
   m.enqueue(&job);
   const std::size_t ahead = kAheadPerThread * static_cast<std::size_t>(m.threads);
-  while (m.pending.size() > ahead && ctx.result == 0) m.commitOldest();
-  if (ctx.result == 0) m.divert(m.pending.back()->after);
+  while (m.pending.size() > ahead && m.stop == ResultCode::kOk) m.commitOldest();
+  if (m.stop == ResultCode::kOk) m.divert(m.pending.back()->after);
+  return m.stop;
 }
 
-void ShaftPipeline::settle() {
+ResultCode ShaftPipeline::settle() {
   Impl& m = *impl_;
   m.endDivert();
-  while (!m.pending.empty() && m.ctx.result == 0) m.commitOldest();
+  while (!m.pending.empty() && m.stop == ResultCode::kOk) m.commitOldest();
   if (m.current) {
-    if (m.ctx.result == 0) m.writeOut(m.current->before);
+    if (m.stop == ResultCode::kOk) m.writeOut(m.current->before);
     m.current.reset();
   }
+  return m.stop;
 }
 
 }  // namespace korvan

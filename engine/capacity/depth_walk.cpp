@@ -53,7 +53,7 @@ bool isStrongRock(int type) { return type == kStrongRock || type == kStrongRockS
 int tipIndex(double tipDepth) {
   const int idx = roundedInt(tipDepth);
   if (idx < 0 || idx >= kProfileSize) {
-    throw RunError(kResultBeyondTables,
+    throw RunError(ResultCode::kBeyondTables,
                    "The shaft tip would reach" + fmt::F(tipDepth, 8, 1) +
                        " ft, deeper than the 503 ft the depth profile of the analysis holds. "
                        "Shorten the soil profile or the shaft.");
@@ -217,7 +217,7 @@ void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
         st.rockStrengthPsi = std::min(std::max(v.rockStrength, 0.0), std::max(v.concreteStrength, 0.0)) /
                              units::kPsfPerPsi;
       } else {
-        throw RunError(kResultInternal, "soil type " + std::to_string(layer.type) + " has no method");
+        throw RunError(ResultCode::kInternalFault, "soil type " + std::to_string(layer.type) + " has no method");
       }
       if (v.fmaxTsf > kSideLimitFloor) f = std::min(f, v.fmaxTsf);
 

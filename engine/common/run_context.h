@@ -50,7 +50,6 @@ struct RunContext {
   Channels ch;
   ProjectInput in;
   RunSettings settings;
-  int result = 0;  // run result; a positive value ends the run
 
   bool si() const { return in.si(); }
 

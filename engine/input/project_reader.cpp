@@ -115,8 +115,8 @@ Parse parseNumber(std::string_view w, double& value) {
 // the unit conversions and the shaft geometry.
 constexpr double kLargestValue = 1.0e15;
 
-RunError badFile(const std::string& message) { return RunError(kResultBadProjectFile, message); }
-RunError beyondTables(const std::string& message) { return RunError(kResultBeyondTables, message); }
+RunError badFile(const std::string& message) { return RunError(ResultCode::kBadProjectFile, message); }
+RunError beyondTables(const std::string& message) { return RunError(ResultCode::kBeyondTables, message); }
 
 // The values of the file, statement by statement.
 class ProjectLines {

@@ -28,8 +28,8 @@ inline constexpr int kMaxTzDepths = 100;
 // of exactly 1 is stored as 0 (straight shaft). Layer k of the file is
 // ctx.in.layers[k]; layers[0] is the surface placeholder of zero thickness.
 //
-// Throws RunError(kResultBadProjectFile, ...) for a malformed or truncated
-// file and RunError(kResultBeyondTables, ...) for counts beyond the tables.
+// Throws RunError(ResultCode::kBadProjectFile, ...) for a malformed or truncated
+// file and RunError(ResultCode::kBeyondTables, ...) for counts beyond the tables.
 void readProject(const std::vector<std::string>& lines, RunContext& ctx);
 
 }  // namespace korvan

@@ -14,14 +14,15 @@ namespace {
 constexpr int kCurvesPerLayer = 5;
 }
 
-void computeCaseSettlement(RunContext& ctx, const CapacityState& cap, RockSocketState& rock, SettlementState& st) {
+ResultCode computeCaseSettlement(RunContext& ctx, const CapacityState& cap, RockSocketState& rock,
+                                 SettlementState& st) {
   if (cap.rows.empty()) {
     // No shaft length of this case has a capacity row: nothing to load.
     st.settlement = {};
     ctx.ch.runtime.write(record("(/1X,'NOTE: CASE',I4,' HAS NO SHAFT LENGTH IN ITS CAPACITY TABLE;',"
                                 "/7X,'ITS LOAD-SETTLEMENT CURVES ARE LEFT AT ZERO.')",
                                 {cap.caseNumber}));
-    return;
+    return ResultCode::kOk;
   }
   const int tipType = cap.tipLayer.type;
   if (tipType >= kStrongRock && tipType <= kStrongRockSideBase) {
@@ -37,31 +38,38 @@ void computeCaseSettlement(RunContext& ctx, const CapacityState& cap, RockSocket
       computeStrongRockSettlement(ctx, cap, rock, st);
     }
     reportRockTipCurve(ctx, st);
-    return;
+    return ResultCode::kOk;
   }
+  ResultCode stopped = ResultCode::kOk;
   if (cap.caseNumber == 1) {
     if (ctx.in.printTZCurves == 1 && !ctx.in.tzDepths.empty()) {
       ctx.ch.report.write(record("(///5X,'ADDITIONAL TZ CURVES',/,5X,'--------------------')"));
       ctx.ch.report.write(record("(//5X,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY ',"
                                  "'FOR SAND AND CLAY LAYERS.',//)"));
-      // A depth beyond the strength curve sets code 2; the load-settlement
-      // routine below is still called once, writes its opening lines and
-      // returns, and the run ends with that code.
-      for (int set = kTrendSet; set <= kLowerSet; ++set) computeAdditionalTzCurves(ctx, cap, set);
+      // A depth beyond the strength curve stops the run with code 2; every
+      // set still reports it, the load-settlement routine below is still
+      // called once, writes its opening lines and returns, and the run ends
+      // with that code.
+      for (int set = kTrendSet; set <= kLowerSet; ++set) {
+        const ResultCode code = computeAdditionalTzCurves(ctx, cap, set);
+        if (code != ResultCode::kOk) stopped = code;
+      }
     }
     writeCurveListingHeadings(ctx, kCurvesPerLayer * static_cast<int>(cap.layerSummary.size()));
   }
-  computeTzSettlement(ctx, cap, st, tzInputForCase(ctx, cap));
+  const ResultCode code = computeTzSettlement(ctx, cap, st, tzInputForCase(ctx, cap), stopped);
   if (st.shaftChart) {
     st.charts.store(*st.shaftChart);
     st.shaftChart.reset();
   }
+  return code;
 }
 
-void computeTzSettlement(RunContext& ctx, const CapacityState& cap, SettlementState& st, const TzInput& input) {
+ResultCode computeTzSettlement(RunContext& ctx, const CapacityState& cap, SettlementState& st, const TzInput& input,
+                               ResultCode stopped) {
   static const RecordFormat kHeading("(///5X,'AXIAL LOAD VS SETTLEMENT CURVES'/5X,'-------------------------------')");
   ctx.toReport(kHeading());
-  computeCurveSets(ctx, cap, st, input);
+  return computeCurveSets(ctx, cap, st, input, stopped);
 }
 
 bool tzTip(const CapacityState& cap) {

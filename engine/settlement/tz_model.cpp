@@ -123,7 +123,7 @@ bool TzModel::build(const TzInput& input, int curveSet, StrengthCurveExtentError
   }
   for (std::size_t j = 0; j < curves_.size(); ++j) {
     if (!fillCurve(curves_[j], j + 1 == curves_.size(), curveSet)) {
-      error = {kResultBeyondStrengthCurve, curves_[j].depth};
+      error = {ResultCode::kBeyondStrengthCurve, curves_[j].depth};
       return false;
     }
   }
@@ -132,7 +132,7 @@ bool TzModel::build(const TzInput& input, int curveSet, StrengthCurveExtentError
   const int deepestType = in_.layers.empty() ? 0 : in_.layers.back().type;
   const double B = std::max(in_.Db, in_.D);
   if (deepestType != kSand && !strength_.empty() && in_.L > strength_.back().depth) {
-    error = {kResultBeyondStrengthCurveTip, in_.L};
+    error = {ResultCode::kBeyondStrengthCurveAtTip, in_.L};
     return false;
   }
   qw_ = cohesionlessBase(deepestType) ? sandQwCurve(curveSet, in_.QB, B) : clayQwCurve(curveSet, in_.QB, B);

@@ -397,7 +397,7 @@ TEST(ProjectReader, AcceptsLayersOfZeroThickness) {
 struct BadCase {
   const char* name;
   std::string text;
-  int code;
+  ResultCode code;
   const char* message;
 };
 
@@ -405,78 +405,78 @@ TEST(ProjectReader, RejectsDamagedFilesWithTheLineAndTheExpectedValue) {
   const std::string s = kSmallProject;
   const std::string sandLayer = "1 60\n0.0 120 30 0 10 0 0 0.5 0.5\n0.0 120 30 0 10 0 0 0.5 0.5\n1\n0.4 0.5\n";
   const BadCase cases[] = {
-      {"empty file", "", kResultBadProjectFile, "line 1: the file ends where the title was expected"},
+      {"empty file", "", ResultCode::kBadProjectFile, "line 1: the file ends where the title was expected"},
       {"ends after record 4", "Small\n1\n2 1 1 1 1 2 0 0 0 0 0\n3 0 0 0 0 0 4000000\n",
-       kResultBadProjectFile, "line 5: the file ends where the number of soil layers was expected"},
-      {"ends inside a line", replaced(s, "0.4 0.5\n", "0.4\n"), kResultBadProjectFile,
+       ResultCode::kBadProjectFile, "line 5: the file ends where the number of soil layers was expected"},
+      {"ends inside a line", replaced(s, "0.4 0.5\n", "0.4\n"), ResultCode::kBadProjectFile,
        "line 11: the file ends where the side coefficient at the bottom of layer 1 was expected"},
-      {"word for a code", replaced(s, "1 50\n", "abc 50\n"), kResultBadProjectFile,
+      {"word for a code", replaced(s, "1 50\n", "abc 50\n"), ResultCode::kBadProjectFile,
        "line 6: expected a number for the soil type of layer 1, found \"abc\""},
-      {"NaN", replaced(s, "0.0 120 30", "0.0 nan 30"), kResultBadProjectFile,
+      {"NaN", replaced(s, "0.0 120 30", "0.0 nan 30"), ResultCode::kBadProjectFile,
        "line 7: expected a number for the unit weight at the top of layer 1, found \"nan\""},
-      {"infinity", replaced(s, "0.0 125 32", "0.0 125 inf"), kResultBadProjectFile,
+      {"infinity", replaced(s, "0.0 125 32", "0.0 125 inf"), ResultCode::kBadProjectFile,
        "line 8: expected a number for the friction angle at the bottom of layer 1, found \"inf\""},
-      {"overflow", replaced(s, "1 10 40", "1 1e999 40"), kResultBadProjectFile,
+      {"overflow", replaced(s, "1 10 40", "1 1e999 40"), ResultCode::kBadProjectFile,
        "line 5: the value for the water-table depth (WTD) is not a finite number"},
-      {"out of range", replaced(s, "1 10 40", "1 10 4e15"), kResultBadProjectFile,
+      {"out of range", replaced(s, "1 10 40", "1 10 4e15"), ResultCode::kBadProjectFile,
        "line 5: the value for the design load (LPD) is out of range: \"4e15\""},
-      {"number with junk", replaced(s, "1 10 40", "1 10 40x"), kResultBadProjectFile,
+      {"number with junk", replaced(s, "1 10 40", "1 10 40x"), ResultCode::kBadProjectFile,
        "expected a number for the design load (LPD), found \"40x\""},
-      {"huge integer", replaced(s, "1 10 40", "1e12 10 40"), kResultBadProjectFile,
+      {"huge integer", replaced(s, "1 10 40", "1e12 10 40"), ResultCode::kBadProjectFile,
        "number of soil layers is too large"},
-      {"no layers", replaced(s, "1 10 40", "0 10 40"), kResultBadProjectFile,
+      {"no layers", replaced(s, "1 10 40", "0 10 40"), ResultCode::kBadProjectFile,
        "project file holds 1 to 40 layers"},
-      {"41 layers", replaced(s, "1 10 40", "41 10 40"), kResultBeyondTables,
+      {"41 layers", replaced(s, "1 10 40", "41 10 40"), ResultCode::kBeyondTables,
        "project file holds 1 to 40 layers"},
-      {"soil type 10", replaced(s, "1 50\n", "10 50\n"), kResultBadProjectFile,
+      {"soil type 10", replaced(s, "1 50\n", "10 50\n"), ResultCode::kBadProjectFile,
        "line 6: the soil type of layer 1 must be a code from 1 to 9, found 10"},
-      {"soil type 0", replaced(s, "1 50\n", "0.5 50\n"), kResultBadProjectFile,
+      {"soil type 0", replaced(s, "1 50\n", "0.5 50\n"), ResultCode::kBadProjectFile,
        "must be a code from 1 to 9, found 0"},
-      {"sand method 4", replaced(s, "1\n0.4", "4\n0.4"), kResultBadProjectFile,
+      {"sand method 4", replaced(s, "1\n0.4", "4\n0.4"), ResultCode::kBadProjectFile,
        "line 9: the side-friction method of sand layer 1 must be 1, 2 or 3"},
       {"weak-rock condition 5",
        replaced(s, "1 50\n0.0 120 30 0 10 0 0 0.5 0.55\n0.0 125 32 20 20 0 0 0.5 0.55\n1\n0.4 0.5\n",
                 "6 50\n40000 1 7 30 3 0 5e5 70 0 0.6 0.6\n40000 5 7 30 3 0 5e5 70 0 0.6 0.6\n"),
-       kResultBadProjectFile,
+       ResultCode::kBadProjectFile,
        "line 8: the interface condition at the bottom of layer 1 must be 1 to 4, found 5"},
       {"negative socket diameter",
        replaced(s, "1 50\n0.0 120 30 0 10 0 0 0.5 0.55\n0.0 125 32 20 20 0 0 0.5 0.55\n1\n0.4 0.5\n",
                 "4 50\n2e5 5e5 1 0.01 -3 0 2e6 80 0 0.5 0.5\n2e5 5e5 1 0.01 3 0 2e6 80 0 0.5 0.5\n"),
-       kResultBadProjectFile, "line 7: the value for the socket diameter at the top of layer 1 must lie between 0 and 50 ft, "
+       ResultCode::kBadProjectFile, "line 7: the value for the socket diameter at the top of layer 1 must lie between 0 and 50 ft, "
        "found \"-3\""},
       {"negative thickness", replaced(s, "1 10 40", "2 10 40") + replaced(sandLayer, "1 60", "1 49"),
-       kResultBadProjectFile, "line 11: the bottom of layer 2 lies above its top"},
+       ResultCode::kBadProjectFile, "line 11: the bottom of layer 2 lies above its top"},
       {"settlements beyond the table",
        replaced(s, kRecord3, "1 1 1 1 1 2 0 1 0 0 0").insert(s.find("1 50\n"), "0 0 0 11\n\n"),
-       kResultBeyondTables, "line 6: the design charts take at most 10 settlements, found 11"},
+       ResultCode::kBeyondTables, "line 6: the design charts take at most 10 settlements, found 11"},
       {"negative t-z count", replaced(s, kRecord3, "1 1 1 1 1 2 0 0 0 0 1") + "-1\n",
-       kResultBadProjectFile, "line 11: the number of t-z depths must not be negative"},
+       ResultCode::kBadProjectFile, "line 11: the number of t-z depths must not be negative"},
       {"t-z count beyond the table", replaced(s, kRecord3, "1 1 1 1 1 2 0 0 0 0 1") + "101\n",
-       kResultBeyondTables, "line 11: at most 100 t-z depths"},
+       ResultCode::kBeyondTables, "line 11: at most 100 t-z depths"},
       {"t-z depths missing", replaced(s, kRecord3, "1 1 1 1 1 2 0 0 0 0 1") + "2\n5\n",
-       kResultBadProjectFile, "line 13: the file ends where t-z depth 2 was expected"},
-      {"zero diameter", replaced(s, "3 0 0 0 0 0 4000000", "0 0 0 0 0 0 4000000"), kResultBadProjectFile,
+       ResultCode::kBadProjectFile, "line 13: the file ends where t-z depth 2 was expected"},
+      {"zero diameter", replaced(s, "3 0 0 0 0 0 4000000", "0 0 0 0 0 0 4000000"), ResultCode::kBadProjectFile,
        "line 4: the value for the minimum shaft diameter (DSTART) must lie between 0.1 and 50 ft"},
       {"negative ignored top", replaced(s, "3 0 0 0 0 0 4000000", "3 0 0 0 -1 0 4000000"),
-       kResultBadProjectFile, "line 4: the value for the ignored top portion (TOPLENG) must lie between 0 and 5000 ft"},
+       ResultCode::kBadProjectFile, "line 4: the value for the ignored top portion (TOPLENG) must lie between 0 and 5000 ft"},
       {"bell without angle", replaced(s, "3 0 0 0 0 0 4000000", "3 0 2 0 0 0 4000000"),
-       kResultBadProjectFile, "the bell angle must be greater than 0"},
+       ResultCode::kBadProjectFile, "the bell angle must be greater than 0"},
       {"negative proposed length",
        replaced(replaced(s, kRecord3, "2 1 1 1 1 2 0 0 0 0 0"), "1 10 40", "1 10 -40"),
-       kResultBadProjectFile, "line 5: the value for the proposed shaft length (PD) must lie between 0 and 5000 ft"},
-      {"zero factor of safety", replaced(s, "1 10 40 2.5 3", "1 10 40 0 3"), kResultBadProjectFile,
+       ResultCode::kBadProjectFile, "line 5: the value for the proposed shaft length (PD) must lie between 0 and 5000 ft"},
+      {"zero factor of safety", replaced(s, "1 10 40 2.5 3", "1 10 40 0 3"), ResultCode::kBadProjectFile,
        "the factor of safety on side friction (FST) must be greater than 0"},
       {"design method 3", replaced(s, kRecord3, "3 1 1 1 1 2 0 0 0 0 0"),
-       kResultBadProjectFile, "line 3: the design method (METHOD) must be 1"},
+       ResultCode::kBadProjectFile, "line 3: the design method (METHOD) must be 1"},
       {"negative length increment",
        replaced(s, kRecord3, "2 1 1 1 1 2 1 0 0 0 0").insert(s.find("1 50\n"), "0 -3\n"),
-       kResultBadProjectFile,
+       ResultCode::kBadProjectFile,
        "line 6: the value for the shaft length increment (PDINCR) must lie between 0 and 5000 ft"},
       // The record-5 value of a design-load project is a load: it cannot be
       // the longest length of a series.
       {"design load with a length series",
        replaced(s, kRecord3, "1 1 1 1 1 2 1 0 0 0 0").insert(s.find("1 50\n"), "0 3\n"),
-       kResultBadProjectFile,
+       ResultCode::kBadProjectFile,
        "line 3: a series of shaft lengths (IPENT) needs a given shaft length (METHOD 2); this project "
        "gives a design load (METHOD 1)"},
   };
@@ -504,7 +504,7 @@ TEST(ProjectReader, EveryTruncationOfACompleteFileIsAnInputError) {
       readProject(linesOf(full.substr(0, cut)), run.ctx);
       ADD_FAILURE() << "no error for a file cut at " << cut;
     } catch (const RunError& e) {
-      EXPECT_EQ(e.code(), kResultBadProjectFile) << e.what();
+      EXPECT_EQ(e.code(), ResultCode::kBadProjectFile) << e.what();
     }
   }
 }
@@ -542,7 +542,7 @@ TEST(ProjectReader, HostileValuesEndInAnInputErrorOrInFiniteInput) {
         echoAnalysisInput(ctx);
       } catch (const RunError& e) {
         ++rejected;
-        EXPECT_TRUE(e.code() == kResultBadProjectFile || e.code() == kResultBeyondTables) << e.what();
+        EXPECT_TRUE(e.code() == ResultCode::kBadProjectFile || e.code() == ResultCode::kBeyondTables) << e.what();
       }
     }
   }
