@@ -201,7 +201,7 @@ ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectL
   st.cap.stress.build(in.layers, in.wtd);
   for (std::size_t k = 1; k < in.layers.size(); ++k) {
     Layer& layer = in.layers[k];
-    if (layer.type == kClay || layer.type == kClayShale) {
+    if (isCohesive(layer.type)) {
       completeCohesive(layer, in.dstart);
     } else {
       completeCohesionless(layer, st.cap.stress);

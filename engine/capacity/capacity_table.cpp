@@ -128,6 +128,7 @@ void writeShaftBlock(RunContext& ctx, const CapacityState& st) {
   const bool si = ctx.si();
   const double len = si ? 1.0 / units::kLength : 1.0;
   const char* lu = si ? "M" : "FT.";
+  // 1 % of the stem section in square inches: 0.01 x pi/4 x (12 D)^2.
   const double steel = 0.36 * units::kPiShaft * sh.D * sh.D * (si ? units::kSteelArea : 1.0);
   const double vu = si ? sh.Vu / units::kVolume : sh.Vu;
 

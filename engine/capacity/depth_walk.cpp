@@ -45,10 +45,6 @@ const char* const kSandStrengthError =
     "PLEASE INPUT EITHER THE N-VALUE FROM STANDARD PENETRATION TESTS\n"
     "OR THE INTERNAL FRICTION ANGLE FOR SAND LAYERS\n\n\n";
 
-bool isCohesionless(int type) { return type == kSand || type == kGravellySand || type == kGravel; }
-bool isCohesive(int type) { return type == kClay || type == kClayShale; }
-bool isStrongRock(int type) { return type == kStrongRock || type == kStrongRockSideBase; }
-
 // The profile is indexed by whole feet of tip depth.
 int tipIndex(double tipDepth) {
   const int idx = roundedInt(tipDepth);

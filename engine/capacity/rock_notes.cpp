@@ -10,13 +10,10 @@ namespace {
 
 constexpr double kMinSocketPerimeter = 0.001;  // ft
 
+// The notes concern the socket layers (weak and strong rock).
 const char* rockName(int type) {
-  switch (type) {
-    case kWeakRock: return "WEAK ROCK";
-    case kStrongRock:
-    case kStrongRockSideBase: return "STRONG ROCK";
-    default: return "ROCK";
-  }
+  const char* name = soilTypeName(type);
+  return *name != '\0' ? name : "ROCK";
 }
 
 }  // namespace

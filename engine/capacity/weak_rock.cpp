@@ -281,6 +281,8 @@ WeakRockSide weakRockSide(const WeakRockPoint& p, double meanModulus, double ecT
 double weakRockUnitBase(double qu, const WeakRockSide& side, double diameter, double socketLength,
                         double movement) {
   if (!side.stiffness || !(side.gamma > 0.0) || !(qu > 0.0) || !(movement > 0.0)) return 0.0;
+  // The published base equation works in SI with the movement in mm
+  // (304.8 per ft); its coefficients are kept as they are printed there.
   const double slender = socketLength / diameter;
   const double r = std::sqrt(slender);
   const double bracket = 200.0 * (1.0 + slender) * (r - side.omega) / (957.5597 * socketLength * side.gamma);

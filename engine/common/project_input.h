@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/soil_types.h"
+
 namespace korvan {
 
 // A layer parameter given at the top and at the bottom of the layer.
@@ -17,18 +19,6 @@ struct TopBottom {
   double at(double t) const { return top + (bottom - top) * t; }
   double& operator[](int i) { return i == 0 ? top : bottom; }
   double operator[](int i) const { return i == 0 ? top : bottom; }
-};
-
-enum SoilType : int {
-  kSand = 1,
-  kClay = 2,
-  kClayShale = 3,
-  kStrongRock = 4,        // side friction or end bearing
-  kDecomposedRock = 5,    // intermediate geomaterial
-  kWeakRock = 6,
-  kStrongRockSideBase = 7,
-  kGravellySand = 8,
-  kGravel = 9,
 };
 
 // Side-friction procedure of a sand layer.

@@ -24,6 +24,9 @@ inline constexpr double kDegreesPerRadian = 57.29;  // the walk's angle conversi
 // the digits, so every rule keeps its own.
 inline constexpr double kPiShaft = 3.142;           // area, perimeter, volume of a shaft in the depth walk
 inline constexpr double kPiWeakRock = 3.1416;       // weak-rock socket: interface angle, mobilized side
-inline constexpr double kQuarterPiSection = 0.7854; // pi/4: rock-socket areas and the sections of the settlement methods
+inline constexpr double kPiLoadTransfer = 3.1416;   // perimeter of a t-z segment
+// pi/4: strong- and weak-rock socket areas, the stem and base sections of
+// the t-z model, the chart base area, the decomposed-rock base.
+inline constexpr double kQuarterPiSection = 0.7854;
 
 }  // namespace korvan::units

@@ -142,24 +142,14 @@ class Echo {
     if (anyEstimated) out(record("(/5X,'(*) ESTIMATED BY THE PROGRAM BASED ON OTHER PARAMETERS'/)"));
   }
 
-  static const char* typeText(int type) {
-    switch (type) {
-      case kSand: return "----SAND";
-      case kClay: return "----CLAY";
-      case kClayShale: return "----CLAY SHALE";
-      case kStrongRock:
-      case kStrongRockSideBase: return "----STRONG ROCK";
-      case kDecomposedRock: return "----DECOMPOSED ROCK";
-      case kWeakRock: return "----WEAK ROCK";
-      case kGravellySand: return "----GRAVELLEY SAND";
-      case kGravel: return "----GRAVEL";
-      default: return "";
-    }
+  static std::string typeText(int type) {
+    const std::string name = soilTypeName(type);
+    return name.empty() ? name : "----" + name;
   }
 
   // One layer block; returns whether a printed value carries the marker.
   bool layer(int k, const Layer& L) {
-    const bool soil = L.type == kSand || L.type == kClay || L.type == kClayShale;
+    const bool soil = L.type == kSand || isCohesive(L.type);
     out(record(soil ? "(5X,'LAYER NO',I3,A//7X,'AT THE TOP'/)" : "(4X,'LAYER NO',I3,A//7X,'AT THE TOP'/)",
                {k, typeText(L.type)}));
     bool estimated = rows(L, 0);
@@ -258,7 +248,7 @@ class Echo {
   }
 
   void checks(const Layer& L) {
-    if ((L.type == kClay || L.type == kClayShale) && L.cohesion.top >= kHighClayStrength) {
+    if (isCohesive(L.type) && L.cohesion.top >= kHighClayStrength) {
       out(record(
           "(7X,'..........WARNING..........'"
           "/7X,'THE SHEAR STRENGTH OF THIS MATERIAL MAY BE TOO HIGH'"

@@ -338,8 +338,9 @@ void readLayer(ProjectLines& in, ProjectInput& p, int k) {
   const std::string typeWhat = "the soil type of layer " + num(k);
   in.start(typeWhat);
   const int type = in.integer(typeWhat);
-  if (type < 1 || type > 9)
-    throw badFile(in.at() + typeWhat + " must be a code from 1 to 9, found " + num(type));
+  if (type < kFirstSoilType || type > kLastSoilType)
+    throw badFile(in.at() + typeWhat + " must be a code from " + num(kFirstSoilType) + " to " + num(kLastSoilType) +
+                  ", found " + num(type));
   L.type = type;
   L.top = p.layers.back().bottom;
   L.bottom = in.real("the bottom depth of layer " + num(k), ranges::kDepth);
@@ -494,6 +495,8 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
   if (!(p.fsb > 0.0))
     throw badFile(in.at() + "the factor of safety on base capacity (FSB) must be greater than 0");
 
+  // Increments of a series given as 0: 3 ft or 1 m of length, 0.5 ft or
+  // 0.15 m of diameter.
   const double lengthStep = si ? 1.0 : 3.0;
   const double diameterStep = si ? 0.15 : 0.5;
 
@@ -502,7 +505,7 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
     in.start("the minimum shaft length (PDMIN)");
     p.pdmin = in.real("the minimum shaft length (PDMIN)", R::kDepth);
     p.pdincr = in.real("the shaft length increment (PDINCR)", R::kDepth);
-    if (p.pdmin == 0.0) p.pdmin = 0.7 * p.loadOrLength;
+    if (p.pdmin == 0.0) p.pdmin = 0.7 * p.loadOrLength;  // given as 0: 70 % of the given length
     if (p.pdincr == 0.0) p.pdincr = lengthStep;
     p.pdmin = shortestLength(p, p.pdmin);
   }
@@ -518,7 +521,7 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
       throw beyondTables(in.at() + "the design charts take at most " + num(kMaxSettlements) +
                          " settlements, found " + num(p.npointpd));
     p.npointpd = std::max(p.npointpd, 0);
-    if (p.pdmin == 0.0) p.pdmin = 0.3 * p.loadOrLength;
+    if (p.pdmin == 0.0) p.pdmin = 0.3 * p.loadOrLength;  // given as 0: 30 % of the given length
     if (p.pdincr == 0.0) p.pdincr = lengthStep;
     if (p.diamincr == 0.0) p.diamincr = diameterStep;
 

@@ -25,7 +25,7 @@ ResultCode computeCaseSettlement(RunContext& ctx, const CapacityState& cap, Rock
     return ResultCode::kOk;
   }
   const int tipType = cap.tipLayer.type;
-  if (tipType >= kStrongRock && tipType <= kStrongRockSideBase) {
+  if (isRockTip(tipType)) {
     // A rock tip fills the averaged set only; the other two sets must not
     // show the curves of an earlier shaft of the run.
     st.settlement[1] = SettlementCurve{};
@@ -73,7 +73,7 @@ ResultCode computeTzSettlement(RunContext& ctx, const CapacityState& cap, Settle
 }
 
 bool tzTip(const CapacityState& cap) {
-  return !cap.rows.empty() && !(cap.tipLayer.type >= kStrongRock && cap.tipLayer.type <= kStrongRockSideBase);
+  return !cap.rows.empty() && !isRockTip(cap.tipLayer.type);
 }
 
 }  // namespace korvan

@@ -19,7 +19,10 @@ constexpr double kMinLength = 0.0001;   // ft
 constexpr double kModulusPerBlow = 46545.4;
 // Shear modulus G = E / 2.6 (Poisson's ratio 0.3): lambda = Ec / G.
 constexpr double kShaftStiffnessFactor = 2.6;
-constexpr double kBaseFactor = 0.7854 * 2.1459;
+constexpr double kBaseFactor = units::kQuarterPiSection * 2.1459;
+// 3 pi / 2 and 4 pi to the digits of the closed-form side solution.
+constexpr double kThreeHalvesPi = 4.7124;
+constexpr double kFourPi = 12.5664;
 
 }  // namespace
 
@@ -34,8 +37,10 @@ bool decomposedRockCurve(const DecomposedRockSocket& s, SettlementCurve& curve) 
   if (!(zeta > 0.0)) return false;
   const double muL = 2.0 * slender * std::sqrt(2.0 / (zeta * lambda));
   const double th = std::tanh(muL);
-  const double K = 5.6 * (1.0 + 8.0 * slender * th / (4.7124 * lambda * muL)) /
-                   (26.666666 + 12.5664 * slender * s.rho * th / (zeta * muL));
+  // Head flexibility of the compressible socket; 5.6, 26.666666 and 2.1 are
+  // the coefficients of the published closed-form solution.
+  const double K = 5.6 * (1.0 + 8.0 * slender * th / (kThreeHalvesPi * lambda * muL)) /
+                   (26.666666 + kFourPi * slender * s.rho * th / (zeta * muL));
   const double denominator = 1.0 - K / (2.1 * std::cosh(muL));
   if (!(denominator > 0.0)) return false;
 
@@ -43,7 +48,8 @@ bool decomposedRockCurve(const DecomposedRockSocket& s, SettlementCurve& curve) 
   const double wt = K * Pt / E / Bb;
   for (int k = 1; k <= 10; ++k) curve[k - 1] = {k * Pt / 10.0 / kPoundsPerTon, k * wt / 10.0, 0.0, 0.0};
 
-  // Beyond the side capacity the base takes the rest.
+  // Beyond the side capacity the base takes the rest; 0.84 and 0.4 (the
+  // base modulus over E) are the published solution's coefficients.
   const double Pr = s.sideLb + kPoundsPerTon * s.baseTons - Pt;
   const double wr = 0.84 * Pr / Bb / (0.4 * E);
   for (int k = 1; k <= 4; ++k) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "capacity/case_series.h"
+#include "common/units.h"
 #include "settlement/curve_listings.h"
 #include "settlement/load_transfer.h"
 
@@ -54,7 +55,8 @@ void runDefinedSettlementPass(RunContext& ctx, const CapacityState& cap, Settlem
   chart.diameter = m.D;
   chart.length = m.L;
   const int nsett = static_cast<int>(in.pdsett.size());
-  const double baseArea = m.Db > m.D ? 0.7854 * m.Db * m.Db : 0.7854 * m.D * m.D;
+  constexpr double kQuarterPi = units::kQuarterPiSection;
+  const double baseArea = m.Db > m.D ? kQuarterPi * m.Db * m.Db : kQuarterPi * m.D * m.D;
 
   // Tip movements and loads at the chart settlements, then their passes.
   std::vector<double> wts, qts;

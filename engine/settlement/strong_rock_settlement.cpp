@@ -15,7 +15,7 @@ namespace korvan {
 using namespace settle;
 namespace {
 
-constexpr double kQuarterPi = 0.7854;
+constexpr double kQuarterPi = units::kQuarterPiSection;
 constexpr double kNoSide = 1e-20;        // tons: a smaller side resistance counts as none
 constexpr int kMaxRepetitions = 100;     // per layer of the walk up the shaft
 
@@ -149,7 +149,7 @@ double strongRockInfluence(double r, double slenderness) {
 bool strongRockSideRatio(int type, bool upper, double s, double& ratio) {
   const std::array<double, 21>* curve = nullptr;
   if (type == kSand) curve = upper ? &kSandUpper : &kSandLower;
-  if (type == kClay || type == kClayShale) curve = upper ? &kClayUpper : &kClayLower;
+  if (isCohesive(type)) curve = upper ? &kClayUpper : &kClayLower;
   if (curve == nullptr) return false;
   const std::size_t last = curve->size() - 1;
   if (s >= last * kSideStep) {

@@ -45,6 +45,8 @@ void computeWeakRockSettlement(RunContext& ctx, const CapacityState& cap, RockSo
   curve = SettlementCurve{};
   std::array<double, kTipMovements> movement{};
   for (int k = 0; k < kTipMovements; ++k) {
+    // Socket movement over its diameter: twelve steps growing by half from
+    // 0.009 %, then 1.25, 2.5 and 5 %.
     static constexpr std::array<double, 3> kLast{0.0125, 0.025, 0.05};
     const double rho = k < 12 ? 0.00009 * std::pow(1.5, k) : kLast[static_cast<std::size_t>(k - 12)];
     const double w = rho * d;
