@@ -27,25 +27,6 @@ namespace {
 constexpr double kDiameterStep = 0.5;   // ft, diameter series without design charts
 constexpr double kHardRockPsi = 1000.0;
 
-// Geometry the analysis cannot work with, found before any case runs.
-void checkShaftInput(const ProjectInput& in) {
-  auto fail = [](const std::string& what) { throw RunError(ResultCode::kBadProjectFile, what); };
-  if (!(in.dstart > 0.0)) fail("The minimum shaft diameter must be greater than 0.");
-  if (in.ratio != 0.0 && in.ratio < 1.0) {
-    fail("The ratio of base to shaft diameter must be 0 (straight shaft) or at least 1.");
-  }
-  if (in.ratio > 1.0 && !(in.belangl > 0.0 && in.belangl < 90.0)) {
-    fail("The angle of the bell must lie between 0 and 90 degrees for a belled shaft.");
-  }
-  if ((in.ipent > 0 || in.ichart > 0) && !(in.pdincr > 0.0)) {
-    fail("The shaft length increment must be greater than 0.");
-  }
-  if (in.ichart > 0 && !(in.diamincr > 0.0)) fail("The diameter increment must be greater than 0.");
-  if (in.fst <= 0.0 || in.fsb <= 0.0) fail("The factors of safety must be greater than 0.");
-  // The load-settlement analysis shortens the shaft elastically.
-  if (!(in.epile > 0.0)) fail("The elastic modulus of the shaft, Ec, must be greater than 0.");
-}
-
 double diameterStep(const ProjectInput& in) { return in.ichart > 0 ? in.diamincr : kDiameterStep; }
 
 // Only the tables of the design charts bound the diameters of a series; the
@@ -193,7 +174,6 @@ ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectL
   ProjectInput& in = ctx.in;
   readProject(projectLines, ctx);
   in.dialim = std::max(in.dstart, in.dialim);
-  checkShaftInput(in);
   if (in.si()) convertSiInput(in);
 
   AnalysisState st;

@@ -463,8 +463,11 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
   p.dialim = in.real("the maximum shaft diameter (DIALIM)", R::kDiameter);
   p.ratio = in.real("the ratio of base to shaft diameter (RATIO)", R::kBellRatio);
   p.belangl = in.real("the bell angle (BELANGL)", R::kAngle);
-  // A ratio of exactly 1 is a straight shaft.
+  // A ratio of exactly 1 is a straight shaft; a base narrower than the
+  // stem is no bell.
   if (p.ratio == 1.0) p.ratio = 0.0;
+  if (p.ratio != 0.0 && p.ratio < 1.0)
+    throw badFile(in.at() + "the ratio of base to shaft diameter (RATIO) must be 0 (straight shaft) or at least 1");
   // The bell height divides by the tangent of the bell angle.
   if (p.ratio != 0.0 && !(p.belangl > 0.0 && p.belangl < 90.0))
     throw badFile(in.at() + "the bell angle must be greater than 0 and less than 90 degrees "
@@ -472,6 +475,8 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
   p.topleng = in.real("the ignored top portion (TOPLENG)", R::kDepth);
   p.bs = in.real("the ignored bottom portion (BS)", R::kDepth);
   p.epile = in.real("the modulus of the shaft (EPILE)", R::kModulus);
+  // The load-settlement analysis shortens the shaft elastically.
+  if (!(p.epile > 0.0)) throw badFile(in.at() + "the elastic modulus of the shaft (EPILE) must be greater than 0");
 
   // Record 5.
   in.start("the number of soil layers");

@@ -455,6 +455,13 @@ TEST(ProjectReader, RejectsDamagedFilesWithTheLineAndTheExpectedValue) {
        ResultCode::kBeyondTables, "line 11: at most 100 t-z depths"},
       {"t-z depths missing", replaced(s, kRecord3, "1 1 1 1 1 2 0 0 0 0 1") + "2\n5\n",
        ResultCode::kBadProjectFile, "line 13: the file ends where t-z depth 2 was expected"},
+      // A base narrower than the stem is no bell; a shaft without modulus
+      // cannot be shortened by the load-settlement analysis.
+      {"bell narrower than the stem", replaced(s, "3 0 0 0 0 0 4000000", "3 0 0.5 30 0 0 4000000"),
+       ResultCode::kBadProjectFile,
+       "line 4: the ratio of base to shaft diameter (RATIO) must be 0 (straight shaft) or at least 1"},
+      {"zero shaft modulus", replaced(s, "3 0 0 0 0 0 4000000", "3 0 0 0 0 0 0"), ResultCode::kBadProjectFile,
+       "line 4: the elastic modulus of the shaft (EPILE) must be greater than 0"},
       {"zero diameter", replaced(s, "3 0 0 0 0 0 4000000", "0 0 0 0 0 0 4000000"), ResultCode::kBadProjectFile,
        "line 4: the value for the minimum shaft diameter (DSTART) must lie between 0.1 and 50 ft"},
       {"negative ignored top", replaced(s, "3 0 0 0 0 0 4000000", "3 0 0 0 -1 0 4000000"),
