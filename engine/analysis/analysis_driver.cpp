@@ -172,7 +172,14 @@ ResultCode runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline)
 
 ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) {
   ProjectInput& in = ctx.in;
-  readProject(projectLines, ctx);
+  try {
+    in = readProject(projectLines);
+  } catch (const ProjectReadError& e) {
+    // What was read before the fault is echoed ahead of the error.
+    echoProjectHead(ctx, e.partial(), e.stage());
+    throw;
+  }
+  echoProjectHead(ctx, in, ReadStage::kComplete);
   in.dialim = std::max(in.dstart, in.dialim);
   if (in.si()) convertSiInput(in);
 

@@ -337,4 +337,46 @@ class Echo {
 
 void echoAnalysisInput(RunContext& ctx) { Echo(ctx).run(); }
 
+namespace {
+
+void echoTitle(RunContext& ctx, const ProjectInput& p) {
+  const std::string& title = p.title;
+  ctx.toReport(record("(5X,A72)", {title}));
+  ctx.ch.curveReport.write(record(
+      "(/5X,A72///5X,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY FOR SAND AND CLAY LAYERS.'//)",
+      {title}));
+}
+
+void echoRunParameters(RunContext& ctx, const ProjectInput& p) {
+  const bool si = p.si();
+  if (p.method == 2)
+    ctx.toReport(record("(//5X,'PROPOSED DEPTH =',F10.1,A/5X,16('-')//)",
+                        {p.loadOrLength, si ? " M" : " FT"}));
+  else
+    ctx.toReport(record("(//5X,'TOTAL LOAD =',F10.1,A/5X,12('-')//)",
+                        {p.loadOrLength, si ? " KN" : " TONS"}));
+  if (p.kcycl == 2)
+    ctx.toReport(
+        record("(5X,'REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION =',F6.3/5X,46('-')//)", {p.rcycl}));
+  ctx.toReport(record("(5X,'NUMBER OF LAYERS =',I5/5X,18('-')//)", {p.nl}));
+  ctx.toReport(record("(5X,'WATER TABLE DEPTH =',F10.1,A/5X,19('-')//)", {p.wtd, si ? " M" : " FT."}));
+}
+
+void warnSoilDepth(RunContext& ctx) {
+  const std::string text = record(
+      "(//5X,'*********************WARNING**********************'"
+      "/5X,'PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER'"
+      "/5X,'THAN THE TIP OF DRILLED SHAFTS'//)");
+  ctx.toReport(text);
+  ctx.ch.runtime.write(text);
+}
+
+}  // namespace
+
+void echoProjectHead(RunContext& ctx, const ProjectInput& p, ReadStage stage) {
+  if (stage >= ReadStage::kTitle) echoTitle(ctx, p);
+  if (stage >= ReadStage::kRunParameters) echoRunParameters(ctx, p);
+  if (stage == ReadStage::kComplete && p.method == 2 && p.loadOrLength > p.layers.back().bottom) warnSoilDepth(ctx);
+}
+
 }  // namespace korvan

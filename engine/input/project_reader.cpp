@@ -373,39 +373,6 @@ void readLayer(ProjectLines& in, ProjectInput& p, int k) {
   p.layers.push_back(L);
 }
 
-void echoTitle(RunContext& ctx) {
-  const std::string& title = ctx.in.title;
-  ctx.toReport(record("(5X,A72)", {title}));
-  ctx.ch.curveReport.write(record(
-      "(/5X,A72///5X,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY FOR SAND AND CLAY LAYERS.'//)",
-      {title}));
-}
-
-void echoRunParameters(RunContext& ctx) {
-  const ProjectInput& p = ctx.in;
-  const bool si = p.si();
-  if (p.method == 2)
-    ctx.toReport(record("(//5X,'PROPOSED DEPTH =',F10.1,A/5X,16('-')//)",
-                        {p.loadOrLength, si ? " M" : " FT"}));
-  else
-    ctx.toReport(record("(//5X,'TOTAL LOAD =',F10.1,A/5X,12('-')//)",
-                        {p.loadOrLength, si ? " KN" : " TONS"}));
-  if (p.kcycl == 2)
-    ctx.toReport(
-        record("(5X,'REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION =',F6.3/5X,46('-')//)", {p.rcycl}));
-  ctx.toReport(record("(5X,'NUMBER OF LAYERS =',I5/5X,18('-')//)", {p.nl}));
-  ctx.toReport(record("(5X,'WATER TABLE DEPTH =',F10.1,A/5X,19('-')//)", {p.wtd, si ? " M" : " FT."}));
-}
-
-void warnSoilDepth(RunContext& ctx) {
-  const std::string text = record(
-      "(//5X,'*********************WARNING**********************'"
-      "/5X,'PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER'"
-      "/5X,'THAN THE TIP OF DRILLED SHAFTS'//)");
-  ctx.toReport(text);
-  ctx.ch.runtime.write(text);
-}
-
 // The shortest shaft of a length series or of the design charts: six
 // diameters below the zones without side friction.
 double shortestLength(const ProjectInput& p, double pdmin) {
@@ -414,16 +381,34 @@ double shortestLength(const ProjectInput& p, double pdmin) {
 
 }  // namespace
 
-void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
-  ctx.in = ProjectInput{};
-  ProjectInput& p = ctx.in;
+namespace {
+void readRecords(const std::vector<std::string>& lines, ProjectInput& p, ReadStage& stage);
+}  // namespace
+
+ProjectReadError::ProjectReadError(const RunError& error, ProjectInput partial, ReadStage stage)
+    : RunError(error), partial_(std::move(partial)), stage_(stage) {}
+
+ProjectInput readProject(const std::vector<std::string>& lines) {
+  ProjectInput p;
+  ReadStage stage = ReadStage::kNone;
+  try {
+    readRecords(lines, p, stage);
+  } catch (const RunError& e) {
+    throw ProjectReadError(e, std::move(p), stage);
+  }
+  return p;
+}
+
+namespace {
+
+void readRecords(const std::vector<std::string>& lines, ProjectInput& p, ReadStage& stage) {
   ProjectLines in(lines);
 
   // Record 1: the title, 72 characters.
   in.start("the title");
   p.title = in.wholeLine().substr(0, 72);
   p.title.resize(72, ' ');
-  echoTitle(ctx);
+  stage = ReadStage::kTitle;
 
   // Record 2: the unit system; 2 selects SI, any other value English.
   in.start("the unit system");
@@ -537,7 +522,7 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
     p.pdmin = shortestLength(p, p.pdmin);
   }
 
-  echoRunParameters(ctx);
+  stage = ReadStage::kRunParameters;
 
   // Layers; layers[0] is the ground surface.
   p.layers.reserve(static_cast<std::size_t>(p.nl) + 1);
@@ -560,7 +545,9 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
     }
   }
 
-  if (p.method == 2 && p.loadOrLength > p.layers.back().bottom) warnSoilDepth(ctx);
+  stage = ReadStage::kComplete;
 }
+
+}  // namespace
 
 }  // namespace korvan

@@ -9,27 +9,43 @@
 #include <string>
 #include <vector>
 
-#include "common/run_context.h"
+#include "common/project_input.h"
+#include "common/result_codes.h"
 
 namespace korvan {
 
 // Largest number of depths of the table of additional t-z curves.
 inline constexpr int kMaxTzDepths = 100;
 
-// Reads the project file's lines into ctx.in and writes the first blocks of
-// the input echo as it goes: the title (report, console and curve report),
-// the proposed depth or total load, the uplift factor, the number of layers,
-// the water-table depth, and the soil-depth warning (report and runtime file)
-// when a proposed shaft reaches below the last layer.
+// How far a reading got: the title, the run parameters up to the water
+// table (records 1 to 5), or the whole file. The echo prints what was read
+// up to there, also of a file that fails later.
+enum class ReadStage { kNone, kTitle, kRunParameters, kComplete };
+
+// A project file the reader cannot use: the error, with the part of the
+// project read before it.
+class ProjectReadError : public RunError {
+ public:
+  ProjectReadError(const RunError& error, ProjectInput partial, ReadStage stage);
+  const ProjectInput& partial() const { return partial_; }
+  ReadStage stage() const { return stage_; }
+
+ private:
+  ProjectInput partial_;
+  ReadStage stage_;
+};
+
+// Parses and checks the project file's lines; writes nothing.
 //
 // Values are stored as read, in the project's units. The defaults of the
 // length-variation and design-chart records are applied; limits of unit side
 // and base resistance below 1e-10 in magnitude become kNoLimit; a bell ratio
 // of exactly 1 is stored as 0 (straight shaft). Layer k of the file is
-// ctx.in.layers[k]; layers[0] is the surface placeholder of zero thickness.
+// layers[k]; layers[0] is the surface placeholder of zero thickness.
 //
-// Throws RunError(ResultCode::kBadProjectFile, ...) for a malformed or truncated
-// file and RunError(ResultCode::kBeyondTables, ...) for counts beyond the tables.
-void readProject(const std::vector<std::string>& lines, RunContext& ctx);
+// Throws ProjectReadError with the code kBadProjectFile for a malformed,
+// truncated or out-of-range file and kBeyondTables for counts beyond the
+// tables.
+ProjectInput readProject(const std::vector<std::string>& lines);
 
 }  // namespace korvan

@@ -138,7 +138,7 @@ const char* const kFullProject =
 
 TEST(ProjectReader, ReadsEveryRecordOfACompleteFile) {
   TempRun run;
-  readProject(linesOf(kFullProject), run.ctx);
+  run.ctx.in = readProject(linesOf(kFullProject));
   const ProjectInput& p = run.ctx.in;
 
   EXPECT_EQ(p.title, "Every soil type" + std::string(72 - 15, ' '));
@@ -308,7 +308,7 @@ TEST(ProjectReader, AppliesTheDefaultsOfLengthVariationAndDesignCharts) {
   for (const DefaultsCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempRun run;
-    readProject(linesOf(std::string("Defaults\n") + c.header + layer), run.ctx);
+    run.ctx.in = readProject(linesOf(std::string("Defaults\n") + c.header + layer));
     const ProjectInput& p = run.ctx.in;
     EXPECT_DOUBLE_EQ(p.pdmin, c.pdmin);
     EXPECT_DOUBLE_EQ(p.pdincr, c.pdincr);
@@ -362,7 +362,7 @@ TEST(ProjectReader, ReadsNumbersIntegersAndSeparatorsAsTheFormatAllows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempRun run;
-    readProject(linesOf(c.text), run.ctx);
+    run.ctx.in = readProject(linesOf(c.text));
     const Layer& L = run.ctx.in.layers.at(1);
     EXPECT_EQ(L.type, kSand);
     EXPECT_DOUBLE_EQ(L.bottom, 50.0);
@@ -379,7 +379,7 @@ TEST(ProjectReader, KeepsTitleToSeventyTwoCharactersAndStraightensRatioOne) {
   const std::string longTitle(80, 'T');
   std::string text = replaced(kSmallProject, "Small\n", longTitle + "\r\n");
   text = replaced(text, "3 0 0 0 0 0 4000000", "3 3 1 0 0 0 4000000");
-  readProject(linesOf(text), run.ctx);
+  run.ctx.in = readProject(linesOf(text));
   EXPECT_EQ(run.ctx.in.title, std::string(72, 'T'));
   EXPECT_DOUBLE_EQ(run.ctx.in.ratio, 0.0);
 }
@@ -388,7 +388,7 @@ TEST(ProjectReader, AcceptsLayersOfZeroThickness) {
   TempRun run;
   const std::string text = replaced(kSmallProject, "1 10 40", "2 10 40") +
                            "2 50\n9 110 0 1000 5 0 0 0.5 0.5\n9 110 0 1000 5 0 0 0.5 0.5\n0.5 0.5\n";
-  readProject(linesOf(text), run.ctx);
+  run.ctx.in = readProject(linesOf(text));
   ASSERT_EQ(run.ctx.in.layers.size(), 3u);
   EXPECT_DOUBLE_EQ(run.ctx.in.layers[2].top, 50.0);
   EXPECT_DOUBLE_EQ(run.ctx.in.layers[2].bottom, 50.0);
@@ -491,7 +491,7 @@ TEST(ProjectReader, RejectsDamagedFilesWithTheLineAndTheExpectedValue) {
     SCOPED_TRACE(c.name);
     TempRun run;
     try {
-      readProject(linesOf(c.text), run.ctx);
+      run.ctx.in = readProject(linesOf(c.text));
       ADD_FAILURE() << "no error";
     } catch (const RunError& e) {
       EXPECT_EQ(e.code(), c.code);
@@ -508,7 +508,7 @@ TEST(ProjectReader, EveryTruncationOfACompleteFileIsAnInputError) {
     if (cut > 0 && full[cut - 1] != ' ' && full[cut - 1] != '\n') continue;
     TempRun run;
     try {
-      readProject(linesOf(full.substr(0, cut)), run.ctx);
+      run.ctx.in = readProject(linesOf(full.substr(0, cut)));
       ADD_FAILURE() << "no error for a file cut at " << cut;
     } catch (const RunError& e) {
       EXPECT_EQ(e.code(), ResultCode::kBadProjectFile) << e.what();
@@ -532,7 +532,7 @@ TEST(ProjectReader, HostileValuesEndInAnInputErrorOrInFiniteInput) {
       const std::string text = full.substr(0, at) + value + full.substr(end);
       RunContext ctx;  // channels that are not open swallow the echo
       try {
-        readProject(linesOf(text), ctx);
+        ctx.in = readProject(linesOf(text));
         ++accepted;
         const ProjectInput& p = ctx.in;
         for (double v : {p.rcycl, p.pinc, p.dstart, p.dialim, p.ratio, p.belangl, p.topleng, p.bs, p.epile,
@@ -557,11 +557,12 @@ TEST(ProjectReader, HostileValuesEndInAnInputErrorOrInFiniteInput) {
   EXPECT_GT(rejected, 0);
 }
 
-TEST(ProjectReader, EchoesTheTitleAndRunParametersWhileReading) {
+TEST(ProjectHeadEcho, EchoesTheTitleAndRunParametersOfTheProjectRead) {
   {
     SCOPED_TRACE("English, design load");
     TempRun run;
-    readProject(linesOf(kSmallProject), run.ctx);
+    run.ctx.in = readProject(linesOf(kSmallProject));
+    echoProjectHead(run.ctx, run.ctx.in, ReadStage::kComplete);
     const std::string title = "     Small" + std::string(67, ' ');
     EXPECT_EQ(run.report(), joined({title, "", "", "     TOTAL LOAD =      40.0 TONS", "     ------------", "",
                                     "", "     NUMBER OF LAYERS =    1", "     ------------------", "", "",
@@ -578,7 +579,8 @@ TEST(ProjectReader, EchoesTheTitleAndRunParametersWhileReading) {
     text = replaced(text, "1 10 40", "1 3.5 12.26");
     // Unit weights in kN/m3.
     text = replaced(replaced(text, "0.0 120 30", "0.0 19 30"), "0.0 125 32", "0.0 19.6 32");
-    readProject(linesOf(text), run.ctx);
+    run.ctx.in = readProject(linesOf(text));
+    echoProjectHead(run.ctx, run.ctx.in, ReadStage::kComplete);
     const std::string report = run.report();
     EXPECT_NE(report.find(joined({"", "", "     PROPOSED DEPTH =      12.3 M", "     ----------------", "", "",
                                   "     REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION = 0.750",
@@ -590,7 +592,41 @@ TEST(ProjectReader, EchoesTheTitleAndRunParametersWhileReading) {
   }
 }
 
-TEST(ProjectReader, WarnsWhenTheProposedShaftReachesBelowTheLastLayer) {
+// A file that fails: the head echoes what was read before the fault, as the
+// report always showed it ahead of the error.
+TEST(ProjectHeadEcho, EchoesThePartReadOfAFileThatFails) {
+  const std::string title = "     Small" + std::string(67, ' ');
+  const std::string runParameters =
+      joined({title, "", "", "     TOTAL LOAD =      40.0 TONS", "     ------------", "", "",
+              "     NUMBER OF LAYERS =    1", "     ------------------", "", "",
+              "     WATER TABLE DEPTH =      10.0 FT.", "     -------------------", "", ""});
+  const struct {
+    const char* name;
+    std::string text;
+    ReadStage stage;
+    std::string report;
+  } cases[] = {
+      {"empty file", "", ReadStage::kNone, ""},
+      {"design method 3 in record 3", replaced(kSmallProject, kRecord3, "3 1 1 1 1 2 0 0 0 0 0"), ReadStage::kTitle,
+       joined({title})},
+      {"soil type 10 in the first layer", replaced(kSmallProject, "1 50\n", "10 50\n"),
+       ReadStage::kRunParameters, runParameters},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempRun run;
+    try {
+      (void)readProject(linesOf(c.text));
+      ADD_FAILURE() << "no error";
+    } catch (const ProjectReadError& e) {
+      EXPECT_EQ(e.stage(), c.stage);
+      echoProjectHead(run.ctx, e.partial(), e.stage());
+      EXPECT_EQ(run.report(), c.report);
+    }
+  }
+}
+
+TEST(ProjectHeadEcho, WarnsWhenTheProposedShaftReachesBelowTheLastLayer) {
   const std::vector<std::string> warning = {"", "", "     *********************WARNING**********************",
                                             "     PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER",
                                             "     THAN THE TIP OF DRILLED SHAFTS", "", ""};
@@ -603,12 +639,13 @@ TEST(ProjectReader, WarnsWhenTheProposedShaftReachesBelowTheLastLayer) {
     TempRun run;
     const std::string text = replaced(replaced(kSmallProject, kRecord3, "2 1 1 1 1 2 0 0 0 0 0"), "1 10 40",
                                       std::string("1 10 ") + c.length);
-    readProject(linesOf(text), run.ctx);
+    run.ctx.in = readProject(linesOf(text));
+    echoProjectHead(run.ctx, run.ctx.in, ReadStage::kComplete);
     const std::string report = run.report();
     const std::string runtime = run.runtime();
     if (c.warns) {
       EXPECT_EQ(runtime, joined(warning));
-      // The warning closes the blocks written while reading.
+      // The warning closes the head.
       ASSERT_GE(report.size(), joined(warning).size());
       EXPECT_EQ(report.substr(report.size() - joined(warning).size()), joined(warning));
     } else {
