@@ -208,6 +208,10 @@ ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectL
     }
   }
 
+  // The walk steps by whole feet from whole-foot layer bottoms; the echo
+  // above printed them as entered.
+  if (roundLayerBottoms(in.layers)) st.cap.stress.build(in.layers, in.wtd);
+
   st.cap.fsb = in.fsb;
   st.cap.designDepth = in.method == 2 ? in.loadOrLength : 0.0;
   ShaftPipeline pipeline(ctx, st);

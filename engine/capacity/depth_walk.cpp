@@ -81,8 +81,20 @@ void setShaftGeometry(const ProjectInput& in, double D, ShaftGeometry& shaft) {
   shaft.bs = std::round(in.bs);  // whole feet, halves away from zero
 }
 
+bool roundLayerBottoms(std::vector<Layer>& layers) {
+  bool changed = false;
+  for (std::size_t li = 0; li < layers.size(); ++li) {
+    const double rounded = std::floor(layers[li].bottom + 0.5);
+    if (rounded == layers[li].bottom) continue;
+    layers[li].bottom = rounded;
+    if (li + 1 < layers.size()) layers[li + 1].top = rounded;
+    changed = true;
+  }
+  return changed;
+}
+
 void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
-  ProjectInput& in = ctx.in;
+  const ProjectInput& in = ctx.in;
   ShaftGeometry& sh = st.shaft;
   DepthProfile& pr = st.profile;
   pr = DepthProfile{};
@@ -96,15 +108,7 @@ void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
   std::vector<double> workingNc(in.layers.size(), 0.0);
 
   for (std::size_t li = 0; li < in.layers.size(); ++li) {
-    Layer& layer = in.layers[li];
-    // Layer bottoms are whole feet from the first case on; the layer below
-    // starts at the rounded bottom.
-    const double rounded = std::floor(layer.bottom + 0.5);
-    if (rounded != layer.bottom) {
-      layer.bottom = rounded;
-      if (li + 1 < in.layers.size()) in.layers[li + 1].top = rounded;
-      st.stress.build(in.layers, in.wtd);
-    }
+    const Layer& layer = in.layers[li];
     // A layer the walk gives no increment (above the ignored top portion,
     // or a seam whose bottom rounds to the foot of the layer above) keeps
     // its own depths and soil type for the t-z model, with no side

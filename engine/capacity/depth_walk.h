@@ -3,6 +3,8 @@
 // resistance of a tip below each increment.
 #pragma once
 
+#include <vector>
+
 #include "capacity/capacity_state.h"
 #include "capacity/rock_socket_state.h"
 #include "common/run_context.h"
@@ -14,6 +16,11 @@ void setShaftGeometry(const ProjectInput& in, double D, ShaftGeometry& shaft);
 
 // Fills the case's depth profile and layer summaries; the rock-socket
 // notes and scratch values carry over between increments and cases.
+// Rounds the layer bottoms to whole feet (a half foot to the deeper one),
+// the layer below starting at the rounded bottom; the walk steps by whole
+// feet from them. Returns whether a bottom moved.
+bool roundLayerBottoms(std::vector<Layer>& layers);
+
 void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock);
 
 }  // namespace korvan
