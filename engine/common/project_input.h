@@ -1,6 +1,7 @@
 // The project as the engine reads it from the project file. After reading
 // the values are in the project's units; the driver converts SI input to
-// internal units (feet, psf, pcf, tons) in place before the analysis.
+// internal units (feet, psf, pcf, tons), completes the soil parameters and
+// rounds the layer bottoms to whole feet in place before the cases.
 #pragma once
 
 #include <array>
