@@ -4,16 +4,14 @@
 #include <cmath>
 #include <optional>
 
+#include "analysis/analysis_input.h"
 #include "analysis/analysis_state.h"
 #include "analysis/plot_records.h"
 #include "analysis/shaft_pipeline.h"
 #include "capacity/capacity_table.h"
 #include "capacity/case_series.h"
-#include "capacity/cohesionless.h"
-#include "capacity/cohesive.h"
 #include "capacity/depth_walk.h"
 #include "capacity/rock_notes.h"
-#include "capacity/si_conversion.h"
 #include "common/result_codes.h"
 #include "common/units.h"
 #include "input/input_echo.h"
@@ -168,45 +166,34 @@ ResultCode runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline)
   return ResultCode::kOk;
 }
 
-}  // namespace
-
-ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) {
-  ProjectInput& in = ctx.in;
+// The project as read, its head echoed; a file that fails has the part
+// read before the fault echoed ahead of the error.
+ProjectInput readAndEchoHead(RunContext& ctx, const std::vector<std::string>& projectLines) {
   try {
-    in = readProject(projectLines);
+    ProjectInput project = readProject(projectLines);
+    echoProjectHead(ctx, project, ReadStage::kComplete);
+    return project;
   } catch (const ProjectReadError& e) {
-    // What was read before the fault is echoed ahead of the error.
     echoProjectHead(ctx, e.partial(), e.stage());
     throw;
   }
-  echoProjectHead(ctx, in, ReadStage::kComplete);
-  in.dialim = std::max(in.dstart, in.dialim);
-  if (in.si()) convertSiInput(in);
+}
+
+}  // namespace
+
+ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) {
+  const ProjectInput project = readAndEchoHead(ctx, projectLines);
+  AnalysisInput input = toAnalysisInput(project);
+  ctx.in = std::move(input.project);
+  ProjectInput& in = ctx.in;
 
   AnalysisState st;
-  st.cap.epileInput = in.epile;
-  st.cap.stress.build(in.layers, in.wtd);
-  for (std::size_t k = 1; k < in.layers.size(); ++k) {
-    Layer& layer = in.layers[k];
-    if (isCohesive(layer.type)) {
-      completeCohesive(layer, in.dstart);
-    } else {
-      completeCohesionless(layer, st.cap.stress);
-    }
-  }
+  st.cap.stress = std::move(input.stress);
+  st.cap.epileInput = project.epile;
+  st.cap.epileTsf = input.shaftModulusTsf;
 
-  echoAnalysisInput(ctx);
+  echoAnalysisInput(ctx, project);
   ctx.toReport(record("(////5X,'COMPUTATION RESULTS'/5X,'-------------------')"));
-
-  // Moduli in tsf from here on.
-  const double toTsf = (in.si() ? units::kStress : units::kPsfPerPsi) / units::kPsfPerTsf;
-  st.cap.epileTsf = in.epile * toTsf;
-  for (Layer& layer : in.layers) {
-    for (TopBottom* modulus : {&layer.rockModulus, &layer.youngModulus}) {
-      modulus->top *= toTsf;
-      modulus->bottom *= toTsf;
-    }
-  }
 
   // The walk steps by whole feet from whole-foot layer bottoms; the echo
   // above printed them as entered.

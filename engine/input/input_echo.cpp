@@ -101,7 +101,7 @@ constexpr Caption kInterfaceAngle{"ANGLE OF INTERFACE FRICTION, DEG.            
 
 class Echo {
  public:
-  explicit Echo(RunContext& ctx) : ctx_(ctx), p_(ctx.in), u_{ctx.si()} {}
+  Echo(RunContext& ctx, const ProjectInput& asRead) : ctx_(ctx), p_(ctx.in), asRead_(asRead), u_{ctx.si()} {}
 
   void run() {
     if (p_.nlrfd != 1) safetyFactors();
@@ -152,9 +152,10 @@ class Echo {
     const bool soil = L.type == kSand || isCohesive(L.type);
     out(record(soil ? "(5X,'LAYER NO',I3,A//7X,'AT THE TOP'/)" : "(4X,'LAYER NO',I3,A//7X,'AT THE TOP'/)",
                {k, typeText(L.type)}));
-    bool estimated = rows(L, 0);
+    const Layer& entered = asRead_.layers[static_cast<std::size_t>(k)];
+    bool estimated = rows(L, entered, 0);
     out(record("(7X,'AT THE BOTTOM'/)"));
-    estimated = rows(L, 1) || estimated;
+    estimated = rows(L, entered, 1) || estimated;
     if (p_.nlrfd == 1) {
       out(record("(7X,A,E10.3/7X,A,E10.3//)",
                  {kLrfdSide.text(u_.si), L.lrfdSide, kLrfdTip.text(u_.si), L.lrfdTip}));
@@ -165,7 +166,8 @@ class Echo {
 
   // The value lines of one end of the layer (0 top, 1 bottom) and the empty
   // lines after its depth; returns whether a marker was printed.
-  bool rows(const Layer& L, int i) {
+  // L holds internal units; the moduli and the slump are printed as entered.
+  bool rows(const Layer& L, const Layer& entered, int i) {
     const double depth = u_.length(i == 0 ? L.top : L.bottom);
     bool marked = false;
     auto est = [&](bool flag) {
@@ -209,12 +211,12 @@ class Echo {
         value(kThickness, u_.length(L.thickness[i]));
         value(kRockStrength, u_.stress(L.rockStrength[i]));
         value(kConcreteStrength, u_.stress(L.concreteStrength[i]));
-        value(kRockModulus, L.rockModulus[i]);
+        value(kRockModulus, entered.rockModulus[i]);
         value(kRqd, L.rqd[i]);
         depthLine(kRockDepth, depth, 2);
         break;
       case kDecomposedRock:
-        value(kGravelModulus, L.youngModulus[i]);
+        value(kGravelModulus, entered.youngModulus[i]);
         value(kPoisson, L.poisson[i]);
         value(kBlows, L.blowCount[i]);
         value(kUnitWeight, u_.unitWeight(L.unitWeight[i]));
@@ -225,10 +227,10 @@ class Echo {
         value(kWeakSocket, u_.length(L.socketDiameter[i]));
         // The slump stays in inches or metres as entered; the weak-rock
         // socket converts it itself.
-        value(kSlump, L.slump[i]);
+        value(kSlump, entered.slump[i]);
         value(kInterfaceAngle, L.interfaceFriction[i]);
         value(kRockStrength, u_.stress(L.rockStrength[i]));
-        value(kRockModulus, L.rockModulus[i]);
+        value(kRockModulus, entered.rockModulus[i]);
         value(kRqd, L.rqd[i]);
         depthLine(kDepth, depth, 2);
         break;
@@ -330,12 +332,13 @@ class Echo {
 
   RunContext& ctx_;
   const ProjectInput& p_;
+  const ProjectInput& asRead_;
   Units u_;
 };
 
 }  // namespace
 
-void echoAnalysisInput(RunContext& ctx) { Echo(ctx).run(); }
+void echoAnalysisInput(RunContext& ctx, const ProjectInput& asRead) { Echo(ctx, asRead).run(); }
 
 namespace {
 

@@ -24,9 +24,10 @@ void echoProjectHead(RunContext& ctx, const ProjectInput& p, ReadStage stage);
 // and their footnote, the input drilled-shaft information, and the
 // length-variation and design-chart blocks when they are requested.
 //
-// ctx.in holds internal units (ft, psf, pcf, tons) for SI projects too, except
-// the moduli of the shaft, the rock and the decomposed rock and the concrete
-// slump, which are still as input; SI values are printed in SI again.
-void echoAnalysisInput(RunContext& ctx);
+// ctx.in holds the analysis input (internal units: ft, psf, pcf, tons, with
+// the estimated soil parameters); SI values are printed in SI again. The
+// moduli of the rock and the decomposed rock and the concrete slump are
+// printed as entered, from the project as read.
+void echoAnalysisInput(RunContext& ctx, const ProjectInput& asRead);
 
 }  // namespace korvan

@@ -39,7 +39,7 @@ class EchoRun {
   }
 
   std::string report() {
-    echoAnalysisInput(ctx);
+    echoAnalysisInput(ctx, ctx.in);  // moduli as entered: the input is not converted
     ctx.ch.report.close();
     std::ifstream in(dir_ / "report", std::ios::binary);
     std::stringstream s;

@@ -546,7 +546,7 @@ TEST(ProjectReader, HostileValuesEndInAnInputErrorOrInFiniteInput) {
           ASSERT_GE(L.bottom, L.top) << text;
           ASSERT_TRUE(std::isfinite(L.top + L.bottom + L.phi.top + L.delta.bottom + L.coef.top + L.fmax.bottom));
         }
-        echoAnalysisInput(ctx);
+        echoAnalysisInput(ctx, ctx.in);
       } catch (const RunError& e) {
         ++rejected;
         EXPECT_TRUE(e.code() == ResultCode::kBadProjectFile || e.code() == ResultCode::kBeyondTables) << e.what();

@@ -21,7 +21,7 @@
 #include <tuple>
 #include <vector>
 
-#include "capacity/si_conversion.h"
+#include "analysis/analysis_input.h"
 #include "common/units.h"
 #include "input/project_reader.h"
 #include "run_fixture.h"
@@ -125,13 +125,16 @@ const UnitCase kCases[] = {
 class UnitSystems : public ::testing::TestWithParam<UnitCase> {};
 
 // Internal input: every dimensioned value the analysis uses agrees to a few
-// ulps once the SI project is converted.
+// ulps once both projects are converted to the analysis input.
 TEST_P(UnitSystems, GiveTheSameInternalInput) {
   const UnitCase& c = GetParam();
-  const ProjectInput english = readProject(linesOf(projectText(c.project, false)));
-  ProjectInput si = readProject(linesOf(projectText(c.project, true)));
-  ASSERT_TRUE(si.si());
-  convertSiInput(si);
+  const ProjectInput englishRead = readProject(linesOf(projectText(c.project, false)));
+  const ProjectInput siRead = readProject(linesOf(projectText(c.project, true)));
+  ASSERT_TRUE(siRead.si());
+  const AnalysisInput englishInput = toAnalysisInput(englishRead);
+  const AnalysisInput siInput = toAnalysisInput(siRead);
+  const ProjectInput& english = englishInput.project;
+  const ProjectInput& si = siInput.project;
   auto same = [](double a, double b, const char* what) {
     EXPECT_NEAR(a, b, 1e-12 * std::max(1.0, std::abs(a))) << what;
   };
@@ -145,6 +148,7 @@ TEST_P(UnitSystems, GiveTheSameInternalInput) {
                             std::tuple{english.diamincr, si.diamincr, "DIAMINCR"}}) {
     same(a, b, what);
   }
+  same(englishInput.shaftModulusTsf, siInput.shaftModulusTsf, "Ec");
   ASSERT_EQ(english.layers.size(), si.layers.size());
   for (std::size_t k = 0; k < english.layers.size(); ++k) {
     SCOPED_TRACE("layer " + std::to_string(k));
@@ -160,6 +164,9 @@ TEST_P(UnitSystems, GiveTheSameInternalInput) {
       same(e.spacing[row], s.spacing[row], "spacing");
       same(e.thickness[row], s.thickness[row], "thickness");
       same(e.socketDiameter[row], s.socketDiameter[row], "socket diameter");
+      same(e.rockModulus[row], s.rockModulus[row], "rock modulus");
+      same(e.fmax[row], s.fmax[row], "limit of unit side resistance");
+      same(e.qmax[row], s.qmax[row], "limit of unit base resistance");
     }
   }
 }
