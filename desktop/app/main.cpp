@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvan 2017"));
     QApplication::setOrganizationName(QStringLiteral("Vornley"));
-    QApplication::setApplicationVersion(QStringLiteral("2017.8.5"));
+    QApplication::setApplicationVersion(QStringLiteral(KORVAN_VERSION_TEXT));
     korvan::desk::ui::TMainForm window;
     korvan::desk::ui::WireDataWindows(window);
     korvan::desk::ui::WireSideView(window);

@@ -37,7 +37,7 @@ class TTableEditors;
 class TUserPrompts;
 
 inline const char* const kDefaultProjectName = "NewKorvan.kv8d";
-inline const char* const kTitlePrefix = "KORVAN 2017.8.5 - ";
+inline const char* const kTitlePrefix = "KORVAN " KORVAN_VERSION_TEXT " - ";
 
 // Where the main window keeps its settings and finds the engine, and who
 // answers its questions (defined outside the class so that it can serve as

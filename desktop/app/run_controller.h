@@ -14,7 +14,7 @@ class QLibrary;
 
 namespace korvan::desk::ui {
 
-inline const char* const kVersionText = "2017.8.5";
+inline const char* const kVersionText = KORVAN_VERSION_TEXT;
 
 class TRunController {
 public:

@@ -8,7 +8,7 @@
 namespace korvan::desk::ui {
 
 namespace {
-const char* const kGroup = "2017.8.5";
+const char* const kGroup = KORVAN_VERSION_TEXT;  // one group per version
 const char* const kWordProcessor = "Word Processor";
 
 std::unique_ptr<QSettings> Open(const QString& iniPath) {

@@ -83,7 +83,7 @@ CapacityRow lerpRow(const CapacityRow& a, const CapacityRow& b, double x) {
 }  // namespace
 
 // Rows at every whole foot (metre) up to the last computed length.
-void writeResampledListing(RunContext& ctx, const AnalysisState& st) {
+void writeResampledListing(RunContext& ctx, const CapacityState& st) {
   const std::vector<CapacityRow>& rows = st.rows;
   if (rows.size() < 2) return;
   const bool si = ctx.si();
@@ -122,12 +122,13 @@ void writeResampledListing(RunContext& ctx, const AnalysisState& st) {
   }
 }
 
-void writeShaftBlock(RunContext& ctx, const AnalysisState& st) {
+void writeShaftBlock(RunContext& ctx, const CapacityState& st) {
   const ProjectInput& in = ctx.in;
   const ShaftGeometry& sh = st.shaft;
   const bool si = ctx.si();
   const double len = si ? 1.0 / units::kLength : 1.0;
   const char* lu = si ? "M" : "FT.";
+  // 1 % of the stem section in square inches: 0.01 x pi/4 x (12 D)^2.
   const double steel = 0.36 * units::kPiShaft * sh.D * sh.D * (si ? units::kSteelArea : 1.0);
   const double vu = si ? sh.Vu / units::kVolume : sh.Vu;
 
@@ -159,7 +160,7 @@ void writeShaftBlock(RunContext& ctx, const AnalysisState& st) {
   ctx.toReport(std::string("\n") + h.names + "\n" + h.units + "\n");
 }
 
-bool buildCapacityTable(RunContext& ctx, AnalysisState& st) {
+bool buildCapacityTable(RunContext& ctx, CapacityState& st) {
   ProjectInput& in = ctx.in;
   const ShaftGeometry& sh = st.shaft;
   DepthProfile& pr = st.profile;

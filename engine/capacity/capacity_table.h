@@ -3,20 +3,20 @@
 // uplift), the stop at the design load or depth, and the resampled listing.
 #pragma once
 
-#include "capacity/analysis_state.h"
+#include "capacity/capacity_state.h"
 #include "common/run_context.h"
 
 namespace korvan {
 
 // Shaft information block, the design-depth line, legend and headings.
-void writeShaftBlock(RunContext& ctx, const AnalysisState& st);
+void writeShaftBlock(RunContext& ctx, const CapacityState& st);
 
 // Forms the rows from the case's depth profile and writes those of a design
 // load. Returns whether the resampled listing follows in the report.
-bool buildCapacityTable(RunContext& ctx, AnalysisState& st);
+bool buildCapacityTable(RunContext& ctx, CapacityState& st);
 
 // The rows at every whole foot (metre) up to the last computed length, from
 // st.rows, the shaft's ignored lengths and the design depth.
-void writeResampledListing(RunContext& ctx, const AnalysisState& st);
+void writeResampledListing(RunContext& ctx, const CapacityState& st);
 
 }  // namespace korvan

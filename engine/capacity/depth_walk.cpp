@@ -10,10 +10,10 @@
 #include "capacity/layer_values.h"
 #include "capacity/rock_notes.h"
 #include "capacity/strong_rock.h"
+#include "capacity/weak_rock.h"
 #include "common/result_codes.h"
 #include "common/units.h"
 #include "common/whole_numbers.h"
-#include "settlement/weak_rock_socket.h"
 
 namespace korvan {
 namespace {
@@ -38,22 +38,18 @@ const char* const kClayFromBlowCountWarning =
 
 constexpr double kMinNc = 1e-9;          // a smaller Nc is not given at this depth
 constexpr double kMinSocketPerimeter = 0.001;  // ft
-constexpr double kQuarterPi = 0.7854;          // area of a rock socket over its diameter squared
+constexpr double kQuarterPi = units::kQuarterPiSection;  // area of a rock socket over its diameter squared
 
 const char* const kSandStrengthError =
     "\n\n*********************ERROR**********************\n"
     "PLEASE INPUT EITHER THE N-VALUE FROM STANDARD PENETRATION TESTS\n"
     "OR THE INTERNAL FRICTION ANGLE FOR SAND LAYERS\n\n\n";
 
-bool isCohesionless(int type) { return type == kSand || type == kGravellySand || type == kGravel; }
-bool isCohesive(int type) { return type == kClay || type == kClayShale; }
-bool isStrongRock(int type) { return type == kStrongRock || type == kStrongRockSideBase; }
-
 // The profile is indexed by whole feet of tip depth.
 int tipIndex(double tipDepth) {
   const int idx = roundedInt(tipDepth);
   if (idx < 0 || idx >= kProfileSize) {
-    throw RunError(kResultBeyondTables,
+    throw RunError(ResultCode::kBeyondTables,
                    "The shaft tip would reach" + fmt::F(tipDepth, 8, 1) +
                        " ft, deeper than the 503 ft the depth profile of the analysis holds. "
                        "Shorten the soil profile or the shaft.");
@@ -85,8 +81,20 @@ void setShaftGeometry(const ProjectInput& in, double D, ShaftGeometry& shaft) {
   shaft.bs = std::round(in.bs);  // whole feet, halves away from zero
 }
 
-void walkDepth(RunContext& ctx, AnalysisState& st) {
-  ProjectInput& in = ctx.in;
+bool roundLayerBottoms(std::vector<Layer>& layers) {
+  bool changed = false;
+  for (std::size_t li = 0; li < layers.size(); ++li) {
+    const double rounded = std::floor(layers[li].bottom + 0.5);
+    if (rounded == layers[li].bottom) continue;
+    layers[li].bottom = rounded;
+    if (li + 1 < layers.size()) layers[li + 1].top = rounded;
+    changed = true;
+  }
+  return changed;
+}
+
+void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
+  const ProjectInput& in = ctx.in;
   ShaftGeometry& sh = st.shaft;
   DepthProfile& pr = st.profile;
   pr = DepthProfile{};
@@ -100,15 +108,7 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
   std::vector<double> workingNc(in.layers.size(), 0.0);
 
   for (std::size_t li = 0; li < in.layers.size(); ++li) {
-    Layer& layer = in.layers[li];
-    // Layer bottoms are whole feet from the first case on; the layer below
-    // starts at the rounded bottom.
-    const double rounded = std::floor(layer.bottom + 0.5);
-    if (rounded != layer.bottom) {
-      layer.bottom = rounded;
-      if (li + 1 < in.layers.size()) in.layers[li + 1].top = rounded;
-      st.stress.build(in.layers, in.wtd);
-    }
+    const Layer& layer = in.layers[li];
     // A layer the walk gives no increment (above the ignored top portion,
     // or a seam whose bottom rounds to the foot of the layer above) keeps
     // its own depths and soil type for the t-z model, with no side
@@ -175,10 +175,10 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
         if (units::kPiShaft * socket >= kMinSocketPerimeter) perimeter = units::kPiShaft * socket;
       } else if (isStrongRock(layer.type)) {
         const int index = static_cast<int>(li);
-        const double qur = rockNonNegative(ctx, st, index, v.rockStrength);
-        const double qucon = rockNonNegative(ctx, st, index, v.concreteStrength);
+        const double qur = rockNonNegative(ctx, rock, index, v.rockStrength);
+        const double qucon = rockNonNegative(ctx, rock, index, v.concreteStrength);
         if (!(std::min(qur, qucon) > 0.0)) {
-          writeRockNote(ctx, st, index, kNoteNoStrength,
+          writeRockNote(ctx, rock, index, kNoteNoStrength,
                         "THE STRENGTH OF THE ROCK OR OF THE CONCRETE IS NOT GIVEN: THE SOCKET",
                         "CARRIES NO SIDE RESISTANCE, AND NO BASE RESISTANCE WITHOUT THE ROCK'S.");
         }
@@ -186,13 +186,13 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
         f = side.coefficient * upliftReduced(side.strengthTerm, cond) / units::kPsfPerTsf;
         // The socket replaces the stem: its area and base points hold for
         // the rest of the case.
-        const double socket = rockSocketDiameter(ctx, st, index, v.socket);
+        const double socket = rockSocketDiameter(ctx, rock, index, v.socket, st.socketScale, sh.D);
         perimeter = units::kPiShaft * socket;
         sh.Ab = kQuarterPi * socket * socket;
         sh.n = truncatedInt(2.0 * socket);
         if (strongRockCarriesBase(layer.type, qur, qucon)) {
           if (!(v.spacing > 0.0)) {
-            writeRockNote(ctx, st, index, kNoteNoSpacing, "THE SPACING OF DISCONTINUITIES IS 0;",
+            writeRockNote(ctx, rock, index, kNoteNoSpacing, "THE SPACING OF DISCONTINUITIES IS 0;",
                           "THE BASE RESISTANCE OF A TIP IN THIS LAYER IS TAKEN AS 0.");
           }
           qb = strongRockBaseTons(qur, v.spacing, v.jointThickness, socket);
@@ -203,21 +203,21 @@ void walkDepth(RunContext& ctx, AnalysisState& st) {
         // The socket refers to the design length; with a design load that
         // is the middle of the layer.
         if (in.method == 1) st.designDepth = (layer.top + layer.bottom) / 2.0 + topLen;
-        WeakRockScratch& weak = st.rock.weak;
+        WeakRockScratch& weak = rock.weak;
         if (!weak.sideAboveRecorded) {
           weak.sideAbove = qs;
           weak.sideAboveRecorded = true;
         }
         const int index = static_cast<int>(li);
-        const double socket = rockSocketDiameter(ctx, st, index, v.socket);
-        const WeakRockResistance r = weakRockResistance(ctx, st, index, z, v, socket);
+        const double socket = rockSocketDiameter(ctx, rock, index, v.socket, st.socketScale, sh.D);
+        const WeakRockResistance r = weakRockResistance(ctx, st, rock, index, z, v, socket);
         f = upliftReduced(r.frictionalStress, cond) / units::kPsfPerTsf;
         qb = r.baseTons;
         perimeter = units::kPiShaft * socket;
         st.rockStrengthPsi = std::min(std::max(v.rockStrength, 0.0), std::max(v.concreteStrength, 0.0)) /
                              units::kPsfPerPsi;
       } else {
-        throw RunError(kResultInternal, "soil type " + std::to_string(layer.type) + " has no method");
+        throw RunError(ResultCode::kInternalFault, "soil type " + std::to_string(layer.type) + " has no method");
       }
       if (v.fmaxTsf > kSideLimitFloor) f = std::min(f, v.fmaxTsf);
 

@@ -10,20 +10,17 @@ namespace {
 
 constexpr double kMinSocketPerimeter = 0.001;  // ft
 
+// The notes concern the socket layers (weak and strong rock).
 const char* rockName(int type) {
-  switch (type) {
-    case kWeakRock: return "WEAK ROCK";
-    case kStrongRock:
-    case kStrongRockSideBase: return "STRONG ROCK";
-    default: return "ROCK";
-  }
+  const char* name = soilTypeName(type);
+  return *name != '\0' ? name : "ROCK";
 }
 
 }  // namespace
 
-void writeRockNote(RunContext& ctx, AnalysisState& st, int layer, RockNote note, std::string_view first,
+void writeRockNote(RunContext& ctx, RockSocketState& rock, int layer, RockNote note, std::string_view first,
                    std::string_view second) {
-  std::vector<unsigned>& notes = st.rock.notes;
+  std::vector<unsigned>& notes = rock.notes;
   if (notes.size() < ctx.in.layers.size()) notes.resize(ctx.in.layers.size(), 0u);
   unsigned& written = notes[static_cast<std::size_t>(layer)];
   if ((written & note) != 0u) return;
@@ -33,24 +30,25 @@ void writeRockNote(RunContext& ctx, AnalysisState& st, int layer, RockNote note,
                               {layer, rockName(type), std::string(first), std::string(second)}));
 }
 
-double rockSocketDiameter(RunContext& ctx, AnalysisState& st, int layer, double socket) {
-  const double ds = socket * st.socketScale;
+double rockSocketDiameter(RunContext& ctx, RockSocketState& rock, int layer, double socket, double scale,
+                          double stem) {
+  const double ds = socket * scale;
   if (units::kPiShaft * ds >= kMinSocketPerimeter) return ds;
-  writeRockNote(ctx, st, layer, kNoteNoSocket, "NO SOCKET DIAMETER IS GIVEN;",
+  writeRockNote(ctx, rock, layer, kNoteNoSocket, "NO SOCKET DIAMETER IS GIVEN;",
                 "THE STEM DIAMETER OF EACH CASE IS USED AS THE SOCKET DIAMETER.");
-  return st.shaft.D;
+  return stem;
 }
 
-double rockNonNegative(RunContext& ctx, AnalysisState& st, int layer, double value) {
+double rockNonNegative(RunContext& ctx, RockSocketState& rock, int layer, double value) {
   if (value >= 0.0) return value;
-  writeRockNote(ctx, st, layer, kNoteNegativeStrength, "A COMPRESSIVE STRENGTH OR MODULUS IS BELOW 0;",
+  writeRockNote(ctx, rock, layer, kNoteNegativeStrength, "A COMPRESSIVE STRENGTH OR MODULUS IS BELOW 0;",
                 "IT IS TAKEN AS NOT GIVEN (0).");
   return 0.0;
 }
 
-double rockRqd(RunContext& ctx, AnalysisState& st, int layer, double rqd) {
+double rockRqd(RunContext& ctx, RockSocketState& rock, int layer, double rqd) {
   if (rqd >= 0.0 && rqd <= 100.0) return rqd;
-  writeRockNote(ctx, st, layer, kNoteRqdOutOfRange, "THE RQD LIES OUTSIDE 0 TO 100 PERCENT;",
+  writeRockNote(ctx, rock, layer, kNoteRqdOutOfRange, "THE RQD LIES OUTSIDE 0 TO 100 PERCENT;",
                 "THE NEARER OF THE TWO BOUNDS IS USED.");
   return std::clamp(rqd, 0.0, 100.0);
 }

@@ -6,28 +6,29 @@
 #include <string>
 #include <string_view>
 
-#include "capacity/analysis_state.h"
+#include "capacity/rock_socket_state.h"
 #include "common/run_context.h"
 
 namespace korvan {
 
 // Writes the note unless the layer already had it in this run.
-void writeRockNote(RunContext& ctx, AnalysisState& st, int layer, RockNote note, std::string_view first,
+void writeRockNote(RunContext& ctx, RockSocketState& rock, int layer, RockNote note, std::string_view first,
                    std::string_view second);
 
 // The socket diameter of a rock layer times the case's socket scale; the
-// stem diameter when the layer gives no socket (its perimeter below
+// case's stem diameter when the layer gives no socket (its perimeter below
 // 0.001 ft).
-double rockSocketDiameter(RunContext& ctx, AnalysisState& st, int layer, double socket);
+double rockSocketDiameter(RunContext& ctx, RockSocketState& rock, int layer, double socket, double scale,
+                          double stem);
 
 // A compressive strength or modulus below 0 counts as not given (0).
-double rockNonNegative(RunContext& ctx, AnalysisState& st, int layer, double value);
+double rockNonNegative(RunContext& ctx, RockSocketState& rock, int layer, double value);
 
 // The rock-socket messages of a case (the text of ROCKMSG.DAT) copied into
 // the report, each line cut or padded to 80 columns.
 void copyRockMessages(OutChannel& report, const std::string& text);
 
 // RQD held to 0 .. 100 percent.
-double rockRqd(RunContext& ctx, AnalysisState& st, int layer, double rqd);
+double rockRqd(RunContext& ctx, RockSocketState& rock, int layer, double rqd);
 
 }  // namespace korvan

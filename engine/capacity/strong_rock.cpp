@@ -16,7 +16,7 @@ constexpr double kStrongCoefficient = 2.5;    // times the square root of the st
 // Bearing-capacity factor of the rock mass: 3 qu Ksp on the socket's area,
 // Ksp = (3 + s/D) / (10 sqrt(1 + 300 delta/s)).
 constexpr double kBaseFactor = 3.0;
-constexpr double kQuarterPi = 0.7854;
+constexpr double kQuarterPi = units::kQuarterPiSection;
 
 }  // namespace
 

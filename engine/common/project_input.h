@@ -1,11 +1,14 @@
 // The project as the engine reads it from the project file. After reading
 // the values are in the project's units; the driver converts SI input to
-// internal units (feet, psf, pcf, tons) in place before the analysis.
+// internal units (feet, psf, pcf, tons), completes the soil parameters and
+// rounds the layer bottoms to whole feet in place before the cases.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
+
+#include "common/soil_types.h"
 
 namespace korvan {
 
@@ -17,18 +20,6 @@ struct TopBottom {
   double at(double t) const { return top + (bottom - top) * t; }
   double& operator[](int i) { return i == 0 ? top : bottom; }
   double operator[](int i) const { return i == 0 ? top : bottom; }
-};
-
-enum SoilType : int {
-  kSand = 1,
-  kClay = 2,
-  kClayShale = 3,
-  kStrongRock = 4,        // side friction or end bearing
-  kDecomposedRock = 5,    // intermediate geomaterial
-  kWeakRock = 6,
-  kStrongRockSideBase = 7,
-  kGravellySand = 8,
-  kGravel = 9,
 };
 
 // Side-friction procedure of a sand layer.

@@ -1,6 +1,7 @@
-// The state of one engine run: its files, the project as read, and the
-// analysis state that the routines of one run share. IKORVAN creates one per
-// call, so nothing carries over from one run to the next.
+// What every routine of one engine run reaches: its files and channels, the
+// project input and the run settings. IKORVAN creates one per call, so
+// nothing carries over from one run to the next; the analysis state lives
+// with the driver (analysis/analysis_state.h).
 #pragma once
 
 #include <string>
@@ -50,7 +51,6 @@ struct RunContext {
   Channels ch;
   ProjectInput in;
   RunSettings settings;
-  int result = 0;  // run result; a positive value ends the run
 
   bool si() const { return in.si(); }
 

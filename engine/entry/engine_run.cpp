@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "capacity/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 #include "common/result_codes.h"
 #include "common/run_context.h"
 #include "entry/report_header.h"
@@ -91,13 +91,14 @@ std::tm localNow() {
 
 }  // namespace
 
-int runEngine(int request, std::optional<std::tm> when, std::optional<RunSettings> settings) {
-  if (request != kRunRequest) return kResultBadRequest;
+ResultCode runEngine(int request, std::optional<std::tm> when, std::optional<RunSettings> settings) {
+  if (request != kRunRequest) return ResultCode::kUnknownRequest;
 
   RunContext ctx;
   ctx.settings = settings ? *settings : runSettingsFromEnvironment();
   RunFiles& files = ctx.files;
-  if (readNames(files) != Names::Ok) return kResultNamesFile;
+  if (readNames(files) != Names::Ok) return ResultCode::kNoNamesFile;
+  ResultCode result = ResultCode::kOk;
 
   Channels& ch = ctx.ch;
   ch.chart.open("CHART.DAT");
@@ -125,24 +126,24 @@ int runEngine(int request, std::optional<std::tm> when, std::optional<RunSetting
 
     if (!projectRead) {
       ch.runtime.write(errorBlock("The project file \"" + files.project + "\" cannot be opened."));
-      ctx.result = kResultOpenFailed;
+      result = ResultCode::kCannotOpen;
     } else {
       try {
-        runAnalysis(ctx, projectLines);
+        result = runAnalysis(ctx, projectLines);
       } catch (const RunError& e) {
         const std::string block = errorBlock(e.what());
         ch.runtime.write(block);
         ch.report.write(block);
-        ctx.result = e.code();
+        result = e.code();
       } catch (const std::exception& e) {
         const std::string block = errorBlock(std::string("Internal error of the engine: ") + e.what());
         ch.runtime.write(block);
         ch.report.write(block);
-        ctx.result = kResultInternal;
+        result = ResultCode::kInternalFault;
       }
     }
   } else {
-    ctx.result = kResultOpenFailed;
+    result = ResultCode::kCannotOpen;
   }
   ch.rockMsg.close();
   ch.rockMsg.saveBuffer();
@@ -155,9 +156,7 @@ int runEngine(int request, std::optional<std::tm> when, std::optional<RunSetting
   // keeps the cases written before the stop and nothing else.
   bool written = ch.qwListing.close() & ch.tzPlot.close() & ch.qwPlot.close() & ch.lsPlot.close();
   appendSideFile(files.qwListing, ch.curveReport);
-  const bool stopped = ctx.result == kResultBeyondStrengthCurve || ctx.result == kResultBeyondStrengthCurveTip ||
-                       ctx.result == kResultNeedAnotherLayer;
-  if (!stopped) {
+  if (!keepsCompleteOutputs(result)) {
     appendSideFile(files.tzPlot, ch.plot);
     appendSideFile("TZDIAM.DAT", ch.plot);
     appendSideFile(files.qwPlot, ch.plot);
@@ -166,8 +165,8 @@ int runEngine(int request, std::optional<std::tm> when, std::optional<RunSetting
 
   written &= ch.report.close() & ch.plot.close() & ch.runtime.close() & ch.chart.close() &
              ch.curveReport.close();
-  if (!written && ctx.result == kResultOk) ctx.result = kResultWriteFailed;
-  return ctx.result;
+  if (!written && result == ResultCode::kOk) result = ResultCode::kWriteFailed;
+  return result;
 }
 
 }  // namespace korvan

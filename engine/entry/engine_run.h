@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 
+#include "common/result_codes.h"
 #include "common/run_settings.h"
 
 namespace korvan {
@@ -15,7 +16,7 @@ namespace korvan {
 // `when` fixes the date and time printed (tests); by default the clock.
 // `settings` fixes the thread count (tests, benchmarks); by default it comes
 // from the environment, read once here.
-int runEngine(int request, std::optional<std::tm> when = std::nullopt,
-              std::optional<RunSettings> settings = std::nullopt);
+ResultCode runEngine(int request, std::optional<std::tm> when = std::nullopt,
+                     std::optional<RunSettings> settings = std::nullopt);
 
 }  // namespace korvan

@@ -7,8 +7,8 @@
 extern "C" __attribute__((visibility("default"))) int32_t IKORVAN(int32_t request) {
   // Nothing may escape into the host: not an exception, not a termination.
   try {
-    return korvan::runEngine(request);
+    return korvan::codeNumber(korvan::runEngine(request));
   } catch (...) {
-    return korvan::kResultInternal;
+    return korvan::codeNumber(korvan::ResultCode::kInternalFault);
   }
 }

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "common/result_codes.h"
-#include "common/run_context.h"
-#include "entry/project_reader.h"
+#include "input/project_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> lines(1);
@@ -19,9 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       lines.back() += c;
     }
   }
-  korvan::RunContext ctx;
   try {
-    korvan::readProject(lines, ctx);
+    (void)korvan::readProject(lines);
   } catch (const korvan::RunError& e) {
     if (std::string(e.what()).empty()) __builtin_trap();
   }

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const fs::path previous = fs::current_path();
   fs::current_path(dir);
-  const int code = korvan::runEngine(5, korvan::test::fixedTime());
+  const int code = korvan::codeNumber(korvan::runEngine(5, korvan::test::fixedTime()));
   fs::current_path(previous);
   if (!korvan::fuzz::acceptedResult(code)) {
     std::fprintf(stderr, "result code %d (internal error or undocumented)\n", code);

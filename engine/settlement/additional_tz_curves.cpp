@@ -9,11 +9,11 @@
 namespace korvan {
 
 using namespace settle;
-void computeAdditionalTzCurves(RunContext& ctx, AnalysisState& st, int curveSet) {
+ResultCode computeAdditionalTzCurves(RunContext& ctx, const CapacityState& cap, int curveSet) {
   const bool si = ctx.si();
   const std::vector<double>& depths = ctx.in.tzDepths;
   TzModel model;
-  model.prepare(tzInputForCase(ctx, st));
+  model.prepare(tzInputForCase(ctx, cap));
   if (curveSet == 1) ctx.ch.tzPlot.write(fmt::list({static_cast<int>(depths.size())}));
 
   std::vector<TzCurve> curves;
@@ -23,8 +23,7 @@ void computeAdditionalTzCurves(RunContext& ctx, AnalysisState& st, int curveSet)
     c.depth = depths[j] * kInchesPerFoot;
     c.type = model.typeAtDepth(c.depth);
     if (!model.fillCurve(c, j + 1 == depths.size(), curveSet)) {
-      reportStrengthCurveExtent(ctx, {kResultBeyondStrengthCurve, c.depth});
-      return;
+      return reportStrengthCurveExtent(ctx, {ResultCode::kBeyondStrengthCurve, c.depth});
     }
     curves.push_back(c);
   }
@@ -41,6 +40,7 @@ void computeAdditionalTzCurves(RunContext& ctx, AnalysisState& st, int curveSet)
       ctx.ch.tzPlot.write(fmt::list({listedStress(p.y, si), listedMovement(p.x, si)}));
     }
   }
+  return ResultCode::kOk;
 }
 
 }  // namespace korvan

@@ -2,13 +2,14 @@
 // for the plot data.
 #pragma once
 
-#include "capacity/analysis_state.h"
+#include "capacity/capacity_state.h"
+#include "common/result_codes.h"
 #include "common/run_context.h"
 
 namespace korvan {
 
-// One curve set; sets ctx.result to 2 when a depth lies beyond the strength
-// curve.
-void computeAdditionalTzCurves(RunContext& ctx, AnalysisState& st, int curveSet);
+// One curve set; returns the stop (code 2) when a depth lies beyond the
+// strength curve, else kOk.
+[[nodiscard]] ResultCode computeAdditionalTzCurves(RunContext& ctx, const CapacityState& cap, int curveSet);
 
 }  // namespace korvan

@@ -7,65 +7,73 @@
 #include "settlement/rock_tip_report.h"
 #include "settlement/strong_rock_settlement.h"
 #include "settlement/tz_input.h"
-#include "settlement/weak_rock_socket.h"
+#include "settlement/weak_rock_settlement.h"
 
 namespace korvan {
 namespace {
 constexpr int kCurvesPerLayer = 5;
 }
 
-void computeCaseSettlement(RunContext& ctx, AnalysisState& st) {
-  if (st.rows.empty()) {
+ResultCode computeCaseSettlement(RunContext& ctx, const CapacityState& cap, RockSocketState& rock,
+                                 SettlementState& st) {
+  if (cap.rows.empty()) {
     // No shaft length of this case has a capacity row: nothing to load.
     st.settlement = {};
     ctx.ch.runtime.write(record("(/1X,'NOTE: CASE',I4,' HAS NO SHAFT LENGTH IN ITS CAPACITY TABLE;',"
                                 "/7X,'ITS LOAD-SETTLEMENT CURVES ARE LEFT AT ZERO.')",
-                                {st.caseNumber}));
-    return;
+                                {cap.caseNumber}));
+    return ResultCode::kOk;
   }
-  const int tipType = st.tipLayer.type;
-  if (tipType >= kStrongRock && tipType <= kStrongRockSideBase) {
+  const int tipType = cap.tipLayer.type;
+  if (isRockTip(tipType)) {
     // A rock tip fills the averaged set only; the other two sets must not
     // show the curves of an earlier shaft of the run.
     st.settlement[1] = SettlementCurve{};
     st.settlement[2] = SettlementCurve{};
     if (tipType == kDecomposedRock) {
-      computeDecomposedRockSettlement(ctx, st);
+      computeDecomposedRockSettlement(ctx, cap, st);
     } else if (tipType == kWeakRock) {
-      computeWeakRockSettlement(ctx, st);
+      computeWeakRockSettlement(ctx, cap, rock, st);
     } else {
-      computeStrongRockSettlement(ctx, st);
+      computeStrongRockSettlement(ctx, cap, rock, st);
     }
     reportRockTipCurve(ctx, st);
-    return;
+    return ResultCode::kOk;
   }
-  if (st.caseNumber == 1) {
+  ResultCode stopped = ResultCode::kOk;
+  if (cap.caseNumber == 1) {
     if (ctx.in.printTZCurves == 1 && !ctx.in.tzDepths.empty()) {
       ctx.ch.report.write(record("(///5X,'ADDITIONAL TZ CURVES',/,5X,'--------------------')"));
       ctx.ch.report.write(record("(//5X,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY ',"
                                  "'FOR SAND AND CLAY LAYERS.',//)"));
-      // A depth beyond the strength curve sets code 2; the load-settlement
-      // routine below is still called once, writes its opening lines and
-      // returns, and the run ends with that code.
-      for (int set = kTrendSet; set <= kLowerSet; ++set) computeAdditionalTzCurves(ctx, st, set);
+      // A depth beyond the strength curve stops the run with code 2; every
+      // set still reports it, the load-settlement routine below is still
+      // called once, writes its opening lines and returns, and the run ends
+      // with that code.
+      for (int set = kTrendSet; set <= kLowerSet; ++set) {
+        const ResultCode code = computeAdditionalTzCurves(ctx, cap, set);
+        if (code != ResultCode::kOk) stopped = code;
+      }
     }
-    writeCurveListingHeadings(ctx, kCurvesPerLayer * static_cast<int>(st.layerSummary.size()));
+    writeCurveListingHeadings(ctx, kCurvesPerLayer * static_cast<int>(cap.layerSummary.size()));
   }
-  computeTzSettlement(ctx, st, tzInputForCase(ctx, st));
+  const ResultCode code = computeTzSettlement(ctx, cap, st, tzInputForCase(ctx, cap), stopped);
   if (st.shaftChart) {
     st.charts.store(*st.shaftChart);
     st.shaftChart.reset();
   }
+  return code;
 }
 
-void computeTzSettlement(RunContext& ctx, AnalysisState& st, const TzInput& input) {
+ResultCode computeTzSettlement(RunContext& ctx, const CapacityState& cap, SettlementState& st, const TzInput& input,
+                               ResultCode stopped) {
   static const RecordFormat kHeading("(///5X,'AXIAL LOAD VS SETTLEMENT CURVES'/5X,'-------------------------------')");
   ctx.toReport(kHeading());
-  computeCurveSets(ctx, st, input);
+  return computeCurveSets(ctx, cap, st, input, stopped);
 }
 
-bool tzTip(const AnalysisState& st) {
-  return !st.rows.empty() && !(st.tipLayer.type >= kStrongRock && st.tipLayer.type <= kStrongRockSideBase);
+bool tzTip(const CapacityState& cap) {
+  return !cap.rows.empty() && !isRockTip(cap.tipLayer.type);
 }
 
 }  // namespace korvan

@@ -12,8 +12,8 @@ const char* const kSetHeadings[3] = {"(//8X,'RESULT FROM TREND (AVERAGED) LINE')
                                      "(//8X,'RESULT FROM UPPER-BOUND LINE')",
                                      "(//8X,'RESULT FROM LOWER-BOUND LINE')"};
 
-bool firstLength(const AnalysisState& st) { return st.lengthCounter == 1; }
-bool firstShaft(const AnalysisState& st) { return st.lengthCounter == 1 && st.diameterCounter == 1; }
+bool firstLength(const CaseIndex& cap) { return cap.lengthCounter == 1; }
+bool firstShaft(const CaseIndex& cap) { return cap.lengthCounter == 1 && cap.diameterCounter == 1; }
 
 }  // namespace
 
@@ -56,21 +56,21 @@ void writeCurveListingHeadings(RunContext& ctx, int curveCount) {
   ctx.ch.tzPlot.write(fmt::list({curveCount}));
 }
 
-void writeListingEntry(RunContext& ctx, const AnalysisState& st, int curveSet, double stemInches,
+void writeListingEntry(RunContext& ctx, const CapacityState& cap, int curveSet, double stemInches,
                        double tipInches) {
   const bool si = ctx.si();
   Channels& ch = ctx.ch;
-  if (!firstLength(st)) return;
+  if (!firstLength(cap)) return;
   const std::string heading = curveSetHeading(curveSet);
   if (curveSet == 1) {
-    ch.qwListing.write(record("(///8X,'VARIATION DIAMETER       =',I10)", {st.diameterCounter}));
+    ch.qwListing.write(record("(///8X,'VARIATION DIAMETER       =',I10)", {cap.diameterCounter}));
     // The count of Q-w curves: the last diameter number of the first length.
     if (ch.tzDiam.open("TZDIAM.DAT")) {
-      ch.tzDiam.write(fmt::list({st.diameterCounter}));
+      ch.tzDiam.write(fmt::list({cap.diameterCounter}));
       ch.tzDiam.close();
     }
     const double diameter = si ? stemInches * kMetresPerInch : stemInches / kInchesPerFoot;
-    const double feet = ctx.in.method == 1 ? tipInches / kInchesPerFoot : st.designDepth;
+    const double feet = ctx.in.method == 1 ? tipInches / kInchesPerFoot : cap.designDepth;
     const double length = si ? feet * kMetresPerFoot : feet;
     const std::string shaft =
         si ? record("(8X,'SHAFT DIAMETER           =',F10.4,2X,'M'/8X,'SHAFT LENGTH             =',F10.4,2X,'M')",
@@ -78,12 +78,12 @@ void writeListingEntry(RunContext& ctx, const AnalysisState& st, int curveSet, d
            : record("(8X,'SHAFT DIAMETER           =',F10.4,2X,'FT'/8X,'SHAFT LENGTH             =',F10.4,2X,'FT')",
                     {diameter, length});
     ch.qwListing.write(shaft);
-    ch.qwPlot.write(record("(I5,F10.2,I5)", {st.diameterCounter, diameter, kCurvePoints}));
-    if (st.diameterCounter == 1) ch.curveReport.write(shaft + heading);
+    ch.qwPlot.write(record("(I5,F10.2,I5)", {cap.diameterCounter, diameter, kCurvePoints}));
+    if (cap.diameterCounter == 1) ch.curveReport.write(shaft + heading);
     ch.qwListing.write(heading);
     return;
   }
-  if (st.diameterCounter == 1) ch.curveReport.write(heading);
+  if (cap.diameterCounter == 1) ch.curveReport.write(heading);
   ch.qwListing.write(heading);
 }
 
@@ -100,10 +100,10 @@ void writeTzCurveTable(OutChannel& out, const TzCurve& curve, double depth, bool
   }
 }
 
-void writeTzCurveListing(RunContext& ctx, const AnalysisState& st, int curveSet, const TzModel& model) {
+void writeTzCurveListing(RunContext& ctx, const CapacityState& cap, int curveSet, const TzModel& model) {
   const bool si = ctx.si();
   Channels& ch = ctx.ch;
-  if (!firstShaft(st)) return;
+  if (!firstShaft(cap)) return;
   writeTzTableHeading(ch.curveReport, si ? " M." : "FT.", si);
   for (const TzCurve& c : model.curves()) {
     writeTzCurveTable(ch.curveReport, c, listedDepth(c.depth, si), si);
@@ -124,10 +124,10 @@ std::string qwRow(const CurvePoint& p, bool si) {
   return record("(E18.4,E19.4)", {listedBaseLoad(p.y, si), listedMovement(p.x, si)});
 }
 
-void writeQwCurveListing(RunContext& ctx, const AnalysisState& st, int curveSet, const TzModel& model) {
+void writeQwCurveListing(RunContext& ctx, const CapacityState& cap, int curveSet, const TzModel& model) {
   const bool si = ctx.si();
   Channels& ch = ctx.ch;
-  if (!firstLength(st)) return;
+  if (!firstLength(cap)) return;
   ch.qwListing.write(qwHeading(si));
   for (const CurvePoint& p : model.baseCurve()) {
     ch.qwListing.write(qwRow(p, si));

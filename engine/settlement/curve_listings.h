@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "capacity/analysis_state.h"
+#include "capacity/capacity_state.h"
 #include "common/run_context.h"
 #include "settlement/load_transfer.h"
+#include "settlement/settlement_state.h"
 #include "settlement/tz_model.h"
 
 namespace korvan {
@@ -21,14 +22,14 @@ void writeCurveListingHeadings(RunContext& ctx, int curveCount);
 // design depth of a given-length run, and the length the case's capacity
 // table reached (the tip of the t-z model) in a design-load run, which
 // steps no length.
-void writeListingEntry(RunContext& ctx, const AnalysisState& st, int curveSet, double stemInches,
+void writeListingEntry(RunContext& ctx, const CapacityState& cap, int curveSet, double stemInches,
                        double tipInches);
 
 // The t-z curves of the model, after they are generated.
-void writeTzCurveListing(RunContext& ctx, const AnalysisState& st, int curveSet, const TzModel& model);
+void writeTzCurveListing(RunContext& ctx, const CapacityState& cap, int curveSet, const TzModel& model);
 
 // The base curve, after it is built.
-void writeQwCurveListing(RunContext& ctx, const AnalysisState& st, int curveSet, const TzModel& model);
+void writeQwCurveListing(RunContext& ctx, const CapacityState& cap, int curveSet, const TzModel& model);
 
 // The heading and one row of a base-curve table.
 std::string qwHeading(bool si);

@@ -19,7 +19,10 @@ constexpr double kMinLength = 0.0001;   // ft
 constexpr double kModulusPerBlow = 46545.4;
 // Shear modulus G = E / 2.6 (Poisson's ratio 0.3): lambda = Ec / G.
 constexpr double kShaftStiffnessFactor = 2.6;
-constexpr double kBaseFactor = 0.7854 * 2.1459;
+constexpr double kBaseFactor = units::kQuarterPiSection * 2.1459;
+// 3 pi / 2 and 4 pi to the digits of the closed-form side solution.
+constexpr double kThreeHalvesPi = 4.7124;
+constexpr double kFourPi = 12.5664;
 
 }  // namespace
 
@@ -34,8 +37,10 @@ bool decomposedRockCurve(const DecomposedRockSocket& s, SettlementCurve& curve) 
   if (!(zeta > 0.0)) return false;
   const double muL = 2.0 * slender * std::sqrt(2.0 / (zeta * lambda));
   const double th = std::tanh(muL);
-  const double K = 5.6 * (1.0 + 8.0 * slender * th / (4.7124 * lambda * muL)) /
-                   (26.666666 + 12.5664 * slender * s.rho * th / (zeta * muL));
+  // Head flexibility of the compressible socket; 5.6, 26.666666 and 2.1 are
+  // the coefficients of the published closed-form solution.
+  const double K = 5.6 * (1.0 + 8.0 * slender * th / (kThreeHalvesPi * lambda * muL)) /
+                   (26.666666 + kFourPi * slender * s.rho * th / (zeta * muL));
   const double denominator = 1.0 - K / (2.1 * std::cosh(muL));
   if (!(denominator > 0.0)) return false;
 
@@ -43,7 +48,8 @@ bool decomposedRockCurve(const DecomposedRockSocket& s, SettlementCurve& curve) 
   const double wt = K * Pt / E / Bb;
   for (int k = 1; k <= 10; ++k) curve[k - 1] = {k * Pt / 10.0 / kPoundsPerTon, k * wt / 10.0, 0.0, 0.0};
 
-  // Beyond the side capacity the base takes the rest.
+  // Beyond the side capacity the base takes the rest; 0.84 and 0.4 (the
+  // base modulus over E) are the published solution's coefficients.
   const double Pr = s.sideLb + kPoundsPerTon * s.baseTons - Pt;
   const double wr = 0.84 * Pr / Bb / (0.4 * E);
   for (int k = 1; k <= 4; ++k) {
@@ -56,19 +62,19 @@ bool decomposedRockCurve(const DecomposedRockSocket& s, SettlementCurve& curve) 
   return true;
 }
 
-void computeDecomposedRockSettlement(RunContext& ctx, AnalysisState& st) {
+void computeDecomposedRockSettlement(RunContext& ctx, const CapacityState& cap, SettlementState& st) {
   const ProjectInput& in = ctx.in;
-  const int t = st.tipLayer.layer;
+  const int t = cap.tipLayer.layer;
   const Layer& layer = in.layers[static_cast<std::size_t>(t)];
   const Layer& above = in.layers[static_cast<std::size_t>(t - 1)];
-  const double zt = st.tipLayer.length;
+  const double zt = cap.tipLayer.length;
   const double thickness = layer.bottom - layer.top;
   const LayerValues v = interpolateLayer(layer, thickness > 0.0 ? (zt - layer.top) / thickness : 0.0);
 
   DecomposedRockSocket s;
-  const double socket = v.socket * st.socketScale;
+  const double socket = v.socket * cap.socketScale;
   s.baseDiameter = socket >= kMinSocket ? socket : in.dstart;
-  s.sigma = decomposedRockStress(in.layers, t, in.wtd, st.stress, zt, st.designDepth, socket);
+  s.sigma = decomposedRockStress(in.layers, t, in.wtd, cap.stress, zt, cap.designDepth, socket);
   s.n = v.n;
   if (layer.youngModulus.bottom > kMinModulus) {
     s.modulusPsf = layer.youngModulus.bottom * units::kPsfPerTsf;
@@ -77,10 +83,10 @@ void computeDecomposedRockSettlement(RunContext& ctx, AnalysisState& st) {
     s.modulusPsf = kModulusPerBlow * std::pow(std::max(v.n, 0.0), 0.82);
     s.rho = layer.blowCount.bottom > 0.0 ? layer.blowCount.top / layer.blowCount.bottom : 1.0;
   }
-  const double fromAbove = st.designDepth - above.top;
+  const double fromAbove = cap.designDepth - above.top;
   s.length = fromAbove >= kMinLength ? fromAbove : layer.bottom;
-  s.shaftModulusPsf = st.epileTsf * units::kPsfPerTsf;
-  s.sideLb = st.tipLayer.qs * kPoundsPerTon;
+  s.shaftModulusPsf = cap.epileTsf * units::kPsfPerTsf;
+  s.sideLb = cap.tipLayer.qs * kPoundsPerTon;
   s.baseTons = s.n > 0.0 && s.sigma > 0.0
                    ? kBaseFactor * s.baseDiameter * s.baseDiameter * s.sigma *
                          std::pow(decomposedRockPreconsolidation(s.n, s.sigma), 0.8) / kPoundsPerTon

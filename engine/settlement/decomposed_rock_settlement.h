@@ -3,8 +3,8 @@
 // elastic medium) up to the side capacity, then the base mobilizes.
 #pragma once
 
-#include "capacity/analysis_state.h"
 #include "common/run_context.h"
+#include "settlement/settlement_state.h"
 
 namespace korvan {
 
@@ -27,6 +27,6 @@ bool decomposedRockCurve(const DecomposedRockSocket& socket, SettlementCurve& cu
 
 // Fills the averaged curve of the case in report units and writes the
 // report heading.
-void computeDecomposedRockSettlement(RunContext& ctx, AnalysisState& st);
+void computeDecomposedRockSettlement(RunContext& ctx, const CapacityState& cap, SettlementState& st);
 
 }  // namespace korvan

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "capacity/case_series.h"
+#include "common/units.h"
 #include "settlement/curve_listings.h"
 #include "settlement/load_transfer.h"
 
@@ -41,12 +42,12 @@ double tipMovementForSettlement(const SettlementCurve& trend, double s) {
   return tip(i - 1) + (tip(i) - tip(i - 1)) * (s - top(i - 1)) / (top(i) - top(i - 1));
 }
 
-void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel& model) {
+void runDefinedSettlementPass(RunContext& ctx, const CapacityState& cap, SettlementState& st, const TzModel& model) {
   const ProjectInput& in = ctx.in;
   const bool si = ctx.si();
   const TzInput& m = model.input();
-  const int l = st.lengthCounter - 1;
-  const int d = st.diameterCounter - 1;
+  const int l = cap.lengthCounter - 1;
+  const int d = cap.diameterCounter - 1;
   if (l >= kMaxLengthCases || d >= kMaxDiameterCases) return;
   ChartShaftLoads chart;
   chart.l = l;
@@ -54,7 +55,8 @@ void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel&
   chart.diameter = m.D;
   chart.length = m.L;
   const int nsett = static_cast<int>(in.pdsett.size());
-  const double baseArea = m.Db > m.D ? 0.7854 * m.Db * m.Db : 0.7854 * m.D * m.D;
+  constexpr double kQuarterPi = units::kQuarterPiSection;
+  const double baseArea = m.Db > m.D ? kQuarterPi * m.Db * m.Db : kQuarterPi * m.D * m.D;
 
   // Tip movements and loads at the chart settlements, then their passes.
   std::vector<double> wts, qts;
@@ -71,10 +73,10 @@ void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel&
   std::vector<SettlementPoint> rows;
   for (int k = 0; k < nsett; ++k) {
     if (k == 0) {
-      ctx.ch.chart.write(fmt::list({nsett, model.segments(), m.D, m.L, st.diameterCounter, st.lengthCounter}));
+      ctx.ch.chart.write(fmt::list({nsett, model.segments(), m.D, m.L, cap.diameterCounter, cap.lengthCounter}));
     }
     const TransferResult& r = results[static_cast<std::size_t>(k)];
-    ctx.ch.chart.write(fmt::list({st.diameterCounter, m.D, wts[k], baseArea}));
+    ctx.ch.chart.write(fmt::list({cap.diameterCounter, m.D, wts[k], baseArea}));
     ctx.ch.chart.write(kTopSegment({r.topMiddleDepth, r.topMeanLoad, r.topMiddleMovement}));
     if (k < ChartShaftLoads::kSettlements) chart.load[static_cast<std::size_t>(k)] = r.topMeanLoad;
     rows.push_back(reportedPoint(r, si));
@@ -86,12 +88,12 @@ void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel&
                            static_cast<int>(rows.size()), si);
 }
 
-void writeDesignCharts(RunContext& ctx, const AnalysisState& st) {
+void writeDesignCharts(RunContext& ctx, const CapacityState& cap, const SettlementState& st) {
   const ProjectInput& in = ctx.in;
   const bool si = ctx.si();
   const int nsett = static_cast<int>(in.pdsett.size());
   const int ndiam = diameterCount(in);
-  const int nlen = std::clamp(st.lengthCounter, 1, kMaxLengthCases);
+  const int nlen = std::clamp(cap.lengthCounter, 1, kMaxLengthCases);
   const DesignChartStore& c = st.charts;
 
   OutChannel& plot = ctx.ch.plot;

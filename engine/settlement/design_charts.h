@@ -3,8 +3,8 @@
 // charts of load against length per diameter that follow from them.
 #pragma once
 
-#include "capacity/analysis_state.h"
 #include "common/run_context.h"
+#include "settlement/settlement_state.h"
 #include "settlement/tz_model.h"
 
 namespace korvan {
@@ -15,9 +15,9 @@ double tipMovementForSettlement(const SettlementCurve& trend, double s);
 
 // After the trend set of a shaft: the load transfer at each chart
 // settlement, its report table, CHART.DAT records and the chart loads.
-void runDefinedSettlementPass(RunContext& ctx, AnalysisState& st, const TzModel& model);
+void runDefinedSettlementPass(RunContext& ctx, const CapacityState& cap, SettlementState& st, const TzModel& model);
 
 // After the grid: the charts to the plot data and the report.
-void writeDesignCharts(RunContext& ctx, const AnalysisState& st);
+void writeDesignCharts(RunContext& ctx, const CapacityState& cap, const SettlementState& st);
 
 }  // namespace korvan

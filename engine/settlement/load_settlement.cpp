@@ -11,8 +11,8 @@ namespace korvan {
 
 using namespace settle;
 
-void reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentError& e) {
-  if (e.code == kResultBeyondStrengthCurve) {
+ResultCode reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentError& e) {
+  if (e.code == ResultCode::kBeyondStrengthCurve) {
     ctx.ch.report.write(record("(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E10.3,"
                                "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1')",
                                {e.depth}));
@@ -23,34 +23,32 @@ void reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentError& 
     ctx.ch.report.write(msg);
     ctx.ch.runtime.write(msg);
   }
-  ctx.result = e.code;
+  return e.code;
 }
 
-void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet, const TzInput& input) {
+ResultCode computeLoadSettlement(RunContext& ctx, const CapacityState& cap, SettlementState& st, int curveSet,
+                                 const TzInput& input, ResultCode stopped) {
   const bool si = ctx.si();
-  st.lastTzCall = TzDataCall{input, curveSet, st.lengthCounter == 1, si};
-  writeListingEntry(ctx, st, curveSet, input.D, input.L);
+  st.lastTzCall = TzDataCall{input, curveSet, cap.lengthCounter == 1, si};
+  writeListingEntry(ctx, cap, curveSet, input.D, input.L);
   // A run already stopped by the additional t-z curves ends at the first
   // strength-curve lookup: the opening lines above and the listing's note
   // are all this call writes.
-  if (ctx.result > 0) {
+  if (stopped != ResultCode::kOk) {
     st.lastTzCall->stoppedAtEntry = true;
-    return;
+    return stopped;
   }
 
   TzModel model;
   StrengthCurveExtentError error;
   const bool built = model.build(input, curveSet, error);
   // The t-z curves are complete unless a curve depth failed.
-  if (built || error.code != kResultBeyondStrengthCurve) writeTzCurveListing(ctx, st, curveSet, model);
-  if (!built) {
-    reportStrengthCurveExtent(ctx, error);
-    return;
-  }
-  writeQwCurveListing(ctx, st, curveSet, model);
+  if (built || error.code != ResultCode::kBeyondStrengthCurve) writeTzCurveListing(ctx, cap, curveSet, model);
+  if (!built) return reportStrengthCurveExtent(ctx, error);
+  writeQwCurveListing(ctx, cap, curveSet, model);
 
   // The load distribution of the first shaft goes to the plot data.
-  const bool distribution = curveSet == kTrendSet && st.lengthCounter == 1 && st.diameterCounter == 1;
+  const bool distribution = curveSet == kTrendSet && cap.lengthCounter == 1 && cap.diameterCounter == 1;
   auto onSegment = [&](const SegmentResult& seg) {
     const double depth = si ? seg.middleDepth * kMetresPerInch : seg.middleDepth / 12.0;
     const double load = si ? seg.meanLoad / kPoundsPerKnDistribution : seg.meanLoad / kPoundsPerTon;
@@ -80,19 +78,22 @@ void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet, con
 
   writeLoadSettlementTable(ctx.ch.report, curveSetHeading(curveSet), curve.data(), kTipMovements, si);
   // The loads at the design-chart settlements follow the trend table.
-  if (curveSet == kTrendSet && ctx.in.ichart != 0) runDefinedSettlementPass(ctx, st, model);
+  if (curveSet == kTrendSet && ctx.in.ichart != 0) runDefinedSettlementPass(ctx, cap, st, model);
+  return ResultCode::kOk;
 }
 
 }  // namespace korvan
 
 namespace korvan {
 
-void computeCurveSets(RunContext& ctx, AnalysisState& st, const TzInput& input) {
+ResultCode computeCurveSets(RunContext& ctx, const CapacityState& cap, SettlementState& st, const TzInput& input,
+                            ResultCode stopped) {
   for (int set = kTrendSet; set <= kLowerSet; ++set) {
     st.curveSet = set;
-    computeLoadSettlement(ctx, st, set, input);
-    if (ctx.result > 0) break;
+    const ResultCode code = computeLoadSettlement(ctx, cap, st, set, input, stopped);
+    if (code != ResultCode::kOk) return code;
   }
+  return ResultCode::kOk;
 }
 
 }  // namespace korvan

@@ -3,22 +3,29 @@
 // writes the result table and keeps its rows.
 #pragma once
 
-#include "capacity/analysis_state.h"
+#include "common/result_codes.h"
 #include "common/run_context.h"
+#include "settlement/settlement_state.h"
 #include "settlement/tz_model.h"
 
 namespace korvan {
 
 // curveSet 1 trend, 2 upper bound, 3 lower bound, for the shaft described by
-// `input`. Sets ctx.result to 2 or 4 when a depth lies beyond the strength
-// curve.
-void computeLoadSettlement(RunContext& ctx, AnalysisState& st, int curveSet, const TzInput& input);
+// `input`. Returns the stop (codes 2 or 4) when a depth lies beyond the
+// strength curve, else kOk. `stopped` is the stop the run met before this
+// call (the additional t-z curves): the call then writes its opening lines
+// only and returns that stop.
+[[nodiscard]] ResultCode computeLoadSettlement(RunContext& ctx, const CapacityState& cap, SettlementState& st,
+                                               int curveSet, const TzInput& input,
+                                               ResultCode stopped = ResultCode::kOk);
 
-// The trend, upper-bound and lower-bound sets in turn, until one fails;
-// with design charts the shaft's chart loads are left in st.shaftChart.
-void computeCurveSets(RunContext& ctx, AnalysisState& st, const TzInput& input);
+// The trend, upper-bound and lower-bound sets in turn, until one stops
+// (its code is returned); with design charts the shaft's chart loads are
+// left in st.shaftChart.
+[[nodiscard]] ResultCode computeCurveSets(RunContext& ctx, const CapacityState& cap, SettlementState& st,
+                                          const TzInput& input, ResultCode stopped = ResultCode::kOk);
 
-// The warning of a depth beyond the strength curve; sets ctx.result.
-void reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentError& error);
+// The warning of a depth beyond the strength curve; returns its stop.
+[[nodiscard]] ResultCode reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentError& error);
 
 }  // namespace korvan

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/units.h"
+
 namespace korvan {
 namespace {
 
-constexpr double kPi = 3.1416;
+constexpr double kPi = units::kPiLoadTransfer;
 constexpr double kTolerance = 0.00001;  // in, on the movement of a segment's middle
 constexpr int kLanes = kTipMovements;
 

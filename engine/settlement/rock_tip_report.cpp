@@ -2,7 +2,7 @@
 
 namespace korvan {
 
-void reportRockTipCurve(RunContext& ctx, const AnalysisState& st) {
+void reportRockTipCurve(RunContext& ctx, const SettlementState& st) {
   if (st.curveSet > 1) return;
   if (ctx.si()) {
     ctx.ch.report.write(record("(/,22X,'TOP  LOAD     TOP MOVEMENT        ',/,"

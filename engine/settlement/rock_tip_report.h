@@ -2,13 +2,13 @@
 // decomposed rock (averaged set only).
 #pragma once
 
-#include "capacity/analysis_state.h"
 #include "common/run_context.h"
+#include "settlement/settlement_state.h"
 
 namespace korvan {
 
 // Written while no t-z analysis has run in the run yet; afterwards the
 // rows reach the plot data in the three-set form only.
-void reportRockTipCurve(RunContext& ctx, const AnalysisState& st);
+void reportRockTipCurve(RunContext& ctx, const SettlementState& st);
 
 }  // namespace korvan

@@ -15,7 +15,7 @@ namespace korvan {
 using namespace settle;
 namespace {
 
-constexpr double kQuarterPi = 0.7854;
+constexpr double kQuarterPi = units::kQuarterPiSection;
 constexpr double kNoSide = 1e-20;        // tons: a smaller side resistance counts as none
 constexpr int kMaxRepetitions = 100;     // per layer of the walk up the shaft
 
@@ -77,9 +77,9 @@ struct Profile {
   double rqd = 0.0;        // mean RQD over the socket
 };
 
-Profile profileOf(const ProjectInput& in, const AnalysisState& st) {
+Profile profileOf(const ProjectInput& in, const CapacityState& cap) {
   Profile p;
-  p.tip = st.tipLayer.layer;
+  p.tip = cap.tipLayer.layer;
   const std::size_t n = static_cast<std::size_t>(p.tip) + 1;
   p.z.assign(n, 0.0);
   p.qs.assign(n, 0.0);
@@ -89,11 +89,11 @@ Profile profileOf(const ProjectInput& in, const AnalysisState& st) {
     if (i + 1 < n) {
       p.z[i] = in.layers[i].bottom;
       // A layer the walk did not enter ends with the side resistance above it.
-      const LayerSummary& s = st.layerSummary[i];
+      const LayerSummary& s = cap.layerSummary[i];
       p.qs[i] = s.type != 0 ? s.qsBottom : p.qs[i - 1];
     } else {
-      p.z[i] = st.tipLayer.length;
-      p.qs[i] = st.tipLayer.qs;
+      p.z[i] = cap.tipLayer.length;
+      p.qs[i] = cap.tipLayer.qs;
     }
   }
   double thickness = 0.0, modulusSum = 0.0, rqdSum = 0.0;
@@ -149,7 +149,7 @@ double strongRockInfluence(double r, double slenderness) {
 bool strongRockSideRatio(int type, bool upper, double s, double& ratio) {
   const std::array<double, 21>* curve = nullptr;
   if (type == kSand) curve = upper ? &kSandUpper : &kSandLower;
-  if (type == kClay || type == kClayShale) curve = upper ? &kClayUpper : &kClayLower;
+  if (isCohesive(type)) curve = upper ? &kClayUpper : &kClayLower;
   if (curve == nullptr) return false;
   const std::size_t last = curve->size() - 1;
   if (s >= last * kSideStep) {
@@ -164,16 +164,17 @@ bool strongRockSideRatio(int type, bool upper, double s, double& ratio) {
   return true;
 }
 
-void computeStrongRockSettlement(RunContext& ctx, AnalysisState& st) {
+void computeStrongRockSettlement(RunContext& ctx, const CapacityState& cap, RockSocketState& rock,
+                                 SettlementState& st) {
   const ProjectInput& in = ctx.in;
-  const Profile p = profileOf(in, st);
+  const Profile p = profileOf(in, cap);
   const Layer& tipLayer = in.layers[static_cast<std::size_t>(p.tip)];
-  const double D = st.shaft.D;
-  const double ec = st.epileTsf;
-  const double qb = st.rowsEnglish.empty() ? 0.0 : st.rowsEnglish.back().qb;
+  const double D = cap.shaft.D;
+  const double ec = cap.epileTsf;
+  const double qb = cap.rowsEnglish.empty() ? 0.0 : cap.rowsEnglish.back().qb;
   const double ultimate = p.qs[static_cast<std::size_t>(p.tip)] - p.qs[static_cast<std::size_t>(p.tip - p.sockets)] + qb;
-  const double ds = rockSocketDiameter(ctx, st, p.tip, tipLayer.socketDiameter.top);
-  const double rqd = rockRqd(ctx, st, p.tip, p.rqd);
+  const double ds = rockSocketDiameter(ctx, rock, p.tip, tipLayer.socketDiameter.top, cap.socketScale, cap.shaft.D);
+  const double rqd = rockRqd(ctx, rock, p.tip, p.rqd);
   const double em = rqd >= 100.0 ? p.modulus : p.modulus * strongRockModulusRatio(rqd);
 
   if (!in.si()) {
@@ -183,7 +184,7 @@ void computeStrongRockSettlement(RunContext& ctx, AnalysisState& st) {
   SettlementCurve& curve = st.settlement[0];
   curve = SettlementCurve{};
   if (!(em > 0.0)) {
-    writeRockNote(ctx, st, p.tip, kNoteNoModulus, "NO ELASTIC MODULUS OF THE INTACT ROCK IS GIVEN;",
+    writeRockNote(ctx, rock, p.tip, kNoteNoModulus, "NO ELASTIC MODULUS OF THE INTACT ROCK IS GIVEN;",
                   "THE LOAD-SETTLEMENT CURVE OF A TIP IN THIS LAYER IS LEFT AT ZERO.");
     return;
   }
@@ -209,13 +210,13 @@ void computeStrongRockSettlement(RunContext& ctx, AnalysisState& st) {
           double side = i == 0 ? p.qs[0] : p.qs[u] - p.qs[u - 1];
           if (side < kNoSide) side = 0.0;
           const double t = i == 0 ? p.z[0] : p.z[u] - p.z[u - 1];
-          const double rb = sideRatio(p.type[u], c, sb, st.rock.lastBottomRatio[static_cast<std::size_t>(c)]);
+          const double rb = sideRatio(p.type[u], c, sb, st.lastBottomRatio[static_cast<std::size_t>(c)]);
           double top = load + rb * side;
           const double tolerance = 0.1 * rb * side;
           double st_ = 0.0, next = top;
           for (int rep = 0;; ++rep) {
             st_ = sb + top * t / stemStiffness;
-            const double rt = sideRatio(p.type[u], c, st_, st.rock.lastTopRatio[static_cast<std::size_t>(c)]);
+            const double rt = sideRatio(p.type[u], c, st_, st.lastTopRatio[static_cast<std::size_t>(c)]);
             next = load + 0.5 * (rb + rt) * side;
             if (!(std::abs(next - top) > tolerance && side > kNoSide)) break;
             if (rep + 1 >= kMaxRepetitions) {
@@ -242,7 +243,7 @@ void computeStrongRockSettlement(RunContext& ctx, AnalysisState& st) {
   if (!settled) {
     ctx.ch.runtime.write(record("(/1X,'NOTE: THE SIDE TRANSFER ABOVE THE ROCK SOCKET OF CASE',I4,"
                                 "' DID NOT SETTLE WITHIN',I4/7X,'REPETITIONS IN A LAYER; THE LAST ESTIMATE IS USED.')",
-                                {st.caseNumber, kMaxRepetitions}));
+                                {cap.caseNumber, kMaxRepetitions}));
   }
   for (SettlementPoint& row : curve) {
     if (!(row.topMovement > 0.0)) continue;

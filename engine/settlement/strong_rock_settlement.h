@@ -6,8 +6,9 @@
 // the upper bound for the second.
 #pragma once
 
-#include "capacity/analysis_state.h"
+#include "capacity/rock_socket_state.h"
 #include "common/run_context.h"
+#include "settlement/settlement_state.h"
 
 namespace korvan {
 
@@ -27,6 +28,7 @@ bool strongRockSideRatio(int type, bool upper, double s, double& ratio);
 // Fills the averaged set with the two curves in report units (curve 1 in
 // the top columns, curve 2 in the tip columns) and, for English projects,
 // writes the report heading.
-void computeStrongRockSettlement(RunContext& ctx, AnalysisState& st);
+void computeStrongRockSettlement(RunContext& ctx, const CapacityState& cap, RockSocketState& rock,
+                                 SettlementState& st);
 
 }  // namespace korvan

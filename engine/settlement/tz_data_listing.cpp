@@ -50,7 +50,7 @@ void writeTzDataListing(OutChannel& out, const TzDataCall& call) {
   TzModel model;
   StrengthCurveExtentError error;
   const bool built = model.build(call.input, call.curveSet, error);
-  if (built || error.code != kResultBeyondStrengthCurve) {
+  if (built || error.code != ResultCode::kBeyondStrengthCurve) {
     writeTzTableHeading(out, unitLabels(si).length, si);
     for (const TzCurve& c : model.curves()) writeTzCurveTable(out, c, si ? c.depth * kMetresPerInch : c.depth, si);
   }

@@ -6,22 +6,22 @@
 namespace korvan {
 
 using namespace settle;
-TzInput tzInputForCase(const RunContext& ctx, const AnalysisState& st) {
+TzInput tzInputForCase(const RunContext& ctx, const CapacityState& cap) {
   TzInput in;
-  for (const LayerSummary& s : st.layerSummary) {
+  for (const LayerSummary& s : cap.layerSummary) {
     in.layers.push_back({s.lengthTop * kInchesPerFoot, s.lengthBottom * kInchesPerFoot, s.type,
                          s.fTop * kPsiPerTsf, s.fBottom * kPsiPerTsf});
   }
-  const ShaftGeometry& sh = st.shaft;
-  const CapacityRow& last = st.rowsEnglish.back();
+  const ShaftGeometry& sh = cap.shaft;
+  const CapacityRow& last = cap.rowsEnglish.back();
   in.D = sh.D * kInchesPerFoot;
   in.Db = sh.Db * kInchesPerFoot;
   in.L = last.length * kInchesPerFoot;
   in.hb = sh.H * kInchesPerFoot;
-  in.Ec = ctx.si() ? st.epileInput / kKpaPerPsiModulus : st.epileInput;
+  in.Ec = ctx.si() ? cap.epileInput / kKpaPerPsiModulus : cap.epileInput;
   in.QB = last.qb * kPoundsPerTon;
   in.topLength = ctx.in.topleng * kInchesPerFoot;
-  for (int j : st.rowTips) in.sideTable.push_back({st.profile.lengthIn[j], st.profile.fPsi[j]});
+  for (int j : cap.rowTips) in.sideTable.push_back({cap.profile.lengthIn[j], cap.profile.fPsi[j]});
   return in;
 }
 

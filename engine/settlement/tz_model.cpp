@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/project_input.h"
+#include "common/units.h"
 
 namespace korvan {
 namespace {
@@ -13,7 +14,6 @@ constexpr double kStrengthCurveReach = 0.1;  // in beyond the last point
 constexpr double kBelowLayerTop = 12.01;  // in: first curve of a layer below the first
 constexpr double kAboveLayerBottom = 0.01;
 
-bool cohesionlessBase(int type) { return type == kSand || type == kGravellySand || type == kGravel; }
 
 }  // namespace
 
@@ -123,7 +123,7 @@ bool TzModel::build(const TzInput& input, int curveSet, StrengthCurveExtentError
   }
   for (std::size_t j = 0; j < curves_.size(); ++j) {
     if (!fillCurve(curves_[j], j + 1 == curves_.size(), curveSet)) {
-      error = {kResultBeyondStrengthCurve, curves_[j].depth};
+      error = {ResultCode::kBeyondStrengthCurve, curves_[j].depth};
       return false;
     }
   }
@@ -132,10 +132,10 @@ bool TzModel::build(const TzInput& input, int curveSet, StrengthCurveExtentError
   const int deepestType = in_.layers.empty() ? 0 : in_.layers.back().type;
   const double B = std::max(in_.Db, in_.D);
   if (deepestType != kSand && !strength_.empty() && in_.L > strength_.back().depth) {
-    error = {kResultBeyondStrengthCurveTip, in_.L};
+    error = {ResultCode::kBeyondStrengthCurveAtTip, in_.L};
     return false;
   }
-  qw_ = cohesionlessBase(deepestType) ? sandQwCurve(curveSet, in_.QB, B) : clayQwCurve(curveSet, in_.QB, B);
+  qw_ = isCohesionless(deepestType) ? sandQwCurve(curveSet, in_.QB, B) : clayQwCurve(curveSet, in_.QB, B);
 
   // Segments of equal length from the tip upward.
   sites_.clear();
@@ -196,8 +196,8 @@ SegmentCurves TzModel::curvesOf(const SegmentSite& site) const {
 double TzModel::tipLoadAt(double w) const { return readCurve(qw_, w); }
 
 double TzModel::stiffnessAt(double z) const {
-  const double stem = in_.Ec * 0.7854 * in_.D * in_.D;
-  const double base = in_.Ec * 0.7854 * in_.Db * in_.Db;
+  const double stem = in_.Ec * units::kQuarterPiSection * in_.D * in_.D;
+  const double base = in_.Ec * units::kQuarterPiSection * in_.Db * in_.Db;
   const double bellTop = in_.L - in_.hb;
   if (z <= bellTop || in_.hb <= 0.0) return stem;
   return stem + (z - bellTop) * (base - stem) / in_.hb;

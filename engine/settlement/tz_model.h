@@ -49,9 +49,9 @@ struct TzCurve {
 // A lookup beyond the strength curve: the run ends with `code` (2 for a
 // t-z curve depth, 4 for the tip); `depth` is the depth looked up (in).
 struct StrengthCurveExtentError {
-  // kResultBeyondStrengthCurve for a curve depth, kResultBeyondStrengthCurveTip
-  // for the tip; kResultOk while none was met.
-  int code = kResultOk;
+  // kBeyondStrengthCurve for a curve depth, kBeyondStrengthCurveAtTip for
+  // the tip; kOk while none was met.
+  ResultCode code = ResultCode::kOk;
   double depth = 0.0;
 };
 

@@ -20,7 +20,7 @@ int runWithNames(const ScratchRun& run, const std::string& names) {
   writeFile(run.dir() / "names.dat", names);
   const fs::path previous = fs::current_path();
   fs::current_path(run.dir());
-  const int code = runEngine(5, fixedTime());
+  const int code = codeNumber(runEngine(5, fixedTime()));
   fs::current_path(previous);
   return code;
 }
@@ -67,7 +67,7 @@ TEST(EntryRobustness, ReadOnlyDirectoryCannotBeOpened) {
   fs::permissions(run.dir(), fs::perms::owner_read | fs::perms::owner_exec);
   const fs::path previous = fs::current_path();
   fs::current_path(run.dir());
-  const int code = runEngine(5, fixedTime());
+  const int code = codeNumber(runEngine(5, fixedTime()));
   fs::current_path(previous);
   fs::permissions(run.dir(), fs::perms::owner_all);
   EXPECT_EQ(code, 11);

@@ -1,7 +1,7 @@
 // The input section written at the start of the analysis. Expected lines are
 // laid out by hand from the report's layouts: captions, blank counts and
 // field widths.
-#include "entry/input_echo.h"
+#include "input/input_echo.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ class EchoRun {
   }
 
   std::string report() {
-    echoAnalysisInput(ctx);
+    echoAnalysisInput(ctx, ctx.in);  // moduli as entered: the input is not converted
     ctx.ch.report.close();
     std::ifstream in(dir_ / "report", std::ios::binary);
     std::stringstream s;

@@ -135,7 +135,7 @@ TEST(TzModel, CurveBelowTheStrengthCurveStopsWithCodeTwo) {
   TzModel model;
   StrengthCurveExtentError error;
   EXPECT_FALSE(model.build(in, kTrendSet, error));
-  EXPECT_EQ(error.code, 2);
+  EXPECT_EQ(codeNumber(error.code), 2);
   EXPECT_NEAR(error.depth, 132.01, 1e-9);
 }
 
@@ -148,7 +148,7 @@ TEST(TzModel, CohesiveTipBelowTheStrengthCurveStopsWithCodeFour) {
   TzModel model;
   StrengthCurveExtentError error;
   EXPECT_FALSE(model.build(in, kTrendSet, error));
-  EXPECT_EQ(error.code, 4);
+  EXPECT_EQ(codeNumber(error.code), 4);
   EXPECT_DOUBLE_EQ(error.depth, 120.0);
 }
 

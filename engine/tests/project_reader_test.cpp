@@ -1,6 +1,6 @@
 // Reading of the project file: values, defaults, robustness against damaged
 // files, and the echo blocks written while reading.
-#include "entry/project_reader.h"
+#include "input/project_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "common/result_codes.h"
-#include "entry/input_echo.h"
+#include "input/input_echo.h"
 
 namespace korvan {
 namespace {
@@ -138,7 +138,7 @@ const char* const kFullProject =
 
 TEST(ProjectReader, ReadsEveryRecordOfACompleteFile) {
   TempRun run;
-  readProject(linesOf(kFullProject), run.ctx);
+  run.ctx.in = readProject(linesOf(kFullProject));
   const ProjectInput& p = run.ctx.in;
 
   EXPECT_EQ(p.title, "Every soil type" + std::string(72 - 15, ' '));
@@ -308,7 +308,7 @@ TEST(ProjectReader, AppliesTheDefaultsOfLengthVariationAndDesignCharts) {
   for (const DefaultsCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempRun run;
-    readProject(linesOf(std::string("Defaults\n") + c.header + layer), run.ctx);
+    run.ctx.in = readProject(linesOf(std::string("Defaults\n") + c.header + layer));
     const ProjectInput& p = run.ctx.in;
     EXPECT_DOUBLE_EQ(p.pdmin, c.pdmin);
     EXPECT_DOUBLE_EQ(p.pdincr, c.pdincr);
@@ -362,7 +362,7 @@ TEST(ProjectReader, ReadsNumbersIntegersAndSeparatorsAsTheFormatAllows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempRun run;
-    readProject(linesOf(c.text), run.ctx);
+    run.ctx.in = readProject(linesOf(c.text));
     const Layer& L = run.ctx.in.layers.at(1);
     EXPECT_EQ(L.type, kSand);
     EXPECT_DOUBLE_EQ(L.bottom, 50.0);
@@ -379,7 +379,7 @@ TEST(ProjectReader, KeepsTitleToSeventyTwoCharactersAndStraightensRatioOne) {
   const std::string longTitle(80, 'T');
   std::string text = replaced(kSmallProject, "Small\n", longTitle + "\r\n");
   text = replaced(text, "3 0 0 0 0 0 4000000", "3 3 1 0 0 0 4000000");
-  readProject(linesOf(text), run.ctx);
+  run.ctx.in = readProject(linesOf(text));
   EXPECT_EQ(run.ctx.in.title, std::string(72, 'T'));
   EXPECT_DOUBLE_EQ(run.ctx.in.ratio, 0.0);
 }
@@ -388,7 +388,7 @@ TEST(ProjectReader, AcceptsLayersOfZeroThickness) {
   TempRun run;
   const std::string text = replaced(kSmallProject, "1 10 40", "2 10 40") +
                            "2 50\n9 110 0 1000 5 0 0 0.5 0.5\n9 110 0 1000 5 0 0 0.5 0.5\n0.5 0.5\n";
-  readProject(linesOf(text), run.ctx);
+  run.ctx.in = readProject(linesOf(text));
   ASSERT_EQ(run.ctx.in.layers.size(), 3u);
   EXPECT_DOUBLE_EQ(run.ctx.in.layers[2].top, 50.0);
   EXPECT_DOUBLE_EQ(run.ctx.in.layers[2].bottom, 50.0);
@@ -397,7 +397,7 @@ TEST(ProjectReader, AcceptsLayersOfZeroThickness) {
 struct BadCase {
   const char* name;
   std::string text;
-  int code;
+  ResultCode code;
   const char* message;
 };
 
@@ -405,78 +405,85 @@ TEST(ProjectReader, RejectsDamagedFilesWithTheLineAndTheExpectedValue) {
   const std::string s = kSmallProject;
   const std::string sandLayer = "1 60\n0.0 120 30 0 10 0 0 0.5 0.5\n0.0 120 30 0 10 0 0 0.5 0.5\n1\n0.4 0.5\n";
   const BadCase cases[] = {
-      {"empty file", "", kResultBadProjectFile, "line 1: the file ends where the title was expected"},
+      {"empty file", "", ResultCode::kBadProjectFile, "line 1: the file ends where the title was expected"},
       {"ends after record 4", "Small\n1\n2 1 1 1 1 2 0 0 0 0 0\n3 0 0 0 0 0 4000000\n",
-       kResultBadProjectFile, "line 5: the file ends where the number of soil layers was expected"},
-      {"ends inside a line", replaced(s, "0.4 0.5\n", "0.4\n"), kResultBadProjectFile,
+       ResultCode::kBadProjectFile, "line 5: the file ends where the number of soil layers was expected"},
+      {"ends inside a line", replaced(s, "0.4 0.5\n", "0.4\n"), ResultCode::kBadProjectFile,
        "line 11: the file ends where the side coefficient at the bottom of layer 1 was expected"},
-      {"word for a code", replaced(s, "1 50\n", "abc 50\n"), kResultBadProjectFile,
+      {"word for a code", replaced(s, "1 50\n", "abc 50\n"), ResultCode::kBadProjectFile,
        "line 6: expected a number for the soil type of layer 1, found \"abc\""},
-      {"NaN", replaced(s, "0.0 120 30", "0.0 nan 30"), kResultBadProjectFile,
+      {"NaN", replaced(s, "0.0 120 30", "0.0 nan 30"), ResultCode::kBadProjectFile,
        "line 7: expected a number for the unit weight at the top of layer 1, found \"nan\""},
-      {"infinity", replaced(s, "0.0 125 32", "0.0 125 inf"), kResultBadProjectFile,
+      {"infinity", replaced(s, "0.0 125 32", "0.0 125 inf"), ResultCode::kBadProjectFile,
        "line 8: expected a number for the friction angle at the bottom of layer 1, found \"inf\""},
-      {"overflow", replaced(s, "1 10 40", "1 1e999 40"), kResultBadProjectFile,
+      {"overflow", replaced(s, "1 10 40", "1 1e999 40"), ResultCode::kBadProjectFile,
        "line 5: the value for the water-table depth (WTD) is not a finite number"},
-      {"out of range", replaced(s, "1 10 40", "1 10 4e15"), kResultBadProjectFile,
+      {"out of range", replaced(s, "1 10 40", "1 10 4e15"), ResultCode::kBadProjectFile,
        "line 5: the value for the design load (LPD) is out of range: \"4e15\""},
-      {"number with junk", replaced(s, "1 10 40", "1 10 40x"), kResultBadProjectFile,
+      {"number with junk", replaced(s, "1 10 40", "1 10 40x"), ResultCode::kBadProjectFile,
        "expected a number for the design load (LPD), found \"40x\""},
-      {"huge integer", replaced(s, "1 10 40", "1e12 10 40"), kResultBadProjectFile,
+      {"huge integer", replaced(s, "1 10 40", "1e12 10 40"), ResultCode::kBadProjectFile,
        "number of soil layers is too large"},
-      {"no layers", replaced(s, "1 10 40", "0 10 40"), kResultBadProjectFile,
+      {"no layers", replaced(s, "1 10 40", "0 10 40"), ResultCode::kBadProjectFile,
        "project file holds 1 to 40 layers"},
-      {"41 layers", replaced(s, "1 10 40", "41 10 40"), kResultBeyondTables,
+      {"41 layers", replaced(s, "1 10 40", "41 10 40"), ResultCode::kBeyondTables,
        "project file holds 1 to 40 layers"},
-      {"soil type 10", replaced(s, "1 50\n", "10 50\n"), kResultBadProjectFile,
+      {"soil type 10", replaced(s, "1 50\n", "10 50\n"), ResultCode::kBadProjectFile,
        "line 6: the soil type of layer 1 must be a code from 1 to 9, found 10"},
-      {"soil type 0", replaced(s, "1 50\n", "0.5 50\n"), kResultBadProjectFile,
+      {"soil type 0", replaced(s, "1 50\n", "0.5 50\n"), ResultCode::kBadProjectFile,
        "must be a code from 1 to 9, found 0"},
-      {"sand method 4", replaced(s, "1\n0.4", "4\n0.4"), kResultBadProjectFile,
+      {"sand method 4", replaced(s, "1\n0.4", "4\n0.4"), ResultCode::kBadProjectFile,
        "line 9: the side-friction method of sand layer 1 must be 1, 2 or 3"},
       {"weak-rock condition 5",
        replaced(s, "1 50\n0.0 120 30 0 10 0 0 0.5 0.55\n0.0 125 32 20 20 0 0 0.5 0.55\n1\n0.4 0.5\n",
                 "6 50\n40000 1 7 30 3 0 5e5 70 0 0.6 0.6\n40000 5 7 30 3 0 5e5 70 0 0.6 0.6\n"),
-       kResultBadProjectFile,
+       ResultCode::kBadProjectFile,
        "line 8: the interface condition at the bottom of layer 1 must be 1 to 4, found 5"},
       {"negative socket diameter",
        replaced(s, "1 50\n0.0 120 30 0 10 0 0 0.5 0.55\n0.0 125 32 20 20 0 0 0.5 0.55\n1\n0.4 0.5\n",
                 "4 50\n2e5 5e5 1 0.01 -3 0 2e6 80 0 0.5 0.5\n2e5 5e5 1 0.01 3 0 2e6 80 0 0.5 0.5\n"),
-       kResultBadProjectFile, "line 7: the value for the socket diameter at the top of layer 1 must lie between 0 and 50 ft, "
+       ResultCode::kBadProjectFile, "line 7: the value for the socket diameter at the top of layer 1 must lie between 0 and 50 ft, "
        "found \"-3\""},
       {"negative thickness", replaced(s, "1 10 40", "2 10 40") + replaced(sandLayer, "1 60", "1 49"),
-       kResultBadProjectFile, "line 11: the bottom of layer 2 lies above its top"},
+       ResultCode::kBadProjectFile, "line 11: the bottom of layer 2 lies above its top"},
       {"settlements beyond the table",
        replaced(s, kRecord3, "1 1 1 1 1 2 0 1 0 0 0").insert(s.find("1 50\n"), "0 0 0 11\n\n"),
-       kResultBeyondTables, "line 6: the design charts take at most 10 settlements, found 11"},
+       ResultCode::kBeyondTables, "line 6: the design charts take at most 10 settlements, found 11"},
       {"negative t-z count", replaced(s, kRecord3, "1 1 1 1 1 2 0 0 0 0 1") + "-1\n",
-       kResultBadProjectFile, "line 11: the number of t-z depths must not be negative"},
+       ResultCode::kBadProjectFile, "line 11: the number of t-z depths must not be negative"},
       {"t-z count beyond the table", replaced(s, kRecord3, "1 1 1 1 1 2 0 0 0 0 1") + "101\n",
-       kResultBeyondTables, "line 11: at most 100 t-z depths"},
+       ResultCode::kBeyondTables, "line 11: at most 100 t-z depths"},
       {"t-z depths missing", replaced(s, kRecord3, "1 1 1 1 1 2 0 0 0 0 1") + "2\n5\n",
-       kResultBadProjectFile, "line 13: the file ends where t-z depth 2 was expected"},
-      {"zero diameter", replaced(s, "3 0 0 0 0 0 4000000", "0 0 0 0 0 0 4000000"), kResultBadProjectFile,
+       ResultCode::kBadProjectFile, "line 13: the file ends where t-z depth 2 was expected"},
+      // A base narrower than the stem is no bell; a shaft without modulus
+      // cannot be shortened by the load-settlement analysis.
+      {"bell narrower than the stem", replaced(s, "3 0 0 0 0 0 4000000", "3 0 0.5 30 0 0 4000000"),
+       ResultCode::kBadProjectFile,
+       "line 4: the ratio of base to shaft diameter (RATIO) must be 0 (straight shaft) or at least 1"},
+      {"zero shaft modulus", replaced(s, "3 0 0 0 0 0 4000000", "3 0 0 0 0 0 0"), ResultCode::kBadProjectFile,
+       "line 4: the elastic modulus of the shaft (EPILE) must be greater than 0"},
+      {"zero diameter", replaced(s, "3 0 0 0 0 0 4000000", "0 0 0 0 0 0 4000000"), ResultCode::kBadProjectFile,
        "line 4: the value for the minimum shaft diameter (DSTART) must lie between 0.1 and 50 ft"},
       {"negative ignored top", replaced(s, "3 0 0 0 0 0 4000000", "3 0 0 0 -1 0 4000000"),
-       kResultBadProjectFile, "line 4: the value for the ignored top portion (TOPLENG) must lie between 0 and 5000 ft"},
+       ResultCode::kBadProjectFile, "line 4: the value for the ignored top portion (TOPLENG) must lie between 0 and 5000 ft"},
       {"bell without angle", replaced(s, "3 0 0 0 0 0 4000000", "3 0 2 0 0 0 4000000"),
-       kResultBadProjectFile, "the bell angle must be greater than 0"},
+       ResultCode::kBadProjectFile, "the bell angle must be greater than 0"},
       {"negative proposed length",
        replaced(replaced(s, kRecord3, "2 1 1 1 1 2 0 0 0 0 0"), "1 10 40", "1 10 -40"),
-       kResultBadProjectFile, "line 5: the value for the proposed shaft length (PD) must lie between 0 and 5000 ft"},
-      {"zero factor of safety", replaced(s, "1 10 40 2.5 3", "1 10 40 0 3"), kResultBadProjectFile,
+       ResultCode::kBadProjectFile, "line 5: the value for the proposed shaft length (PD) must lie between 0 and 5000 ft"},
+      {"zero factor of safety", replaced(s, "1 10 40 2.5 3", "1 10 40 0 3"), ResultCode::kBadProjectFile,
        "the factor of safety on side friction (FST) must be greater than 0"},
       {"design method 3", replaced(s, kRecord3, "3 1 1 1 1 2 0 0 0 0 0"),
-       kResultBadProjectFile, "line 3: the design method (METHOD) must be 1"},
+       ResultCode::kBadProjectFile, "line 3: the design method (METHOD) must be 1"},
       {"negative length increment",
        replaced(s, kRecord3, "2 1 1 1 1 2 1 0 0 0 0").insert(s.find("1 50\n"), "0 -3\n"),
-       kResultBadProjectFile,
+       ResultCode::kBadProjectFile,
        "line 6: the value for the shaft length increment (PDINCR) must lie between 0 and 5000 ft"},
       // The record-5 value of a design-load project is a load: it cannot be
       // the longest length of a series.
       {"design load with a length series",
        replaced(s, kRecord3, "1 1 1 1 1 2 1 0 0 0 0").insert(s.find("1 50\n"), "0 3\n"),
-       kResultBadProjectFile,
+       ResultCode::kBadProjectFile,
        "line 3: a series of shaft lengths (IPENT) needs a given shaft length (METHOD 2); this project "
        "gives a design load (METHOD 1)"},
   };
@@ -484,7 +491,7 @@ TEST(ProjectReader, RejectsDamagedFilesWithTheLineAndTheExpectedValue) {
     SCOPED_TRACE(c.name);
     TempRun run;
     try {
-      readProject(linesOf(c.text), run.ctx);
+      run.ctx.in = readProject(linesOf(c.text));
       ADD_FAILURE() << "no error";
     } catch (const RunError& e) {
       EXPECT_EQ(e.code(), c.code);
@@ -501,10 +508,10 @@ TEST(ProjectReader, EveryTruncationOfACompleteFileIsAnInputError) {
     if (cut > 0 && full[cut - 1] != ' ' && full[cut - 1] != '\n') continue;
     TempRun run;
     try {
-      readProject(linesOf(full.substr(0, cut)), run.ctx);
+      run.ctx.in = readProject(linesOf(full.substr(0, cut)));
       ADD_FAILURE() << "no error for a file cut at " << cut;
     } catch (const RunError& e) {
-      EXPECT_EQ(e.code(), kResultBadProjectFile) << e.what();
+      EXPECT_EQ(e.code(), ResultCode::kBadProjectFile) << e.what();
     }
   }
 }
@@ -525,7 +532,7 @@ TEST(ProjectReader, HostileValuesEndInAnInputErrorOrInFiniteInput) {
       const std::string text = full.substr(0, at) + value + full.substr(end);
       RunContext ctx;  // channels that are not open swallow the echo
       try {
-        readProject(linesOf(text), ctx);
+        ctx.in = readProject(linesOf(text));
         ++accepted;
         const ProjectInput& p = ctx.in;
         for (double v : {p.rcycl, p.pinc, p.dstart, p.dialim, p.ratio, p.belangl, p.topleng, p.bs, p.epile,
@@ -539,10 +546,10 @@ TEST(ProjectReader, HostileValuesEndInAnInputErrorOrInFiniteInput) {
           ASSERT_GE(L.bottom, L.top) << text;
           ASSERT_TRUE(std::isfinite(L.top + L.bottom + L.phi.top + L.delta.bottom + L.coef.top + L.fmax.bottom));
         }
-        echoAnalysisInput(ctx);
+        echoAnalysisInput(ctx, ctx.in);
       } catch (const RunError& e) {
         ++rejected;
-        EXPECT_TRUE(e.code() == kResultBadProjectFile || e.code() == kResultBeyondTables) << e.what();
+        EXPECT_TRUE(e.code() == ResultCode::kBadProjectFile || e.code() == ResultCode::kBeyondTables) << e.what();
       }
     }
   }
@@ -550,11 +557,12 @@ TEST(ProjectReader, HostileValuesEndInAnInputErrorOrInFiniteInput) {
   EXPECT_GT(rejected, 0);
 }
 
-TEST(ProjectReader, EchoesTheTitleAndRunParametersWhileReading) {
+TEST(ProjectHeadEcho, EchoesTheTitleAndRunParametersOfTheProjectRead) {
   {
     SCOPED_TRACE("English, design load");
     TempRun run;
-    readProject(linesOf(kSmallProject), run.ctx);
+    run.ctx.in = readProject(linesOf(kSmallProject));
+    echoProjectHead(run.ctx, run.ctx.in, ReadStage::kComplete);
     const std::string title = "     Small" + std::string(67, ' ');
     EXPECT_EQ(run.report(), joined({title, "", "", "     TOTAL LOAD =      40.0 TONS", "     ------------", "",
                                     "", "     NUMBER OF LAYERS =    1", "     ------------------", "", "",
@@ -571,7 +579,8 @@ TEST(ProjectReader, EchoesTheTitleAndRunParametersWhileReading) {
     text = replaced(text, "1 10 40", "1 3.5 12.26");
     // Unit weights in kN/m3.
     text = replaced(replaced(text, "0.0 120 30", "0.0 19 30"), "0.0 125 32", "0.0 19.6 32");
-    readProject(linesOf(text), run.ctx);
+    run.ctx.in = readProject(linesOf(text));
+    echoProjectHead(run.ctx, run.ctx.in, ReadStage::kComplete);
     const std::string report = run.report();
     EXPECT_NE(report.find(joined({"", "", "     PROPOSED DEPTH =      12.3 M", "     ----------------", "", "",
                                   "     REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION = 0.750",
@@ -583,7 +592,41 @@ TEST(ProjectReader, EchoesTheTitleAndRunParametersWhileReading) {
   }
 }
 
-TEST(ProjectReader, WarnsWhenTheProposedShaftReachesBelowTheLastLayer) {
+// A file that fails: the head echoes what was read before the fault, as the
+// report always showed it ahead of the error.
+TEST(ProjectHeadEcho, EchoesThePartReadOfAFileThatFails) {
+  const std::string title = "     Small" + std::string(67, ' ');
+  const std::string runParameters =
+      joined({title, "", "", "     TOTAL LOAD =      40.0 TONS", "     ------------", "", "",
+              "     NUMBER OF LAYERS =    1", "     ------------------", "", "",
+              "     WATER TABLE DEPTH =      10.0 FT.", "     -------------------", "", ""});
+  const struct {
+    const char* name;
+    std::string text;
+    ReadStage stage;
+    std::string report;
+  } cases[] = {
+      {"empty file", "", ReadStage::kNone, ""},
+      {"design method 3 in record 3", replaced(kSmallProject, kRecord3, "3 1 1 1 1 2 0 0 0 0 0"), ReadStage::kTitle,
+       joined({title})},
+      {"soil type 10 in the first layer", replaced(kSmallProject, "1 50\n", "10 50\n"),
+       ReadStage::kRunParameters, runParameters},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempRun run;
+    try {
+      (void)readProject(linesOf(c.text));
+      ADD_FAILURE() << "no error";
+    } catch (const ProjectReadError& e) {
+      EXPECT_EQ(e.stage(), c.stage);
+      echoProjectHead(run.ctx, e.partial(), e.stage());
+      EXPECT_EQ(run.report(), c.report);
+    }
+  }
+}
+
+TEST(ProjectHeadEcho, WarnsWhenTheProposedShaftReachesBelowTheLastLayer) {
   const std::vector<std::string> warning = {"", "", "     *********************WARNING**********************",
                                             "     PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER",
                                             "     THAN THE TIP OF DRILLED SHAFTS", "", ""};
@@ -596,12 +639,13 @@ TEST(ProjectReader, WarnsWhenTheProposedShaftReachesBelowTheLastLayer) {
     TempRun run;
     const std::string text = replaced(replaced(kSmallProject, kRecord3, "2 1 1 1 1 2 0 0 0 0 0"), "1 10 40",
                                       std::string("1 10 ") + c.length);
-    readProject(linesOf(text), run.ctx);
+    run.ctx.in = readProject(linesOf(text));
+    echoProjectHead(run.ctx, run.ctx.in, ReadStage::kComplete);
     const std::string report = run.report();
     const std::string runtime = run.runtime();
     if (c.warns) {
       EXPECT_EQ(runtime, joined(warning));
-      // The warning closes the blocks written while reading.
+      // The warning closes the head.
       ASSERT_GE(report.size(), joined(warning).size());
       EXPECT_EQ(report.substr(report.size() - joined(warning).size()), joined(warning));
     } else {

@@ -8,7 +8,7 @@
 #include "capacity/strong_rock.h"
 #include "common/project_input.h"
 #include "settlement/strong_rock_settlement.h"
-#include "settlement/weak_rock_socket.h"
+#include "capacity/weak_rock.h"
 
 namespace korvan {
 namespace {

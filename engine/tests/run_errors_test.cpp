@@ -109,7 +109,7 @@ TEST(RunErrorsOfTheFiles, MissingNamesFileReturnsACodeWithoutAConsole) {
   ScratchRun run(fs::path(KORVAN_EXAMPLES) / "sand_english.kv8d");
   const fs::path previous = fs::current_path();
   fs::current_path(run.dir());
-  EXPECT_EQ(runEngine(5, fixedTime()), 10);
+  EXPECT_EQ(codeNumber(runEngine(5, fixedTime())), 10);
   fs::current_path(previous);
 }
 

@@ -62,7 +62,7 @@ int ScratchRun::run(std::optional<RunSettings> settings) {
   writeNames();
   const fs::path previous = fs::current_path();
   fs::current_path(dir_);
-  const int code = runEngine(5, fixedTime(), settings);
+  const int code = codeNumber(runEngine(5, fixedTime(), settings));
   fs::current_path(previous);
   return code;
 }

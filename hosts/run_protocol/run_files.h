@@ -14,7 +14,8 @@
 namespace korvan::hosts {
 
 // Version text on line 1 of names.dat; the engine prints it in its banners.
-inline constexpr std::string_view kVersionText = "2017.8.5";
+// It is the project's version, set once in the top CMakeLists.txt.
+inline constexpr std::string_view kVersionText = KORVAN_VERSION_TEXT;
 
 // Names the engine opens relative to the current directory, which is the
 // run's private working directory (see run_session.h).

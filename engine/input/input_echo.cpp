@@ -1,6 +1,6 @@
 // The input section of the report: factors of safety, soil information,
 // drilled-shaft information, length variation and design charts.
-#include "entry/input_echo.h"
+#include "input/input_echo.h"
 
 #include <algorithm>
 #include <string>
@@ -101,7 +101,7 @@ constexpr Caption kInterfaceAngle{"ANGLE OF INTERFACE FRICTION, DEG.            
 
 class Echo {
  public:
-  explicit Echo(RunContext& ctx) : ctx_(ctx), p_(ctx.in), u_{ctx.si()} {}
+  Echo(RunContext& ctx, const ProjectInput& asRead) : ctx_(ctx), p_(ctx.in), asRead_(asRead), u_{ctx.si()} {}
 
   void run() {
     if (p_.nlrfd != 1) safetyFactors();
@@ -142,29 +142,20 @@ class Echo {
     if (anyEstimated) out(record("(/5X,'(*) ESTIMATED BY THE PROGRAM BASED ON OTHER PARAMETERS'/)"));
   }
 
-  static const char* typeText(int type) {
-    switch (type) {
-      case kSand: return "----SAND";
-      case kClay: return "----CLAY";
-      case kClayShale: return "----CLAY SHALE";
-      case kStrongRock:
-      case kStrongRockSideBase: return "----STRONG ROCK";
-      case kDecomposedRock: return "----DECOMPOSED ROCK";
-      case kWeakRock: return "----WEAK ROCK";
-      case kGravellySand: return "----GRAVELLEY SAND";
-      case kGravel: return "----GRAVEL";
-      default: return "";
-    }
+  static std::string typeText(int type) {
+    const std::string name = soilTypeName(type);
+    return name.empty() ? name : "----" + name;
   }
 
   // One layer block; returns whether a printed value carries the marker.
   bool layer(int k, const Layer& L) {
-    const bool soil = L.type == kSand || L.type == kClay || L.type == kClayShale;
+    const bool soil = L.type == kSand || isCohesive(L.type);
     out(record(soil ? "(5X,'LAYER NO',I3,A//7X,'AT THE TOP'/)" : "(4X,'LAYER NO',I3,A//7X,'AT THE TOP'/)",
                {k, typeText(L.type)}));
-    bool estimated = rows(L, 0);
+    const Layer& entered = asRead_.layers[static_cast<std::size_t>(k)];
+    bool estimated = rows(L, entered, 0);
     out(record("(7X,'AT THE BOTTOM'/)"));
-    estimated = rows(L, 1) || estimated;
+    estimated = rows(L, entered, 1) || estimated;
     if (p_.nlrfd == 1) {
       out(record("(7X,A,E10.3/7X,A,E10.3//)",
                  {kLrfdSide.text(u_.si), L.lrfdSide, kLrfdTip.text(u_.si), L.lrfdTip}));
@@ -175,7 +166,8 @@ class Echo {
 
   // The value lines of one end of the layer (0 top, 1 bottom) and the empty
   // lines after its depth; returns whether a marker was printed.
-  bool rows(const Layer& L, int i) {
+  // L holds internal units; the moduli and the slump are printed as entered.
+  bool rows(const Layer& L, const Layer& entered, int i) {
     const double depth = u_.length(i == 0 ? L.top : L.bottom);
     bool marked = false;
     auto est = [&](bool flag) {
@@ -219,12 +211,12 @@ class Echo {
         value(kThickness, u_.length(L.thickness[i]));
         value(kRockStrength, u_.stress(L.rockStrength[i]));
         value(kConcreteStrength, u_.stress(L.concreteStrength[i]));
-        value(kRockModulus, L.rockModulus[i]);
+        value(kRockModulus, entered.rockModulus[i]);
         value(kRqd, L.rqd[i]);
         depthLine(kRockDepth, depth, 2);
         break;
       case kDecomposedRock:
-        value(kGravelModulus, L.youngModulus[i]);
+        value(kGravelModulus, entered.youngModulus[i]);
         value(kPoisson, L.poisson[i]);
         value(kBlows, L.blowCount[i]);
         value(kUnitWeight, u_.unitWeight(L.unitWeight[i]));
@@ -235,10 +227,10 @@ class Echo {
         value(kWeakSocket, u_.length(L.socketDiameter[i]));
         // The slump stays in inches or metres as entered; the weak-rock
         // socket converts it itself.
-        value(kSlump, L.slump[i]);
+        value(kSlump, entered.slump[i]);
         value(kInterfaceAngle, L.interfaceFriction[i]);
         value(kRockStrength, u_.stress(L.rockStrength[i]));
-        value(kRockModulus, L.rockModulus[i]);
+        value(kRockModulus, entered.rockModulus[i]);
         value(kRqd, L.rqd[i]);
         depthLine(kDepth, depth, 2);
         break;
@@ -258,7 +250,7 @@ class Echo {
   }
 
   void checks(const Layer& L) {
-    if ((L.type == kClay || L.type == kClayShale) && L.cohesion.top >= kHighClayStrength) {
+    if (isCohesive(L.type) && L.cohesion.top >= kHighClayStrength) {
       out(record(
           "(7X,'..........WARNING..........'"
           "/7X,'THE SHEAR STRENGTH OF THIS MATERIAL MAY BE TOO HIGH'"
@@ -340,11 +332,54 @@ class Echo {
 
   RunContext& ctx_;
   const ProjectInput& p_;
+  const ProjectInput& asRead_;
   Units u_;
 };
 
 }  // namespace
 
-void echoAnalysisInput(RunContext& ctx) { Echo(ctx).run(); }
+void echoAnalysisInput(RunContext& ctx, const ProjectInput& asRead) { Echo(ctx, asRead).run(); }
+
+namespace {
+
+void echoTitle(RunContext& ctx, const ProjectInput& p) {
+  const std::string& title = p.title;
+  ctx.toReport(record("(5X,A72)", {title}));
+  ctx.ch.curveReport.write(record(
+      "(/5X,A72///5X,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY FOR SAND AND CLAY LAYERS.'//)",
+      {title}));
+}
+
+void echoRunParameters(RunContext& ctx, const ProjectInput& p) {
+  const bool si = p.si();
+  if (p.method == 2)
+    ctx.toReport(record("(//5X,'PROPOSED DEPTH =',F10.1,A/5X,16('-')//)",
+                        {p.loadOrLength, si ? " M" : " FT"}));
+  else
+    ctx.toReport(record("(//5X,'TOTAL LOAD =',F10.1,A/5X,12('-')//)",
+                        {p.loadOrLength, si ? " KN" : " TONS"}));
+  if (p.kcycl == 2)
+    ctx.toReport(
+        record("(5X,'REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION =',F6.3/5X,46('-')//)", {p.rcycl}));
+  ctx.toReport(record("(5X,'NUMBER OF LAYERS =',I5/5X,18('-')//)", {p.nl}));
+  ctx.toReport(record("(5X,'WATER TABLE DEPTH =',F10.1,A/5X,19('-')//)", {p.wtd, si ? " M" : " FT."}));
+}
+
+void warnSoilDepth(RunContext& ctx) {
+  const std::string text = record(
+      "(//5X,'*********************WARNING**********************'"
+      "/5X,'PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER'"
+      "/5X,'THAN THE TIP OF DRILLED SHAFTS'//)");
+  ctx.toReport(text);
+  ctx.ch.runtime.write(text);
+}
+
+}  // namespace
+
+void echoProjectHead(RunContext& ctx, const ProjectInput& p, ReadStage stage) {
+  if (stage >= ReadStage::kTitle) echoTitle(ctx, p);
+  if (stage >= ReadStage::kRunParameters) echoRunParameters(ctx, p);
+  if (stage == ReadStage::kComplete && p.method == 2 && p.loadOrLength > p.layers.back().bottom) warnSoilDepth(ctx);
+}
 
 }  // namespace korvan

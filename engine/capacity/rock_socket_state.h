@@ -33,11 +33,6 @@ enum RockNote : unsigned {
 
 struct RockSocketState {
   WeakRockScratch weak;
-  // Strong-rock settlement: per curve (lower, upper bound) the side ratio
-  // last looked up at a layer bottom and at a layer top; a layer without a
-  // side curve of its own keeps them. They last for the run.
-  std::array<double, 2> lastBottomRatio{};
-  std::array<double, 2> lastTopRatio{};
   std::vector<unsigned> notes;  // per layer, RockNote bits already written
 };
 

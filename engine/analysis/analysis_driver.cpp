@@ -1,23 +1,21 @@
-#include "capacity/analysis_driver.h"
+#include "analysis/analysis_driver.h"
 
 #include <climits>
 #include <cmath>
 #include <optional>
 
-#include "capacity/analysis_state.h"
+#include "analysis/analysis_input.h"
+#include "analysis/analysis_state.h"
+#include "analysis/plot_records.h"
+#include "analysis/shaft_pipeline.h"
 #include "capacity/capacity_table.h"
 #include "capacity/case_series.h"
-#include "capacity/cohesionless.h"
-#include "capacity/cohesive.h"
 #include "capacity/depth_walk.h"
-#include "capacity/plot_records.h"
 #include "capacity/rock_notes.h"
-#include "capacity/shaft_pipeline.h"
-#include "capacity/si_conversion.h"
 #include "common/result_codes.h"
 #include "common/units.h"
-#include "entry/input_echo.h"
-#include "entry/project_reader.h"
+#include "input/input_echo.h"
+#include "input/project_reader.h"
 #include "settlement/case_settlement.h"
 #include "settlement/design_charts.h"
 
@@ -26,25 +24,6 @@ namespace {
 
 constexpr double kDiameterStep = 0.5;   // ft, diameter series without design charts
 constexpr double kHardRockPsi = 1000.0;
-
-// Geometry the analysis cannot work with, found before any case runs.
-void checkShaftInput(const ProjectInput& in) {
-  auto fail = [](const std::string& what) { throw RunError(kResultBadProjectFile, what); };
-  if (!(in.dstart > 0.0)) fail("The minimum shaft diameter must be greater than 0.");
-  if (in.ratio != 0.0 && in.ratio < 1.0) {
-    fail("The ratio of base to shaft diameter must be 0 (straight shaft) or at least 1.");
-  }
-  if (in.ratio > 1.0 && !(in.belangl > 0.0 && in.belangl < 90.0)) {
-    fail("The angle of the bell must lie between 0 and 90 degrees for a belled shaft.");
-  }
-  if ((in.ipent > 0 || in.ichart > 0) && !(in.pdincr > 0.0)) {
-    fail("The shaft length increment must be greater than 0.");
-  }
-  if (in.ichart > 0 && !(in.diamincr > 0.0)) fail("The diameter increment must be greater than 0.");
-  if (in.fst <= 0.0 || in.fsb <= 0.0) fail("The factors of safety must be greater than 0.");
-  // The load-settlement analysis shortens the shaft elastically.
-  if (!(in.epile > 0.0)) fail("The elastic modulus of the shaft, Ec, must be greater than 0.");
-}
 
 double diameterStep(const ProjectInput& in) { return in.ichart > 0 ? in.diamincr : kDiameterStep; }
 
@@ -56,7 +35,7 @@ int diameterCaseLimit(const ProjectInput& in) { return in.ichart > 0 ? kMaxDiame
 // to come with a length series, else the diameters of the series.
 int plotCaseCount(const ProjectInput& in, const AnalysisState& st) {
   if (in.ipent > 0)
-    return lengthCases(st.designDepth, in.pdmin, in.pdincr, kMaxLengthCases - st.lengthCounter + 1);
+    return lengthCases(st.cap.designDepth, in.pdmin, in.pdincr, kMaxLengthCases - st.cap.lengthCounter + 1);
   return diameterCases(in.dstart, in.dialim, diameterStep(in), diameterCaseLimit(in));
 }
 
@@ -66,7 +45,7 @@ void writeCaseHeader(RunContext& ctx, const AnalysisState& st) {
       "(///5X,'- CASE ANALYZED      : ',I5/5X,'  VARIATION LENGTH   : ',I5/"
       "5X,'  VARIATION DIAMETER : ',I5)");
   static const RecordFormat kShaftHeading("(5X,'DRILLED SHAFT INFORMATION'/5X,'-------------------------')");
-  const std::string header = kHeader({st.caseNumber, st.lengthCounter, st.diameterCounter});
+  const std::string header = kHeader({st.cap.caseNumber, st.cap.lengthCounter, st.cap.diameterCounter});
   ctx.toReport(header);
   ctx.ch.runtime.write(header);
   ctx.ch.runtime.write(fmt::list({}));
@@ -75,9 +54,9 @@ void writeCaseHeader(RunContext& ctx, const AnalysisState& st) {
 
 // A proposed length below the computed rows: the console asks for more soil.
 void writeProposedLengthNote(RunContext& ctx, const AnalysisState& st) {
-  if (ctx.in.method != 2 || st.rows.empty()) return;
-  const double depth = ctx.si() ? st.designDepth / units::kLength : st.designDepth;
-  if (depth > st.rows.back().length) {
+  if (ctx.in.method != 2 || st.cap.rows.empty()) return;
+  const double depth = ctx.si() ? st.cap.designDepth / units::kLength : st.cap.designDepth;
+  if (depth > st.cap.rows.back().length) {
     ctx.ch.console.write(
         "\n\n NOTE: Please add at least 2-diameter depth to the \n"
         "       soil profile for program to compute the tip\n"
@@ -89,55 +68,54 @@ void writeProposedLengthNote(RunContext& ctx, const AnalysisState& st) {
 // into the report; ROCKMSG.DAT keeps the last case's, written at the end of
 // the run. Shafts beyond the first length with a tip in soil may finish on
 // the pipeline's threads; their records still reach the files in the order
-// of the cases.
-void runCase(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
+// of the cases. Returns kOk, or the stop that ends the run.
+ResultCode runCase(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
   ProjectInput& in = ctx.in;
-  ++st.caseNumber;
+  ++st.cap.caseNumber;
   pipeline.beginCase();
   writeCaseHeader(ctx, st);
   ctx.ch.rockMsg.openBuffered("ROCKMSG.DAT");
   ctx.ch.rockMsg.write(fmt::list({}));
-  writeShaftBlock(ctx, st);
-  walkDepth(ctx, st);
-  const bool listing = buildCapacityTable(ctx, st);
+  writeShaftBlock(ctx, st.cap);
+  walkDepth(ctx, st.cap, st.rock);
+  const bool listing = buildCapacityTable(ctx, st.cap);
   ctx.ch.rockMsg.close();
 
-  const bool needAnotherLayer = !st.found && in.method == 1;
+  const bool needAnotherLayer = !st.cap.found && in.method == 1;
   const double startDepth = in.method == 2 ? in.loadOrLength : 0.0;
   std::optional<int> plotCases;  // the case count of the plot records, when they are due
-  if (in.ipent > 0 || st.designDepth >= startDepth - 1e-9) {
+  if (in.ipent > 0 || st.cap.designDepth >= startDepth - 1e-9) {
     plotCases = plotCaseCount(in, st);
   }
   if (!needAnotherLayer && pipeline.takes()) {
-    pipeline.submit(listing, plotCases);
+    const ResultCode stop = pipeline.submit(listing, plotCases);
     writeProposedLengthNote(ctx, st);
-    return;
+    return stop;
   }
 
-  pipeline.settle();
-  if (ctx.result > 0) return;
-  if (listing) writeResampledListing(ctx, st);
+  if (const ResultCode stop = pipeline.settle(); stop != ResultCode::kOk) return stop;
+  if (listing) writeResampledListing(ctx, st.cap);
   copyRockMessages(ctx.ch.report, ctx.ch.rockMsg.buffered());
   if (needAnotherLayer) {
     const char* const msg = "\n   *********** NEED ANOTHER SOIL LAYER ************\n";
     ctx.toReport(msg);
     ctx.ch.runtime.write(msg);
-    ctx.result = kResultNeedAnotherLayer;
-    return;
+    return ResultCode::kNeedAnotherLayer;
   }
 
-  computeCaseSettlement(ctx, st);
+  const ResultCode stop = computeCaseSettlement(ctx, st.cap, st.rock, st.set);
   st.rock.weak = WeakRockScratch{};  // the socket scratch values of the case
-  if (ctx.result > 0) return;
-  if (plotCases) writeCasePlotRecords(ctx, st, *plotCases);
+  if (stop != ResultCode::kOk) return stop;
+  if (plotCases) writeCasePlotRecords(ctx, st.cap, st.set, *plotCases);
   writeProposedLengthNote(ctx, st);
+  return ResultCode::kOk;
 }
 
 // Clay shale at the bottom of the profile without a strong rock socket.
 void writeSoftRockNotice(RunContext& ctx, const AnalysisState& st) {
   const ProjectInput& in = ctx.in;
   if (in.layers.size() < 2 || in.layers.back().type != kClayShale) return;
-  if (!(st.rockStrengthPsi < kHardRockPsi)) return;
+  if (!(st.cap.rockStrengthPsi < kHardRockPsi)) return;
   ctx.ch.report.write(record(
       "(//'ROCK WITH COMPRESSIVE STRENGTH LESS THAN 1000 PSI (6894 kPA)',/,"
       "'------------------------------------------------------------',/,"
@@ -148,95 +126,97 @@ void writeSoftRockNotice(RunContext& ctx, const AnalysisState& st) {
 }
 
 // The case loop: diameters form the inner series, lengths the outer one.
-void runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
+// Returns kOk, or the stop that ended it.
+ResultCode runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
   ProjectInput& in = ctx.in;
   double D = in.dstart;
   const double step = diameterStep(in);
   for (;;) {
-    if ((in.ipent > 0 && st.lengthCounter > kMaxLengthCases) ||
-        (in.ichart > 0 && st.diameterCounter > kMaxDiameterCases)) {
+    if ((in.ipent > 0 && st.cap.lengthCounter > kMaxLengthCases) ||
+        (in.ichart > 0 && st.cap.diameterCounter > kMaxDiameterCases)) {
       // The tables of a series hold 100 lengths and 20 diameters.
       ctx.ch.runtime.write(record("(/1X,'NOTE: THE SERIES STOPS AT ',I3,' SHAFT LENGTHS AND ',I2,' DIAMETERS,',"
                                   "/7X,'THE SIZE OF THE TABLES; INCREASE THE LENGTH OR DIAMETER INCREMENT',"
                                   "/7X,'TO COVER THE WHOLE RANGE.')",
-                                  {std::min(st.lengthCounter, kMaxLengthCases),
-                                   std::min(st.diameterCounter, kMaxDiameterCases)}));
+                                  {std::min(st.cap.lengthCounter, kMaxLengthCases),
+                                   std::min(st.cap.diameterCounter, kMaxDiameterCases)}));
       break;
     }
-    setShaftGeometry(in, D, st.shaft);
-    runCase(ctx, st, pipeline);
-    if (ctx.result > 0) break;
+    setShaftGeometry(in, D, st.cap.shaft);
+    if (const ResultCode stop = runCase(ctx, st, pipeline); stop != ResultCode::kOk) return stop;
 
     if (const std::optional<double> next = nextDiameter(D, in.dialim, step)) {
       D = *next;
-      st.socketScale = D / in.dstart;
-      ++st.diameterCounter;
+      st.cap.socketScale = D / in.dstart;
+      ++st.cap.diameterCounter;
       continue;
     }
     if (in.ipent > 0 || in.ichart > 0) {
-      st.diameterCounter = 1;
+      st.cap.diameterCounter = 1;
       D = in.dstart;
-      st.socketScale = 1.0;
-      const bool more = nextLength(st.designDepth, in.pdmin, in.pdincr).has_value();
-      st.designDepth -= in.pdincr;  // past the end too, as the series always left it
+      st.cap.socketScale = 1.0;
+      const bool more = nextLength(st.cap.designDepth, in.pdmin, in.pdincr).has_value();
+      st.cap.designDepth -= in.pdincr;  // past the end too, as the series always left it
       if (!more) break;
-      ++st.lengthCounter;
+      ++st.cap.lengthCounter;
       continue;
     }
     break;
+  }
+  return ResultCode::kOk;
+}
+
+// The project as read, its head echoed; a file that fails has the part
+// read before the fault echoed ahead of the error.
+ProjectInput readAndEchoHead(RunContext& ctx, const std::vector<std::string>& projectLines) {
+  try {
+    ProjectInput project = readProject(projectLines);
+    echoProjectHead(ctx, project, ReadStage::kComplete);
+    return project;
+  } catch (const ProjectReadError& e) {
+    echoProjectHead(ctx, e.partial(), e.stage());
+    throw;
   }
 }
 
 }  // namespace
 
-void runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) {
+ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) {
+  const ProjectInput project = readAndEchoHead(ctx, projectLines);
+  AnalysisInput input = toAnalysisInput(project);
+  ctx.in = std::move(input.project);
   ProjectInput& in = ctx.in;
-  readProject(projectLines, ctx);
-  in.dialim = std::max(in.dstart, in.dialim);
-  checkShaftInput(in);
-  if (in.si()) convertSiInput(in);
 
   AnalysisState st;
-  st.epileInput = in.epile;
-  st.stress.build(in.layers, in.wtd);
-  for (std::size_t k = 1; k < in.layers.size(); ++k) {
-    Layer& layer = in.layers[k];
-    if (layer.type == kClay || layer.type == kClayShale) {
-      completeCohesive(layer, in.dstart);
-    } else {
-      completeCohesionless(layer, st.stress);
-    }
-  }
+  st.cap.stress = std::move(input.stress);
+  st.cap.epileInput = project.epile;
+  st.cap.epileTsf = input.shaftModulusTsf;
 
-  echoAnalysisInput(ctx);
+  echoAnalysisInput(ctx, project);
   ctx.toReport(record("(////5X,'COMPUTATION RESULTS'/5X,'-------------------')"));
 
-  // Moduli in tsf from here on.
-  const double toTsf = (in.si() ? units::kStress : units::kPsfPerPsi) / units::kPsfPerTsf;
-  st.epileTsf = in.epile * toTsf;
-  for (Layer& layer : in.layers) {
-    for (TopBottom* modulus : {&layer.rockModulus, &layer.youngModulus}) {
-      modulus->top *= toTsf;
-      modulus->bottom *= toTsf;
-    }
-  }
+  // The walk steps by whole feet from whole-foot layer bottoms; the echo
+  // above printed them as entered.
+  if (roundLayerBottoms(in.layers)) st.cap.stress.build(in.layers, in.wtd);
 
-  st.fsb = in.fsb;
-  st.designDepth = in.method == 2 ? in.loadOrLength : 0.0;
+  st.cap.fsb = in.fsb;
+  st.cap.designDepth = in.method == 2 ? in.loadOrLength : 0.0;
   ShaftPipeline pipeline(ctx, st);
+  ResultCode stop = ResultCode::kOk;
   try {
-    runCases(ctx, st, pipeline);
-    pipeline.settle();
+    stop = runCases(ctx, st, pipeline);
+    if (const ResultCode pending = pipeline.settle(); stop == ResultCode::kOk) stop = pending;
   } catch (...) {
     // What the serial run wrote before the fault is written first; a shaft
     // before it that ended the run means the serial run never got there.
-    pipeline.settle();
-    if (ctx.result == 0) throw;
+    stop = pipeline.settle();
+    if (stop == ResultCode::kOk) throw;
   }
-  if (st.lastTzCall) writeTzDataListing(ctx.ch.tzData, *st.lastTzCall);
-  if (ctx.result > 0) return;
+  if (st.set.lastTzCall) writeTzDataListing(ctx.ch.tzData, *st.set.lastTzCall);
+  if (stop != ResultCode::kOk) return stop;
   writeSoftRockNotice(ctx, st);
-  if (in.ichart > 0) writeDesignCharts(ctx, st);
+  if (in.ichart > 0) writeDesignCharts(ctx, st.cap, st.set);
+  return ResultCode::kOk;
 }
 
 

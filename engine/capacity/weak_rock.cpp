@@ -1,5 +1,4 @@
-#include "settlement/weak_rock_socket.h"
-#include "settlement/settlement_units.h"
+#include "capacity/weak_rock.h"
 
 #include <algorithm>
 #include <array>
@@ -11,20 +10,16 @@
 
 namespace korvan {
 
-using namespace settle;
 namespace {
 
 constexpr double kAtmosphere = 2115.7;         // psf
-constexpr double kPi = 3.1416;
+constexpr double kPi = units::kPiWeakRock;
 constexpr double kTan30 = 0.5773519;
-constexpr double kMaxSocketMiddle = 40.0;      // ft: deeper the concrete pressure no longer grows
+constexpr double kMaxSocketMiddle = kWeakRockMaxSocketMiddle;
 constexpr double kReferenceMovement = 0.05;    // times the socket diameter
 constexpr double kSlumpInchesPerMetre = 1000.0 / 25.4;
-constexpr double kQuarterPi = 0.7854;
-// Section of a shaft of D ft in square inches: pi/4 (12 D)^2.
-constexpr double kSectionSqInPerSqFt = 113.097595;
-// Shortening in inches: 2000 lb/ton x 12 in/ft.
-constexpr double kShorteningFactor = 24000.0;
+constexpr double kQuarterPi = units::kQuarterPiSection;
+constexpr double kPoundsPerTon = units::kPoundsPerTon;
 
 // ---- Design charts ---------------------------------------------------------
 
@@ -110,52 +105,55 @@ bool roughInterface(int condition) { return condition == 1 || condition == 3; }
 bool closedJoints(int condition) { return condition == 1 || condition == 2; }
 bool rockLayer(int type) { return type == kWeakRock || type == kStrongRockSideBase; }
 
-// The rock at one depth with the notes on values the method cannot use.
-WeakRockPoint pointOf(RunContext& ctx, AnalysisState& st, int layer, const LayerValues& v) {
+}  // namespace
+
+WeakRockPoint weakRockPoint(RunContext& ctx, RockSocketState& rock, int layer, const LayerValues& v) {
   const Layer& L = ctx.in.layers[static_cast<std::size_t>(layer)];
   WeakRockPoint p;
   p.interfaceCondition = L.interfaceCondition[0];
-  p.qu = rockNonNegative(ctx, st, layer, v.rockStrength);
+  p.qu = rockNonNegative(ctx, rock, layer, v.rockStrength);
   if (!(p.qu > 0.0)) {
-    writeRockNote(ctx, st, layer, kNoteNoStrength, "NO COMPRESSIVE STRENGTH OF THE ROCK IS GIVEN;",
+    writeRockNote(ctx, rock, layer, kNoteNoStrength, "NO COMPRESSIVE STRENGTH OF THE ROCK IS GIVEN;",
                   "THE SOCKET CARRIES NO SIDE AND NO BASE RESISTANCE IN IT.");
   }
   p.slumpIn = ctx.si() ? v.slump * kSlumpInchesPerMetre : v.slump;
   p.frictionDeg = v.interfaceFriction;
   if (!roughInterface(p.interfaceCondition) && !(p.frictionDeg > 0.0)) {
-    writeRockNote(ctx, st, layer, kNoteNoFriction, "NO INTERFACE FRICTION ANGLE IS GIVEN FOR ITS SMOOTH SOCKET;",
+    writeRockNote(ctx, rock, layer, kNoteNoFriction, "NO INTERFACE FRICTION ANGLE IS GIVEN FOR ITS SMOOTH SOCKET;",
                   "THE SOCKET CARRIES NO SIDE RESISTANCE IN IT.");
     p.frictionDeg = 0.0;
   }
-  p.rqd = rockRqd(ctx, st, layer, v.rqd);
+  p.rqd = rockRqd(ctx, rock, layer, v.rqd);
   return p;
 }
 
-double countModulus(RunContext& ctx, AnalysisState& st, int layer, double modulus) {
-  WeakRockScratch& w = st.rock.weak;
+double weakRockMeanModulus(RunContext& ctx, RockSocketState& rock, int layer, double modulus) {
+  WeakRockScratch& w = rock.weak;
   ++w.evaluations;
-  w.modulusSum += rockNonNegative(ctx, st, layer, modulus);
+  w.modulusSum += rockNonNegative(ctx, rock, layer, modulus);
   const double mean = w.modulusSum / w.evaluations;
   if (!(mean > 0.0)) {
-    writeRockNote(ctx, st, layer, kNoteNoModulus, "NO ELASTIC MODULUS OF THE INTACT ROCK IS GIVEN; THE SOCKET",
+    writeRockNote(ctx, rock, layer, kNoteNoModulus, "NO ELASTIC MODULUS OF THE INTACT ROCK IS GIVEN; THE SOCKET",
                   "MOBILIZES NO SIDE RESISTANCE BY ITS MOVEMENT AND NO BASE RESISTANCE.");
   }
   return mean;
 }
 
-void warn(RunContext& ctx, AnalysisState& st, int which, const std::string& text) {
+namespace {
+
+void warn(RunContext& ctx, RockSocketState& rock, int which, const std::string& text) {
   ctx.ch.runtime.write(text);
-  bool& warned = st.rock.weak.warned[static_cast<std::size_t>(which)];
+  bool& warned = rock.weak.warned[static_cast<std::size_t>(which)];
   if (!warned) ctx.ch.rockMsg.write(text);
   warned = true;
 }
 
-void writeWarnings(RunContext& ctx, AnalysisState& st, const WeakRockSocket& socket, const WeakRockSide& side,
-                   double d) {
+void writeWarnings(RunContext& ctx, RockSocketState& rock, double ecTsf, const WeakRockSocket& socket,
+                   const WeakRockSide& side, double d) {
   const double toDesign = socket.toDesign / d;
   const double slenderness = socket.length / d;
   if (toDesign <= 2.0 || slenderness > 20.0) {
-    warn(ctx, st, 0,
+    warn(ctx, rock, 0,
          record("('                     WARNING MESSAGE                ',/,"
                 "'   ------------------------------------------------------------',/,"
                 "'                SOCKET LENGTH/SOCKET DIAMETER = ',F9.2,/,"
@@ -163,9 +161,9 @@ void writeWarnings(RunContext& ctx, AnalysisState& st, const WeakRockSocket& soc
                 {toDesign <= 2.0 ? toDesign : slenderness}));
   }
   if (side.stiffness) {
-    const double ratio = st.epileTsf / side.em;
+    const double ratio = ecTsf / side.em;
     if (ratio < 10.0 || ratio > 500.0) {
-      warn(ctx, st, 1,
+      warn(ctx, rock, 1,
            record("('                     WARNING MESSAGE                ',/,"
                   "'   ------------------------------------------------------------',/,"
                   "'                         Ec/Em = ',F9.2,/,"
@@ -174,7 +172,7 @@ void writeWarnings(RunContext& ctx, AnalysisState& st, const WeakRockSocket& soc
     }
   }
   if (d < 1.64) {
-    warn(ctx, st, 2,
+    warn(ctx, rock, 2,
          record("('                     WARNING MESSAGE                ',/,"
                 "'   ------------------------------------------------------------',/,"
                 "'                         Diameter (FT) = ',F9.2,/,"
@@ -283,6 +281,8 @@ WeakRockSide weakRockSide(const WeakRockPoint& p, double meanModulus, double ecT
 double weakRockUnitBase(double qu, const WeakRockSide& side, double diameter, double socketLength,
                         double movement) {
   if (!side.stiffness || !(side.gamma > 0.0) || !(qu > 0.0) || !(movement > 0.0)) return 0.0;
+  // The published base equation works in SI with the movement in mm
+  // (304.8 per ft); its coefficients are kept as they are printed there.
   const double slender = socketLength / diameter;
   const double r = std::sqrt(slender);
   const double bracket = 200.0 * (1.0 + slender) * (r - side.omega) / (957.5597 * socketLength * side.gamma);
@@ -292,73 +292,21 @@ double weakRockUnitBase(double qu, const WeakRockSide& side, double diameter, do
   return std::min(2.5 * qu, 20.88 * x * std::pow(304.8 * movement, 0.67));
 }
 
-WeakRockResistance weakRockResistance(RunContext& ctx, AnalysisState& st, int layer, double z,
-                                      const LayerValues& v, double ds) {
-  const WeakRockPoint p = pointOf(ctx, st, layer, v);
-  const double meanModulus = countModulus(ctx, st, layer, v.rockModulus);
-  const WeakRockSocket socket = weakRockSocket(ctx.in.layers, z, st.designDepth, st.socketScale);
-  const double zc = std::min(kMaxSocketMiddle, (st.designDepth + socket.topOfRock) / 2.0);
+WeakRockResistance weakRockResistance(RunContext& ctx, const CapacityState& cap, RockSocketState& rock, int layer,
+                                      double z, const LayerValues& v, double ds) {
+  const WeakRockPoint p = weakRockPoint(ctx, rock, layer, v);
+  const double meanModulus = weakRockMeanModulus(ctx, rock, layer, v.rockModulus);
+  const WeakRockSocket socket = weakRockSocket(ctx.in.layers, z, cap.designDepth, cap.socketScale);
+  const double zc = std::min(kMaxSocketMiddle, (cap.designDepth + socket.topOfRock) / 2.0);
   const double movement = kReferenceMovement * ds;
-  const WeakRockSide side = weakRockSide(p, meanModulus, st.epileTsf, ds, socket.length, zc, movement);
-  writeWarnings(ctx, st, socket, side, ds);
+  const WeakRockSide side = weakRockSide(p, meanModulus, cap.epileTsf, ds, socket.length, zc, movement);
+  writeWarnings(ctx, rock, cap.epileTsf, socket, side, ds);
 
   WeakRockResistance r;
   const double qb = weakRockUnitBase(p.qu, side, ds, socket.length, movement);
   r.baseTons = kQuarterPi * ds * ds * qb / kPoundsPerTon;
   r.frictionalStress = roughInterface(p.interfaceCondition) ? side.fs : side.fa;
   return r;
-}
-
-void computeWeakRockSettlement(RunContext& ctx, AnalysisState& st) {
-  const ProjectInput& in = ctx.in;
-  const int tip = st.tipLayer.layer;
-  const Layer& layer = in.layers[static_cast<std::size_t>(tip)];
-  const double designLength = st.designDepth;
-  // The rock at the shaft's tip (values of the nearer end of the layer when
-  // the design length lies outside it).
-  const double thickness = layer.bottom - layer.top;
-  const double t = thickness > 0.0 ? std::clamp((designLength - layer.top) / thickness, 0.0, 1.0) : 0.0;
-  const LayerValues v = interpolateLayer(layer, t);
-  const double d = rockSocketDiameter(ctx, st, tip, v.socket);
-  const WeakRockPoint p = pointOf(ctx, st, tip, v);
-  const WeakRockSocket socket = weakRockSocket(in.layers, designLength, designLength, st.socketScale);
-  const double zc = std::min(kMaxSocketMiddle, designLength - socket.length / 2.0);
-  const double sideAbove = kPoundsPerTon * st.rock.weak.sideAbove;
-  const double sideLimit = kPoundsPerTon * st.tipLayer.qs;
-
-  SettlementCurve& curve = st.settlement[0];
-  curve = SettlementCurve{};
-  std::array<double, kTipMovements> movement{};
-  for (int k = 0; k < kTipMovements; ++k) {
-    static constexpr std::array<double, 3> kLast{0.0125, 0.025, 0.05};
-    const double rho = k < 12 ? 0.00009 * std::pow(1.5, k) : kLast[static_cast<std::size_t>(k - 12)];
-    const double w = rho * d;
-    const double meanModulus = countModulus(ctx, st, tip, v.rockModulus);
-    const WeakRockSide side = weakRockSide(p, meanModulus, st.epileTsf, d, socket.length, zc, w);
-    const double qb = weakRockUnitBase(p.qu, side, d, socket.length, w);
-    const double base = kQuarterPi * d * d * qb;
-    const double sideLoad = std::min(sideAbove + kPi * d * socket.length * side.fs, sideLimit);
-    curve[static_cast<std::size_t>(k)].topLoad = (sideLoad + base) / kPoundsPerTon;
-    movement[static_cast<std::size_t>(k)] = w;
-  }
-
-  ctx.toReport(record("(//15X,'       LOAD SETTLEMENT RELATIONSHIP      ',/,"
-                      "15X,'------------------------------------------   ')"));
-  // Movement of the socket plus the elastic shortening of the shaft above it.
-  const double above = std::max(0.0, socket.above);
-  const double stiffness = (units::kPsfPerTsf * st.epileTsf / units::kPsfPerPsi) * kSectionSqInPerSqFt * d * d;
-  for (int k = 0; k < kTipMovements; ++k) {
-    SettlementPoint& pt = curve[static_cast<std::size_t>(k)];
-    const double w = movement[static_cast<std::size_t>(k)];
-    if (!(w > 0.0)) continue;
-    const double shortening = stiffness > 0.0 ? kShorteningFactor * above * pt.topLoad / stiffness : 0.0;
-    if (ctx.si()) {
-      pt.topMovement = w / kFeetPerMetre + kMetresPerInch * shortening;
-      pt.topLoad *= kKnPerTon;
-    } else {
-      pt.topMovement = w * 12.0 + shortening;
-    }
-  }
 }
 
 }  // namespace korvan

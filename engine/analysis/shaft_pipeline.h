@@ -15,7 +15,8 @@
 #include <memory>
 #include <optional>
 
-#include "capacity/analysis_state.h"
+#include "analysis/analysis_state.h"
+#include "common/result_codes.h"
 #include "common/run_context.h"
 
 namespace korvan {
@@ -41,14 +42,17 @@ class ShaftPipeline {
   // the resampled capacity listing is due, `plotCases` the case count of
   // the plot records when they are due. The state the serial run would leave after
   // the case (curve set, last t-z call, socket scratch) is set here; what
-  // the case writes afterwards is kept behind the job's records.
-  void submit(bool listing, std::optional<int> plotCases);
+  // the case writes afterwards is kept behind the job's records. Returns
+  // the stop of an earlier shaft written meanwhile that ended the run
+  // (codes 2, 4), else kOk.
+  [[nodiscard]] ResultCode submit(bool listing, std::optional<int> plotCases);
 
   // Writes every pending shaft and then the current case's records so far;
-  // afterwards the case writes straight to the files. A pending shaft that
-  // ended the run sets ctx.result (and the state read after the loop), and
-  // the current case is dropped.
-  void settle();
+  // afterwards the case writes straight to the files. Returns the stop of
+  // a pending shaft that ended the run (it also sets the state read after
+  // the loop, and the current case is dropped), else kOk; a job's
+  // exception is thrown here.
+  [[nodiscard]] ResultCode settle();
 
  private:
   struct Impl;

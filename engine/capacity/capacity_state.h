@@ -1,15 +1,12 @@
-// The analysis state of one run shared by the driver, the soil-type methods,
-// the capacity table and the load-settlement routines.
+// What the depth walk and the capacity table of a case work on and leave
+// for the load-settlement routines: the shaft of the case, the profile of
+// the walk, the per-layer summaries and the rows of the capacity table.
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "capacity/effective_stress.h"
-#include "settlement/rock_socket_state.h"
-#include "settlement/normalized_curves.h"
-#include "settlement/tz_data_listing.h"
 
 namespace korvan {
 
@@ -56,12 +53,6 @@ struct LayerSummary {
   double fBottom = 0.0;       // and of the last increment
 };
 
-// One point of a load-settlement curve.
-struct SettlementPoint {
-  double topLoad = 0.0, topMovement = 0.0, tipLoad = 0.0, tipMovement = 0.0;
-};
-using SettlementCurve = std::array<SettlementPoint, kTipMovements>;
-
 // One row of the capacity table, in report units.
 struct CapacityRow {
   double length = 0.0, volume = 0.0, qs = 0.0, qb = 0.0, qu = 0.0;
@@ -76,73 +67,42 @@ struct TipLayerState {
   double length = 0.0;    // LENGTH - H - BS, ft
 };
 
-// The loads of one shaft of the design-chart grid at the chart settlements
-// (pounds), with its length and stem diameter (inches); l and d count from 0.
-struct ChartShaftLoads {
-  static constexpr int kSettlements = 10;
-  int l = 0, d = 0;
-  double length = 0.0, diameter = 0.0;
-  int count = 0;  // settlements; the length is recorded only when there is one
-  std::array<double, kSettlements> load{};
+// Which case of the run: its number and its place in the length and
+// diameter series (each counting from 1).
+struct CaseIndex {
+  int caseNumber = 0;
+  int lengthCounter = 1;
+  int diameterCounter = 1;
 };
 
-// Loads of the design-chart grid: per shaft length l (< 100), diameter d
-// (< 20) and settlement k (< 10), in pounds; lengths and diameters in inches.
-// The table of loads is allocated by the first shaft stored: a run without
-// design charts, and the scratch state of a shaft computed apart, never
-// need it.
-struct DesignChartStore {
-  static constexpr int kSettlements = ChartShaftLoads::kSettlements;
-  std::vector<double> loads;
-  std::array<double, kMaxLengthCases> length{};
-  std::array<double, kMaxDiameterCases> diameter{};
-  double load(int l, int d, int k) const {
-    return loads.empty() ? 0.0 : loads[static_cast<std::size_t>((l * kMaxDiameterCases + d) * kSettlements + k)];
-  }
-  void store(const ChartShaftLoads& s) {
-    if (loads.empty()) loads.assign(kMaxLengthCases * kMaxDiameterCases * kSettlements, 0.0);
-    diameter[static_cast<std::size_t>(s.d)] = s.diameter;
-    if (s.count > 0) length[static_cast<std::size_t>(s.l)] = s.length;
-    for (int k = 0; k < s.count; ++k) {
-      loads[static_cast<std::size_t>((s.l * kMaxDiameterCases + s.d) * kSettlements + k)] = s.load[k];
-    }
-  }
-};
-
-struct AnalysisState {
+// The capacity side of the run. The driver sets the run's values once and
+// the case's geometry and design depth per case; the depth walk and the
+// capacity table fill the case's results, which the load-settlement
+// routines then only read.
+struct CapacityState : CaseIndex {
+  // Of the run.
   EffectiveStressTable stress;
+  double epileInput = 0.0;    // Ec as entered, for printing
+  double epileTsf = 0.0;      // Ec in tsf
+
+  // Of the case, set by the driver (the walk puts a rock socket's base
+  // area and base points into the geometry).
   ShaftGeometry shaft;
+  double designDepth = 0.0;   // ft, current design depth of the series
+  double socketScale = 1.0;   // socket-diameter scale D / DSTART
+  double fsb = 1.0;           // factor on the base; 1 for the rest of the run after uplift
+
+  // Results of the case's walk and capacity table.
   DepthProfile profile;
   std::vector<LayerSummary> layerSummary;  // one per layer of the project
   std::vector<CapacityRow> rows;            // rows of the current case, report units
   std::vector<CapacityRow> rowsEnglish;     // the same rows in feet and tons
   std::vector<int> rowTips;                 // tip index of each row
   TipLayerState tipLayer;
-
-  double designDepth = 0.0;   // ft, current design depth of the series
-  double socketScale = 1.0;   // socket-diameter scale D / DSTART
-  double fsb = 1.0;           // factor on the base; 1 for the rest of the run after uplift
   bool found = false;         // a case has reached the design load
-  int caseNumber = 0;
-  int lengthCounter = 1;
-  int diameterCounter = 1;
-  // The load-settlement curve set computed last: 0 before any, 1 to 3 by
-  // the t-z analysis, which leaves it at 3 for the rest of the run.
-  int curveSet = 0;
-  // Load-settlement points per curve set, in report units, for the
-  // plot-data file.
-  std::array<SettlementCurve, 3> settlement{};
-  DesignChartStore charts;
-  // The chart loads of the shaft computed last, until the case stores them.
-  std::optional<ChartShaftLoads> shaftChart;
-  // The last load-settlement computation, for the TZDATA.DAT listing.
-  std::optional<TzDataCall> lastTzCall;
-  double epileInput = 0.0;    // Ec as entered, for printing
-  double epileTsf = 0.0;      // Ec in tsf
   // The weaker of rock and concrete strength (psi) at the last increment of
   // a rock or decomposed-rock layer the run walked; 0 when there was none.
   double rockStrengthPsi = 0.0;
-  RockSocketState rock;
 };
 
 }  // namespace korvan

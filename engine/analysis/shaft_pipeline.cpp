@@ -1,4 +1,4 @@
-#include "capacity/shaft_pipeline.h"
+#include "analysis/shaft_pipeline.h"
 
 #include <array>
 #include <condition_variable>
@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/plot_records.h"
 #include "capacity/capacity_table.h"
-#include "capacity/plot_records.h"
 #include "capacity/rock_notes.h"
 #include "settlement/case_settlement.h"
 #include "settlement/tz_input.h"
@@ -46,7 +46,7 @@ struct Job {
   std::array<bool, kKept.size()> open{};
 
   KeptText written;
-  int result = 0;
+  ResultCode result = ResultCode::kOk;
   int lastCurveSet = 0;
   std::optional<ChartShaftLoads> chart;
   std::exception_ptr error;
@@ -61,21 +61,20 @@ void runJob(Job& job) {
       if (job.open[i]) (ctx.ch.*kKept[i]).openBuffered("");
     }
     auto st = std::make_unique<AnalysisState>();
-    st->rows = std::move(job.rows);
-    st->shaft = job.shaft;
-    st->designDepth = job.designDepth;
-    st->fsb = job.fsb;
-    st->caseNumber = job.caseNumber;
-    st->lengthCounter = job.lengthCounter;
-    st->diameterCounter = job.diameterCounter;
+    st->cap.rows = std::move(job.rows);
+    st->cap.shaft = job.shaft;
+    st->cap.designDepth = job.designDepth;
+    st->cap.fsb = job.fsb;
+    st->cap.caseNumber = job.caseNumber;
+    st->cap.lengthCounter = job.lengthCounter;
+    st->cap.diameterCounter = job.diameterCounter;
 
-    if (job.listing) writeResampledListing(ctx, *st);
+    if (job.listing) writeResampledListing(ctx, st->cap);
     copyRockMessages(ctx.ch.report, job.rockMessages);
-    computeTzSettlement(ctx, *st, job.tz);
-    job.result = ctx.result;
-    job.lastCurveSet = st->curveSet;
-    job.chart = st->shaftChart;
-    if (ctx.result == 0 && job.plotCases) writeCasePlotRecords(ctx, *st, *job.plotCases);
+    job.result = computeTzSettlement(ctx, st->cap, st->set, job.tz);
+    job.lastCurveSet = st->set.curveSet;
+    job.chart = st->set.shaftChart;
+    if (job.result == ResultCode::kOk && job.plotCases) writeCasePlotRecords(ctx, st->cap, st->set, *job.plotCases);
   } catch (...) {
     job.error = std::current_exception();
   }
@@ -105,6 +104,9 @@ struct ShaftPipeline::Impl {
   std::deque<Job*> queue;  // jobs no thread has taken yet, oldest first
   int running = 0;
   bool stopping = false;
+  // The stop of a written shaft that ended the run; nothing after it is
+  // written.
+  ResultCode stop = ResultCode::kOk;
   std::vector<std::thread> workers;
 
   Impl(RunContext& c, AnalysisState& s) : ctx(c), st(s), threads(std::max(1, c.settings.threads)) {}
@@ -193,28 +195,30 @@ struct ShaftPipeline::Impl {
   }
 
   // Writes the oldest pending shaft; the channels are not diverted.
-  void commitOldest() {
+  // Returns the stop of a shaft that ended the run, else kOk.
+  ResultCode commitOldest() {
     std::unique_ptr<PendingShaft> p = std::move(pending.front());
     pending.pop_front();
     Job& job = *p->job;
     waitFor(job);
     writeOut(p->before);
     writeOut(job.written);
-    if (job.error || job.result > 0) {
+    if (job.error || job.result != ResultCode::kOk) {
       // The serial run ends with this shaft: the state it reads after the
       // case loop is this shaft's.
       ctx.ch.rockMsg.openBuffered("ROCKMSG.DAT");
       ctx.ch.rockMsg.write(job.rockMessages);
       ctx.ch.rockMsg.close();
-      st.lastTzCall = TzDataCall{job.tz, job.lastCurveSet, false, ctx.si()};
+      st.set.lastTzCall = TzDataCall{job.tz, job.lastCurveSet, false, ctx.si()};
       const std::exception_ptr error = job.error;
-      ctx.result = job.result;
+      stop = job.result;
       dropAll();
       if (error) std::rethrow_exception(error);
-      return;
+      return stop;
     }
-    if (job.chart) st.charts.store(*job.chart);
+    if (job.chart) st.set.charts.store(*job.chart);
     writeOut(p->after);
+    return ResultCode::kOk;
   }
 };
 
@@ -237,10 +241,10 @@ bool ShaftPipeline::takes() const {
   // Shafts of the first length write the curve listings and the plot side
   // files of the run; they stay on the calling thread.
   const Impl& m = *impl_;
-  return m.threads > 1 && m.st.lengthCounter > 1 && tzTip(m.st);
+  return m.threads > 1 && m.st.cap.lengthCounter > 1 && tzTip(m.st.cap);
 }
 
-void ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
+ResultCode ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
   Impl& m = *impl_;
   RunContext& ctx = m.ctx;
   AnalysisState& st = m.st;
@@ -253,14 +257,14 @@ void ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
     m.jobInput = std::move(in);
   }
   job.in = *m.jobInput;
-  job.tz = tzInputForCase(ctx, st);
-  job.rows = st.rows;
-  job.shaft = st.shaft;
-  job.designDepth = st.designDepth;
-  job.fsb = st.fsb;
-  job.caseNumber = st.caseNumber;
-  job.lengthCounter = st.lengthCounter;
-  job.diameterCounter = st.diameterCounter;
+  job.tz = tzInputForCase(ctx, st.cap);
+  job.rows = st.cap.rows;
+  job.shaft = st.cap.shaft;
+  job.designDepth = st.cap.designDepth;
+  job.fsb = st.cap.fsb;
+  job.caseNumber = st.cap.caseNumber;
+  job.lengthCounter = st.cap.lengthCounter;
+  job.diameterCounter = st.cap.diameterCounter;
   job.listing = listing;
   job.plotCases = plotCases;
   job.rockMessages = ctx.ch.rockMsg.buffered();
@@ -268,26 +272,28 @@ void ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
 
   // The state the serial run leaves after a t-z case that ends well; a
   // shaft that ends the run sets its own when it is written.
-  st.curveSet = kLowerSet;
-  st.lastTzCall = TzDataCall{job.tz, kLowerSet, false, ctx.si()};
+  st.set.curveSet = kLowerSet;
+  st.set.lastTzCall = TzDataCall{job.tz, kLowerSet, false, ctx.si()};
   st.rock.weak = WeakRockScratch{};
 
   m.endDivert();
   m.pending.push_back(std::move(p));
   m.enqueue(&job);
   const std::size_t ahead = kAheadPerThread * static_cast<std::size_t>(m.threads);
-  while (m.pending.size() > ahead && ctx.result == 0) m.commitOldest();
-  if (ctx.result == 0) m.divert(m.pending.back()->after);
+  while (m.pending.size() > ahead && m.stop == ResultCode::kOk) m.commitOldest();
+  if (m.stop == ResultCode::kOk) m.divert(m.pending.back()->after);
+  return m.stop;
 }
 
-void ShaftPipeline::settle() {
+ResultCode ShaftPipeline::settle() {
   Impl& m = *impl_;
   m.endDivert();
-  while (!m.pending.empty() && m.ctx.result == 0) m.commitOldest();
+  while (!m.pending.empty() && m.stop == ResultCode::kOk) m.commitOldest();
   if (m.current) {
-    if (m.ctx.result == 0) m.writeOut(m.current->before);
+    if (m.stop == ResultCode::kOk) m.writeOut(m.current->before);
     m.current.reset();
   }
+  return m.stop;
 }
 
 }  // namespace korvan

@@ -2,7 +2,7 @@
 // takes its values from that line and, when the line runs short, from the
 // following ones; values beyond those a statement needs are ignored. Values
 // are separated by blanks or commas.
-#include "entry/project_reader.h"
+#include "input/project_reader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +11,7 @@
 
 #include "common/record.h"
 #include "common/result_codes.h"
-#include "entry/input_ranges.h"
+#include "input/input_ranges.h"
 
 namespace korvan {
 namespace {
@@ -115,8 +115,8 @@ Parse parseNumber(std::string_view w, double& value) {
 // the unit conversions and the shaft geometry.
 constexpr double kLargestValue = 1.0e15;
 
-RunError badFile(const std::string& message) { return RunError(kResultBadProjectFile, message); }
-RunError beyondTables(const std::string& message) { return RunError(kResultBeyondTables, message); }
+RunError badFile(const std::string& message) { return RunError(ResultCode::kBadProjectFile, message); }
+RunError beyondTables(const std::string& message) { return RunError(ResultCode::kBeyondTables, message); }
 
 // The values of the file, statement by statement.
 class ProjectLines {
@@ -338,8 +338,9 @@ void readLayer(ProjectLines& in, ProjectInput& p, int k) {
   const std::string typeWhat = "the soil type of layer " + num(k);
   in.start(typeWhat);
   const int type = in.integer(typeWhat);
-  if (type < 1 || type > 9)
-    throw badFile(in.at() + typeWhat + " must be a code from 1 to 9, found " + num(type));
+  if (type < kFirstSoilType || type > kLastSoilType)
+    throw badFile(in.at() + typeWhat + " must be a code from " + num(kFirstSoilType) + " to " + num(kLastSoilType) +
+                  ", found " + num(type));
   L.type = type;
   L.top = p.layers.back().bottom;
   L.bottom = in.real("the bottom depth of layer " + num(k), ranges::kDepth);
@@ -372,39 +373,6 @@ void readLayer(ProjectLines& in, ProjectInput& p, int k) {
   p.layers.push_back(L);
 }
 
-void echoTitle(RunContext& ctx) {
-  const std::string& title = ctx.in.title;
-  ctx.toReport(record("(5X,A72)", {title}));
-  ctx.ch.curveReport.write(record(
-      "(/5X,A72///5X,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY FOR SAND AND CLAY LAYERS.'//)",
-      {title}));
-}
-
-void echoRunParameters(RunContext& ctx) {
-  const ProjectInput& p = ctx.in;
-  const bool si = p.si();
-  if (p.method == 2)
-    ctx.toReport(record("(//5X,'PROPOSED DEPTH =',F10.1,A/5X,16('-')//)",
-                        {p.loadOrLength, si ? " M" : " FT"}));
-  else
-    ctx.toReport(record("(//5X,'TOTAL LOAD =',F10.1,A/5X,12('-')//)",
-                        {p.loadOrLength, si ? " KN" : " TONS"}));
-  if (p.kcycl == 2)
-    ctx.toReport(
-        record("(5X,'REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION =',F6.3/5X,46('-')//)", {p.rcycl}));
-  ctx.toReport(record("(5X,'NUMBER OF LAYERS =',I5/5X,18('-')//)", {p.nl}));
-  ctx.toReport(record("(5X,'WATER TABLE DEPTH =',F10.1,A/5X,19('-')//)", {p.wtd, si ? " M" : " FT."}));
-}
-
-void warnSoilDepth(RunContext& ctx) {
-  const std::string text = record(
-      "(//5X,'*********************WARNING**********************'"
-      "/5X,'PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER'"
-      "/5X,'THAN THE TIP OF DRILLED SHAFTS'//)");
-  ctx.toReport(text);
-  ctx.ch.runtime.write(text);
-}
-
 // The shortest shaft of a length series or of the design charts: six
 // diameters below the zones without side friction.
 double shortestLength(const ProjectInput& p, double pdmin) {
@@ -413,16 +381,34 @@ double shortestLength(const ProjectInput& p, double pdmin) {
 
 }  // namespace
 
-void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
-  ctx.in = ProjectInput{};
-  ProjectInput& p = ctx.in;
+namespace {
+void readRecords(const std::vector<std::string>& lines, ProjectInput& p, ReadStage& stage);
+}  // namespace
+
+ProjectReadError::ProjectReadError(const RunError& error, ProjectInput partial, ReadStage stage)
+    : RunError(error), partial_(std::move(partial)), stage_(stage) {}
+
+ProjectInput readProject(const std::vector<std::string>& lines) {
+  ProjectInput p;
+  ReadStage stage = ReadStage::kNone;
+  try {
+    readRecords(lines, p, stage);
+  } catch (const RunError& e) {
+    throw ProjectReadError(e, std::move(p), stage);
+  }
+  return p;
+}
+
+namespace {
+
+void readRecords(const std::vector<std::string>& lines, ProjectInput& p, ReadStage& stage) {
   ProjectLines in(lines);
 
   // Record 1: the title, 72 characters.
   in.start("the title");
   p.title = in.wholeLine().substr(0, 72);
   p.title.resize(72, ' ');
-  echoTitle(ctx);
+  stage = ReadStage::kTitle;
 
   // Record 2: the unit system; 2 selects SI, any other value English.
   in.start("the unit system");
@@ -462,8 +448,11 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
   p.dialim = in.real("the maximum shaft diameter (DIALIM)", R::kDiameter);
   p.ratio = in.real("the ratio of base to shaft diameter (RATIO)", R::kBellRatio);
   p.belangl = in.real("the bell angle (BELANGL)", R::kAngle);
-  // A ratio of exactly 1 is a straight shaft.
+  // A ratio of exactly 1 is a straight shaft; a base narrower than the
+  // stem is no bell.
   if (p.ratio == 1.0) p.ratio = 0.0;
+  if (p.ratio != 0.0 && p.ratio < 1.0)
+    throw badFile(in.at() + "the ratio of base to shaft diameter (RATIO) must be 0 (straight shaft) or at least 1");
   // The bell height divides by the tangent of the bell angle.
   if (p.ratio != 0.0 && !(p.belangl > 0.0 && p.belangl < 90.0))
     throw badFile(in.at() + "the bell angle must be greater than 0 and less than 90 degrees "
@@ -471,6 +460,8 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
   p.topleng = in.real("the ignored top portion (TOPLENG)", R::kDepth);
   p.bs = in.real("the ignored bottom portion (BS)", R::kDepth);
   p.epile = in.real("the modulus of the shaft (EPILE)", R::kModulus);
+  // The load-settlement analysis shortens the shaft elastically.
+  if (!(p.epile > 0.0)) throw badFile(in.at() + "the elastic modulus of the shaft (EPILE) must be greater than 0");
 
   // Record 5.
   in.start("the number of soil layers");
@@ -494,6 +485,8 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
   if (!(p.fsb > 0.0))
     throw badFile(in.at() + "the factor of safety on base capacity (FSB) must be greater than 0");
 
+  // Increments of a series given as 0: 3 ft or 1 m of length, 0.5 ft or
+  // 0.15 m of diameter.
   const double lengthStep = si ? 1.0 : 3.0;
   const double diameterStep = si ? 0.15 : 0.5;
 
@@ -502,7 +495,7 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
     in.start("the minimum shaft length (PDMIN)");
     p.pdmin = in.real("the minimum shaft length (PDMIN)", R::kDepth);
     p.pdincr = in.real("the shaft length increment (PDINCR)", R::kDepth);
-    if (p.pdmin == 0.0) p.pdmin = 0.7 * p.loadOrLength;
+    if (p.pdmin == 0.0) p.pdmin = 0.7 * p.loadOrLength;  // given as 0: 70 % of the given length
     if (p.pdincr == 0.0) p.pdincr = lengthStep;
     p.pdmin = shortestLength(p, p.pdmin);
   }
@@ -518,7 +511,7 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
       throw beyondTables(in.at() + "the design charts take at most " + num(kMaxSettlements) +
                          " settlements, found " + num(p.npointpd));
     p.npointpd = std::max(p.npointpd, 0);
-    if (p.pdmin == 0.0) p.pdmin = 0.3 * p.loadOrLength;
+    if (p.pdmin == 0.0) p.pdmin = 0.3 * p.loadOrLength;  // given as 0: 30 % of the given length
     if (p.pdincr == 0.0) p.pdincr = lengthStep;
     if (p.diamincr == 0.0) p.diamincr = diameterStep;
 
@@ -529,7 +522,7 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
     p.pdmin = shortestLength(p, p.pdmin);
   }
 
-  echoRunParameters(ctx);
+  stage = ReadStage::kRunParameters;
 
   // Layers; layers[0] is the ground surface.
   p.layers.reserve(static_cast<std::size_t>(p.nl) + 1);
@@ -552,7 +545,9 @@ void readProject(const std::vector<std::string>& lines, RunContext& ctx) {
     }
   }
 
-  if (p.method == 2 && p.loadOrLength > p.layers.back().bottom) warnSoilDepth(ctx);
+  stage = ReadStage::kComplete;
 }
+
+}  // namespace
 
 }  // namespace korvan

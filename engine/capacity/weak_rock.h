@@ -4,17 +4,22 @@
 // the interface and the closed-form factors Omega and Gamma of a
 // compressible socket in an elastic rock mass; the base from the rock mass
 // modulus. The capacity walk asks for the side and base of every
-// weak-rock increment; a shaft whose tip stands in weak rock gets its
-// load-settlement curve from the same model.
+// weak-rock increment; the load-settlement curve of a shaft whose tip
+// stands in weak rock comes from the same model.
 #pragma once
 
 #include <vector>
 
-#include "capacity/analysis_state.h"
+#include "capacity/capacity_state.h"
 #include "capacity/layer_values.h"
+#include "capacity/rock_socket_state.h"
 #include "common/run_context.h"
 
 namespace korvan {
+
+// Depth (ft) of the socket's middle below the top of the concrete beyond
+// which the fluid-concrete pressure no longer grows.
+inline constexpr double kWeakRockMaxSocketMiddle = 40.0;
 
 // Design charts of the method (linear interpolation, edge values outside).
 // Factor of the fluid concrete pressure by slump (in) and depth zc (ft) of
@@ -52,6 +57,14 @@ struct WeakRockPoint {
   double rqd = 0.0;            // percent
 };
 
+// The rock of layer `layer` with values v, writing the notes on values the
+// method cannot use.
+WeakRockPoint weakRockPoint(RunContext& ctx, RockSocketState& rock, int layer, const LayerValues& v);
+
+// Counts one more evaluation of the intact-rock modulus (tsf) in the case
+// and returns the case's mean so far.
+double weakRockMeanModulus(RunContext& ctx, RockSocketState& rock, int layer, double modulus);
+
 // Side resistance of the socket at a movement w (ft).
 struct WeakRockSide {
   double sigmaN = 0.0;  // fluid-concrete pressure on the socket wall, psf
@@ -78,11 +91,7 @@ struct WeakRockResistance {
   double frictionalStress = 0.0;
   double baseTons = 0.0;
 };
-WeakRockResistance weakRockResistance(RunContext& ctx, AnalysisState& st, int layer, double z,
-                                      const LayerValues& v, double ds);
-
-// Load-settlement curve of a shaft whose tip stands in weak rock, into the
-// averaged set in report units, with the report heading.
-void computeWeakRockSettlement(RunContext& ctx, AnalysisState& st);
+WeakRockResistance weakRockResistance(RunContext& ctx, const CapacityState& cap, RockSocketState& rock, int layer,
+                                      double z, const LayerValues& v, double ds);
 
 }  // namespace korvan

@@ -2,11 +2,12 @@
 // capacity-table row, and the load-settlement rows.
 #pragma once
 
-#include "capacity/analysis_state.h"
+#include "capacity/capacity_state.h"
 #include "common/run_context.h"
+#include "settlement/settlement_state.h"
 
 namespace korvan {
 
-void writeCasePlotRecords(RunContext& ctx, const AnalysisState& st, int caseCount);
+void writeCasePlotRecords(RunContext& ctx, const CapacityState& cap, const SettlementState& st, int caseCount);
 
 }  // namespace korvan
