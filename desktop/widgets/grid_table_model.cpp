@@ -68,6 +68,7 @@ QVariant TGridTableModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::BackgroundRole) return QGuiApplication::palette().button();
         return {};
     }
+    if (role == Qt::ToolTipRole) return headerData(mc, Qt::Horizontal, Qt::ToolTipRole);
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     if (!Editable(mc)) return QString();  // the cell shows its list or button
     if (fPending && fPending->Row == r && fPending->Column == mc) return fPending->Text;
@@ -75,13 +76,15 @@ QVariant TGridTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TGridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (!fTable || orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    if (section == 0) return Q(fTable->TopLeft);
+    const bool tip = role == Qt::ToolTipRole;
+    if (!fTable || orientation != Qt::Horizontal || (role != Qt::DisplayRole && !tip)) return {};
+    if (section == 0) return tip ? QVariant() : QVariant(Q(fTable->TopLeft));
     const int c = TableColumn(section);
     if (c < 0) return {};
     QStringList lines;
-    for (const auto& l : fTable->GetColumn(c).DisplayHeadings(fTable->Units())) lines << Q(l);
-    return lines.join('\n');
+    for (const auto& l : fTable->GetColumn(c).DisplayHeadings(fTable->Units())) lines << (tip ? Q(l).trimmed() : Q(l));
+    // the tip: the heading on one line, with its unit
+    return tip ? lines.join(' ') : lines.join('\n');
 }
 
 Qt::ItemFlags TGridTableModel::flags(const QModelIndex& index) const {
@@ -115,6 +118,7 @@ bool TGridTableModel::setData(const QModelIndex& index, const QVariant& value, i
     // text): every text is shown again
     fPending.reset();
     if (rowCount() > 0) emit dataChanged(this->index(0, 1), this->index(rowCount() - 1, columnCount() - 1));
+    emit entryStored();
     return true;
 }
 
