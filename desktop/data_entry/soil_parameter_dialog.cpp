@@ -75,7 +75,12 @@ TDlgSoils::TDlgSoils(TDesktopHost& host, int layerNumber, int layerType, QWidget
     lay->addWidget(fTabs);
     for (SoilPage p : kPages) BuildPage(p);
     // only the layer's page: the user cannot switch pages
-    for (int i = 0; i < fTabs->count(); ++i) fTabs->setTabVisible(i, kPages[static_cast<size_t>(i)] == fPage);
+    for (int i = 0; i < fTabs->count(); ++i) {
+        const bool shown = kPages[static_cast<size_t>(i)] == fPage;
+        fTabs->setTabVisible(i, shown);
+        // the hidden pages do not widen the dialog: it is as wide as its own page
+        if (!shown) fTabs->widget(i)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
     fTabs->setCurrentIndex(static_cast<int>(fPage));
     Shown().Heading->setText(QString::fromStdString(PageHeading(layerType)));
     setWindowTitle(QStringLiteral("Data for Layer %1").arg(fLayerNumber));
@@ -262,6 +267,10 @@ void TDlgSoils::ApplyMethodState() {
     fSandNotes[1]->setVisible(s.ExponentNote);
     fSandNotes[2]->setVisible(s.IgnoreFrictionAngleNote);
     fSandNotes[3]->setVisible(s.InterfaceAngleNote);
+    // the notes shown decide the width: the dialog follows them, inner layout first
+    if (QLayout* l = pc.Page->layout()) l->activate();
+    if (layout()) layout()->activate();
+    adjustSize();
 }
 
 void TDlgSoils::CopyTopToBottom() {

@@ -262,6 +262,21 @@ private slots:
         QCOMPARE(Layer().GetFloatValue(column, top ? 0 : 1), 0.0);  // the new layer's 0 stays
         QVERIFY(!f->main->DataChanged());
     }
+
+    // The dialog is as wide as the layer's own page with the notes its
+    // method shows: not as wide as every note of the page, nor as the
+    // widest of the pages it holds hidden.
+    void noWiderThanItsPage() {
+        for (int type : {kSand, kClay, kStrongRock, kDecomposedRock, kWeakRock, kGravel}) {
+            SetType(type);
+            auto d = Open();
+            QApplication::processEvents();
+            QWidget* page = d->Pages()->currentWidget();
+            QVERIFY2(page->width() == page->sizeHint().width(),
+                     qPrintable(QString("type %1: page %2 wide, its content %3")
+                                    .arg(type).arg(page->width()).arg(page->sizeHint().width())));
+        }
+    }
 };
 
 QTEST_MAIN(SoilParameterDialogTest)
