@@ -237,6 +237,28 @@ private slots:
         QVERIFY(!D().Changed());
     }
 
+    // Headings and cells name their unit in their tips, in the project's system.
+    void tipsNameTheUnits_data() {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("depthTip");
+        QTest::addColumn<QString>("sideTip");
+        QTest::newRow("English") << 1 << "Depth at the bottom of the layer (ft)"
+                                 << "Maximum unit side friction; 0: no limit (lbs/ft^2)";
+        QTest::newRow("SI") << 2 << "Depth at the bottom of the layer (m)"
+                            << "Maximum unit side friction; 0: no limit (kN/m^2)";
+    }
+    void tipsNameTheUnits() {
+        QFETCH(int, units);
+        QFETCH(QString, depthTip);
+        QFETCH(QString, sideTip);
+        f->main->SetUnitSystem(units);
+        TDlgSoilLayers* w = f->windows->ShowSoilLayers();
+        QCOMPARE(w->LayerGrid()->item(0, 2)->toolTip(), depthTip);
+        QCOMPARE(w->CellEdit(0, TSoilLayerSheet::Depth)->toolTip(), depthTip);
+        QCOMPARE(w->LayerGrid()->item(1, 3)->toolTip(), sideTip);
+        QCOMPARE(w->CellEdit(0, TSoilLayerSheet::MaxSide)->toolTip(), sideTip);
+    }
+
     void unitSwitchConvertsTheOpenWindow() {
         D().SetFloatValue(kColBottomDepth, 0, 20);
         D().SetFloatValue(kColMaxSide, 0, 1000);

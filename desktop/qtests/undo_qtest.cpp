@@ -53,13 +53,13 @@ private slots:
         QTest::addColumn<double>("after");   // the typed value
         QTest::addColumn<QString>("undoText");
         QTest::newRow("shaft diameter") << "shaft" << 0 << "3" << "DSTART" << 0.0 << 3.0
-                                        << "&Undo Minimum shaft diameter";
+                                        << "&Undo minimum shaft diameter";
         QTest::newRow("bottom zone, an expression") << "shaft" << 5 << "0.5*2" << "BS" << 0.0 << 1.0
-                                                    << "&Undo Bottom exclusion zone";
+                                                    << "&Undo bottom exclusion zone";
         QTest::newRow("factor of safety, side") << "safety" << 0 << "2" << "FST" << 2.5 << 2.0
-                                                << "&Undo Factor of safety for side friction";
+                                                << "&Undo factor of safety for side friction";
         QTest::newRow("water table") << "water" << 0 << "12.5" << "WTD" << 0.0 << 12.5
-                                     << "&Undo Water table depth";
+                                     << "&Undo water table depth";
     }
     void scalarField() {
         QFETCH(QString, window);
@@ -147,7 +147,7 @@ private slots:
         Child<QPushButton>(*w, "EditDepths")->click();
         QVERIFY(CloseWindow(w));
         QCOMPARE(tz.RowCount(), 2);
-        QCOMPARE(UndoAction()->text(), QString("&Undo T-z depth 2"));
+        QCOMPARE(UndoAction()->text(), QString("&Undo t-z depth 2"));
 
         UndoAction()->trigger();  // the second row's depth
         QCOMPARE(tz.GetFloatValue(0, 1), before);
@@ -169,10 +169,10 @@ private slots:
         QCOMPARE(D.RowCount(), 1);  // a new project's one layer
         w->ButtonAddClick();
         QCOMPARE(D.RowCount(), 2);
-        QCOMPARE(UndoAction()->text(), QString("&Undo Add soil layer"));
+        QCOMPARE(UndoAction()->text(), QString("&Undo add soil layer"));
         w->ComboChange(1, kClay - 1);
         QCOMPARE(f->P().Tables->LayerType(1), int(kClay));
-        QCOMPARE(UndoAction()->text(), QString("&Undo Type of soil layer 2"));
+        QCOMPARE(UndoAction()->text(), QString("&Undo type of soil layer 2"));
 
         UndoAction()->trigger();
         QCOMPARE(f->P().Tables->LayerType(1), int(kSand));
@@ -192,7 +192,7 @@ private slots:
         f->P().Tables->TblTZDepth->SetFloatValue(0, 0, 1.0 / 3.0);
         f->main->UndoHistory().Reset();
         f->main->SetUnitSystem(2);
-        QCOMPARE(UndoAction()->text(), QString("&Undo Unit system"));
+        QCOMPARE(UndoAction()->text(), QString("&Undo unit system"));
         UndoAction()->trigger();
         QCOMPARE(f->P().Units(), 1);
         // bit for bit the values before the switch, not a conversion back

@@ -29,11 +29,6 @@ private:
     bool fFirst = true;
 };
 
-QString Capitalised(const std::string& s) {
-    QString t = QString::fromStdString(s);
-    if (!t.isEmpty()) t[0] = t[0].toUpper();
-    return t;
-}
 
 }  // namespace
 
@@ -46,7 +41,7 @@ void TProjectUndo::Checkpoint() {
     if (fApplying) return;
     TProjectSnapshot now = TakeSnapshot(fProject());
     if (now == fBaseline) return;
-    const QString text = Capitalised(DescribeChange(fBaseline, now));
+    const QString text = QString::fromStdString(DescribeChange(fBaseline, now));
     TProjectSnapshot before = std::move(fBaseline);
     fBaseline = now;
     fStack.push(new TProjectStep(*this, std::move(before), std::move(now), text));
