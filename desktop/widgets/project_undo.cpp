@@ -63,18 +63,16 @@ void TProjectUndo::Undo() {
     if (fCommit && !fCommit()) return;
     Checkpoint();
     if (!fStack.canUndo()) return;
-    const TProjectSnapshot before = fBaseline;
     fStack.undo();
-    AfterMove(before);
+    AfterMove();
 }
 
 void TProjectUndo::Redo() {
     if (fCommit && !fCommit()) return;
     Checkpoint();
     if (!fStack.canRedo()) return;
-    const TProjectSnapshot before = fBaseline;
     fStack.redo();
-    AfterMove(before);
+    AfterMove();
 }
 
 void TProjectUndo::Apply(const TProjectSnapshot& snapshot) {
@@ -84,15 +82,13 @@ void TProjectUndo::Apply(const TProjectSnapshot& snapshot) {
     fApplying = false;
 }
 
-void TProjectUndo::AfterMove(const TProjectSnapshot& before) {
+void TProjectUndo::AfterMove() {
     TProgramData& p = fProject();
     if (fStack.isClean())
         p.MarkUnchanged();
     else
         p.DataChanged = true;
-    const bool unitsOrMethod =
-        before.Fields.fUnits != fBaseline.Fields.fUnits || before.Fields.NLRFD != fBaseline.Fields.NLRFD;
-    emit Restored(unitsOrMethod);
+    emit Restored();
 }
 
 QAction* TProjectUndo::MakeUndoAction(QObject* parent) {

@@ -46,12 +46,12 @@ public:
     void Apply(const TProjectSnapshot& snapshot);
 
 signals:
-    // The project was put back: windows show it again. `unitsOrMethod`
-    // tells that the unit system or the design method changed with it.
-    void Restored(bool unitsOrMethod);
+    // The project was put back (its unit system and design method too):
+    // the windows show it again.
+    void Restored();
 
 private:
-    void AfterMove(const TProjectSnapshot& before);
+    void AfterMove();
 
     std::function<TProgramData&()> fProject;
     std::function<bool()> fCommit;
