@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "errors.h"
+#include "number_format.h"
 
 namespace korvan::desk::ui {
 
@@ -72,7 +73,13 @@ QVariant TGridTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     if (!Editable(mc)) return QString();  // the cell shows its list or button
     if (fPending && fPending->Row == r && fPending->Column == mc) return fPending->Text;
-    return Q(fTable->GetColumn(TableColumn(mc)).GetStringValue(r));
+    const TColumn& col = fTable->GetColumn(TableColumn(mc));
+    // a quantity with a unit is shown to the digits its unit needs; the
+    // editor gets the stored text
+    if (role == Qt::DisplayRole)
+        if (auto* real = dynamic_cast<const TFloatColumn*>(&col); real && !real->UnitsString.empty())
+            return Q(FormatShown(real->GetFloatValue(r)));
+    return Q(col.GetStringValue(r));
 }
 
 QVariant TGridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -97,6 +104,8 @@ bool TGridTableModel::setData(const QModelIndex& index, const QVariant& value, i
     if (!fTable || role != Qt::EditRole || !index.isValid() || !Editable(index.column())) return false;
     const int r = index.row(), mc = index.column();
     const QString text = value.toString();
+    // a cell left as the editor showed it keeps its value, every digit
+    if (!fPending && text == Q(fTable->GetColumn(TableColumn(mc)).GetStringValue(r))) return true;
     bool refused = false;
     QString refusal;
     try {
