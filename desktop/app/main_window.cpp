@@ -33,6 +33,8 @@
 #include "soil_tables.h"
 #include "widgets/child_commit.h"
 #include "widgets/grid_editor.h"
+#include "widgets/project_undo.h"
+#include "widgets/window_cascade.h"
 #include "widgets/user_prompts.h"
 
 namespace korvan::desk::ui {
@@ -119,6 +121,10 @@ TMainForm::TMainForm(const Options& options, QWidget* parent)
     setCentralWidget(fMdi);
     fGraphWindows = new TGraphWindows(fMdi, this);
     fTableEditors = new TTableEditors(fMdi, this);
+    fUndo = new TProjectUndo([this]() -> TProgramData& { return *fProject; }, this);
+    fUndo->SetCommitPending([this] { return CommitActiveChild(); });
+    connect(fTableEditors, &TTableEditors::Edited, this, [this] { SetDataChanged(true); });
+    connect(fUndo, &TProjectUndo::Restored, this, &TMainForm::ProjectRestored);
 
     // project files dropped from the desktop open like recent files
     setAcceptDrops(true);
@@ -162,6 +168,8 @@ void TMainForm::BuildActions() {
     a.Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     a.Save->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
     a.SaveAs = make("Save &As...");
+    a.Undo = fUndo->MakeUndoAction(this);
+    a.Redo = fUndo->MakeRedoAction(this);
     a.Exit = make("E&xit");
     for (int i = 0; i < kRecentFileCount; ++i) {
         a.Recent[static_cast<size_t>(i)] = make(QString());
@@ -291,7 +299,7 @@ void TMainForm::BuildActions() {
 
     // Window and Help
     a.Cascade = make("&Cascade");
-    connect(a.Cascade, &QAction::triggered, fMdi, &QMdiArea::cascadeSubWindows);
+    connect(a.Cascade, &QAction::triggered, this, [this] { CascadeKeepingSizes(fMdi); });
     a.Tile = make("&Tile");
     connect(a.Tile, &QAction::triggered, fMdi, &QMdiArea::tileSubWindows);
     a.CloseAll = make("Close A&ll");
@@ -342,6 +350,15 @@ void TMainForm::BuildMenus() {
     connect(fFileMenu, &QMenu::aboutToShow, this, [this] {
         CommitActiveChild();
         UpdateFileMenu();
+    });
+
+    fEditMenu = bar->addMenu("&Edit");
+    fEditMenu->addAction(fAct.Undo);
+    fEditMenu->addAction(fAct.Redo);
+    // a window's unstored entries become a step before the menu shows
+    connect(fEditMenu, &QMenu::aboutToShow, this, [this] {
+        CommitActiveChild();
+        fUndo->Checkpoint();
     });
 
     fDataMenu = bar->addMenu("&Data");
@@ -541,7 +558,19 @@ bool TMainForm::DataChanged() const { return fProject->Changed(); }
 void TMainForm::SetDataChanged(bool value) {
     fProject->DataChanged = value;
     if (!value) fProject->Tables->ResetChanged();
+    // a stored change becomes a step of the undo history
+    if (value && fUndo) fUndo->Checkpoint();
     SetTitle();
+}
+
+void TMainForm::ProjectRestored() {
+    // the parameter tables of restored layers may be new objects: their editors go
+    for (TTableForm* f : fTableEditors->Forms())
+        if (f->Table() && f->Table()->Holder()) fTableEditors->Hide(f->Table());
+    ApplyTableComments();
+    SetLrfdColumns();
+    SetTitle();
+    emit UnitsChanged();
 }
 
 void TMainForm::ReplaceProject(std::unique_ptr<TProgramData> project) {
@@ -550,6 +579,7 @@ void TMainForm::ReplaceProject(std::unique_ptr<TProgramData> project) {
     ApplyTableComments();
     SetLrfdColumns();
     fProject->MarkUnchanged();
+    fUndo->Reset();
 }
 
 void TMainForm::ApplyTableComments() {
@@ -658,6 +688,8 @@ bool TMainForm::ReadPlotData(const QString& plotFile, bool reportErrors) {
 }
 
 bool TMainForm::WriteProject(bool reportErrors) {
+    // what was stored before is a step of its own; the save's normalisation is not
+    fUndo->Checkpoint();
     try {
         korvan::desk::Save(*fProject);
     } catch (const EInOutError& e) {
@@ -665,6 +697,7 @@ bool TMainForm::WriteProject(bool reportErrors) {
         PromptsFor(this).Information(this, QString::fromStdString(e.what()));
         return false;
     }
+    fUndo->MarkSaved();
     SetTitle();
     return true;
 }

@@ -33,6 +33,7 @@ class QToolBar;
 namespace korvan::desk::ui {
 
 class TGraphWindows;
+class TProjectUndo;
 class TTableEditors;
 class TUserPrompts;
 
@@ -121,6 +122,8 @@ public:
     const TResultGraphs& Graphs() const { return fGraphs; }
     TRunController& RunControl() { return fRun; }
     TGraphWindows& GraphWindows() { return *fGraphWindows; }
+    // The project's undo history (Edit > Undo, Redo).
+    TProjectUndo& UndoHistory() { return *fUndo; }
     // A plot-data file was read for the project; it held the t-z and Q-w
     // curves; it held the load distribution.
     bool ShowOutput() const { return fShowOutput; }
@@ -138,6 +141,8 @@ public:
     struct TActions {
         // File
         QAction *New, *Open, *Save, *SaveAs, *Exit;
+        // Edit
+        QAction *Undo, *Redo;
         QMenu* OpenExample;
         std::array<QAction*, kRecentFileCount> Recent;
         QAction* RecentSeparator;
@@ -188,6 +193,8 @@ private:
     void BuildToolBar();
     void ReplaceProject(std::unique_ptr<TProgramData> project);
     void ApplyTableComments();
+    // Undo or Redo put the project back: the windows show it again.
+    void ProjectRestored();
     void SetLrfdColumns();
     void ClearResults();
     void SetResultButtons();
@@ -216,12 +223,14 @@ private:
     QMdiArea* fMdi = nullptr;
     TGraphWindows* fGraphWindows = nullptr;
     TTableEditors* fTableEditors = nullptr;
+    TProjectUndo* fUndo = nullptr;
     TActions fAct{};
     std::vector<TGraphEntry> fGraphEntries;
     QHash<QAction*, std::function<void()>> fHandlers;
     std::function<bool(const QUrl&)> fOpenUrl;
     QString fProgramDir;
     QMenu* fFileMenu = nullptr;
+    QMenu* fEditMenu = nullptr;
     QMenu* fExamplesMenu = nullptr;
     QMenu* fDataMenu = nullptr;
     QMenu* fUnitsMenu = nullptr;

@@ -185,8 +185,15 @@ void TFloatColumn::SetFloatValue(int row, double v) {
     for (int r = GroupStart(row); r < GroupEnd(row); ++r) fData[static_cast<size_t>(r)] = v;
 }
 std::string TFloatColumn::GetStringValue(int row) const { return FormatGeneral(GetFloatValue(row), 8); }
-void TFloatColumn::SetStringValue(int row, const std::string& text, bool) {
-    SetFloatValue(row, EvaluateCell(text));
+void TFloatColumn::SetStringValue(int row, const std::string& text, bool editing) {
+    const double v = EvaluateCell(text);
+    if (editing && Rule) {
+        std::string field;
+        for (const auto& line : Heading) field += (field.empty() ? "" : " ") + line;
+        const std::string units = UnitsString.empty() ? std::string() : ExpandEditUnits(UnitsString, fOwner->Units());
+        if (auto problem = RuleProblem(field, v, *Rule, units)) throw EAssignError(*problem);
+    }
+    SetFloatValue(row, v);
 }
 void TFloatColumn::ChangeUnits(int from, int to) {
     double f = UnitConversionFactor(UnitsString, from, to);
@@ -198,6 +205,7 @@ std::unique_ptr<TColumn> TFloatColumn::Clone(TGridTable* newOwner) const {
     CopySettingsTo(*c);
     c->Default = Default;
     c->UnitsString = UnitsString;
+    c->Rule = Rule;
     return c;
 }
 bool TFloatColumn::SameValues(const TColumn& other, double relTol) const {
@@ -423,8 +431,8 @@ bool TGridTable::CellExists(int col, int row) const {
 }
 
 void TGridTable::EditCell(int col, int row, const std::string& text) {
-    SetChanged(true);
     GetColumn(col).SetStringValue(row, text, true);
+    SetChanged(true);  // a refused entry changes nothing
 }
 
 void TGridTable::SetUnits(int value) {

@@ -5,8 +5,11 @@
 // layer's parameter table). The editor window is not part of this library.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "value_rule.h"
 
 namespace korvan::desk {
 
@@ -139,6 +142,10 @@ public:
 
     double Default = 0;
     std::string UnitsString;
+    // The physical range of an entry typed into the editor; a value outside
+    // is refused (EAssignError naming the column and the range), the cell
+    // keeps its value. Values read from a file are not checked.
+    std::optional<TValueRule> Rule;
 
 private:
     std::vector<double> fData;
@@ -238,8 +245,9 @@ public:
     std::string GetStringValue(int col, int row) const { return GetColumn(col).GetStringValue(row); }
     void SetStringValue(int col, int row, const std::string& text) { GetColumn(col).SetStringValue(row, text); }
     TGridTable* GetObjValue(int col, int row) const { return GetColumn(col).GetObjValue(row); }
-    // The editor's commit of one cell: marks the table changed and writes the
-    // text with the editor's checks. Errors (EAssignError) leave the cell.
+    // The editor's commit of one cell: writes the text with the editor's
+    // checks and marks the table changed. Errors (EAssignError) leave the
+    // cell and the change mark as they were.
     void EditCell(int col, int row, const std::string& text);
 
     int Units() const { return fUnits; }

@@ -98,4 +98,11 @@ std::optional<double> ParseDecimal(std::string_view text, char decimalSeparator)
     return value;
 }
 
+std::string FormatShown(double v, char decimalSeparator) {
+    constexpr int kDigits = 6;
+    // from 999999.5 on, 6 digits would turn scientific: whole units instead
+    if (std::fabs(v) >= 999999.5 && std::fabs(v) < 1e15) return FormatGeneral(std::round(v), 15, decimalSeparator);
+    return FormatGeneral(v, kDigits, decimalSeparator);
+}
+
 }  // namespace korvan::desk

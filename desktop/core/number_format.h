@@ -12,6 +12,12 @@ namespace korvan::desk {
 // with the letter E and the shortest exponent (1E-6, 1.5E20). Zero is "0".
 std::string FormatGeneral(double v, int precision = 8, char decimalSeparator = '.');
 
+// A value with a unit as an entry shows it: 6 significant digits (a foot to
+// a thousandth, a metre to the millimetre, a kPa to one), whole numbers of
+// more digits rounded to units, never in scientific notation between 1E-5
+// and 1E15. Only the text is shortened: what is stored keeps every digit.
+std::string FormatShown(double v, char decimalSeparator = '.');
+
 // Shortest general form (up to 15 significant digits): 0.5, 3, 0.152.
 std::string FormatShortest(double v);
 

@@ -10,25 +10,9 @@
 
 namespace korvan::desk {
 
-class TProgramData {
-public:
-    // A new project with the defaults of New.
-    TProgramData();
-    // A project with every field 0 (unit system English, the given file
-    // name): the starting point of the file readers, so that fields absent
-    // from a file stay 0.
-    static TProgramData Blank(const std::string& fileName);
-
-    TProgramData(TProgramData&&) = default;
-    TProgramData& operator=(TProgramData&&) = default;
-
-    int Units() const { return fUnits; }
-    // Switches the project between English (1) and SI (2), converting every
-    // stored quantity and every table.
-    void SetUnits(int value);
-    // The ten default design-chart settlements (inches, or metres in SI).
-    void InitPDSET();
-
+// The project's fields besides its tables: plain values, copied as a whole
+// (the undo history keeps copies of them).
+struct TProjectFields {
     int fUnits = 1;
     std::string FileName;
     std::string Title;
@@ -62,6 +46,28 @@ public:
     int IMOD = 0;
     int Yesnewversion = 0;
     int NLRFD = 0;
+
+    bool operator==(const TProjectFields&) const = default;
+};
+
+class TProgramData : public TProjectFields {
+public:
+    // A new project with the defaults of New.
+    TProgramData();
+    // A project with every field 0 (unit system English, the given file
+    // name): the starting point of the file readers, so that fields absent
+    // from a file stay 0.
+    static TProgramData Blank(const std::string& fileName);
+
+    TProgramData(TProgramData&&) = default;
+    TProgramData& operator=(TProgramData&&) = default;
+
+    int Units() const { return fUnits; }
+    // Switches the project between English (1) and SI (2), converting every
+    // stored quantity and every table.
+    void SetUnits(int value);
+    // The ten default design-chart settlements (inches, or metres in SI).
+    void InitPDSET();
 
     std::unique_ptr<TProjectTables> Tables;
     // Edited since the last New, read or save.

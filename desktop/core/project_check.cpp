@@ -44,6 +44,21 @@ TValueRule ProposedLengthRule(const TProgramData& p) {
     return rule;
 }
 
+TValueRule TzDepthRule(const TProgramData& p) {
+    TValueRule rule = Positive();
+    rule.Field = "The depth of a t-z curve";
+    const double depth = ProfileDepth(p);
+    if (depth > 0) {
+        rule.Max = depth;
+        rule.MaxReason = "the depth of the soil profile";
+    }
+    return rule;
+}
+
+void SetTzDepthRule(TProgramData& p) {
+    if (auto* column = dynamic_cast<TFloatColumn*>(&p.Tables->TblTZDepth->GetColumn(0))) column->Rule = TzDepthRule(p);
+}
+
 std::vector<std::string> ProjectProblems(const TProgramData& p) {
     std::vector<std::string> out;
     const bool si = p.Units() == 2;

@@ -19,6 +19,12 @@ double ProfileDepth(const TProgramData& project);
 // not below it.
 TValueRule ProposedLengthRule(const TProgramData& project);
 
+// The range of a depth of an additional t-z curve: greater than 0 and, with
+// a profile, not below it. SetTzDepthRule gives it to the depth column of
+// the t-z depth table before the table is edited.
+TValueRule TzDepthRule(const TProgramData& project);
+void SetTzDepthRule(TProgramData& project);
+
 // One sentence per problem, in the order of the data windows; empty when
 // the project can be run.
 std::vector<std::string> ProjectProblems(const TProgramData& project);

@@ -191,4 +191,49 @@ bool TSoilLayerSheet::WriteBack(TProjectTables& tables) {
     return changed;
 }
 
+TValueRule LayerCellRule(const TSoilLayerSheet& sheet, int layer, int cell) {
+    const std::string which = " of layer " + std::to_string(layer + 1);
+    TValueRule rule;
+    switch (cell) {
+        case TSoilLayerSheet::Depth: {
+            const double above = layer > 0 ? sheet.Layer(layer - 1).Values[TSoilLayerSheet::Depth] : 0.0;
+            rule = MakeRule(above, true, std::nullopt, false);
+            rule.Field = "The depth at the bottom" + which;
+            if (layer > 0) rule.MinReason = "the bottom of layer " + std::to_string(layer);
+            if (layer + 1 < sheet.LayerCount()) {
+                const double below = sheet.Layer(layer + 1).Values[TSoilLayerSheet::Depth];
+                // a layer below still without its depth (0) does not bound this one
+                if (below > above) {
+                    rule.Max = below;
+                    rule.MaxReason = "the bottom of layer " + std::to_string(layer + 2);
+                }
+            }
+            break;
+        }
+        case TSoilLayerSheet::MaxSide:
+            rule = NonNegative();
+            rule.Field = "The maximum side friction" + which;
+            break;
+        case TSoilLayerSheet::MaxEnd:
+            rule = NonNegative();
+            rule.Field = "The maximum end bearing" + which;
+            break;
+        default:
+            rule = Positive(1.0);
+            rule.Field = std::string("The LRFD resistance factor for ") +
+                         (cell == TSoilLayerSheet::LrfdSide ? "side friction" : "end bearing") + which;
+            break;
+    }
+    return rule;
+}
+
+const char* LayerCellUnits(int cell) {
+    switch (cell) {
+        case TSoilLayerSheet::Depth: return "L2";
+        case TSoilLayerSheet::MaxSide:
+        case TSoilLayerSheet::MaxEnd: return "F/L2^2";
+        default: return "";
+    }
+}
+
 }  // namespace korvan::desk

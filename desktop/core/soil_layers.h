@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "soil_tables.h"
+#include "value_rule.h"
 
 namespace korvan::desk {
 
@@ -76,5 +77,14 @@ private:
     bool fLrfd = false;
     int fFocus = -1;
 };
+
+// The physical range of a number cell of the layer window, checked when the
+// cell is left: a bottom depth below the bottom of the layer above (below
+// the ground surface for the first) and not below the bottom of the layer
+// under it; limits of unit side and end resistance at least 0 (0: no
+// limit); LRFD resistance factors greater than 0 and at most 1.
+TValueRule LayerCellRule(const TSoilLayerSheet& sheet, int layer, int cell);
+// The cell's units as unit tokens ("L2", "F/L2^2", "" for a factor).
+const char* LayerCellUnits(int cell);
 
 }  // namespace korvan::desk

@@ -10,17 +10,17 @@ namespace korvan::desk {
 namespace {
 
 const std::vector<TParameterField> kSandFields = {
-    {"1. Total Unit Weight", "F/L2^3", sand::UnitWeight},
+    {"1. Total Unit Weight", "F/L2^3", sand::UnitWeight, false, false, true, Positive()},
     {"2. Coefficient of Lateral Earth Pressure, Ko", "", sand::Ko},
     {"3. Beta Value (*)", "", sand::Beta},
     {"4. Preconsolidation Stress Exponent (**) (m)", "", sand::OCR},
     {"5. Blow Counts from SPT", "", sand::BlowCount, true},
-    {"6. Friction Angle (***)", "Deg", sand::FrictionAngle},
-    {"7. Interface Angle (****)", "Deg", sand::InterfaceAngle, false, false, false},
+    {"6. Friction Angle (***)", "Deg", sand::FrictionAngle, false, false, true, NonNegative(90.0)},
+    {"7. Interface Angle (****)", "Deg", sand::InterfaceAngle, false, false, false, NonNegative(90.0)},
 };
 
 const std::vector<TParameterField> kClayFields = {
-    {"1. Total Unit Weight", "F/L2^3", clay::UnitWeight},
+    {"1. Total Unit Weight", "F/L2^3", clay::UnitWeight, false, false, true, Positive()},
     {"2. Cohesion", "F/L2^2", clay::Cohesion},
     {"3. Blow Counts from SPT (*)", "", clay::BlowCount, true},
     {"4. Alpha Factor (**)", "", clay::Alpha},
@@ -34,13 +34,13 @@ const std::vector<TParameterField> kRockFields = {
     {"4. Discontinuity Thickness", "L2", strongrock::Thickness},
     {"5. Socket Diameter", "L2", strongrock::SocketDiameter},
     {"6. Elastic Modulus", "F/L^2", strongrock::Modulus},
-    {"7. RQD, %", "", strongrock::RQD},
+    {"7. RQD, %", "", strongrock::RQD, false, false, true, NonNegative(100.0)},
 };
 
 const std::vector<TParameterField> kDecomposedFields = {
-    {"1. Total Unit Weight", "F/L2^3", decomposed::UnitWeight},
+    {"1. Total Unit Weight", "F/L2^3", decomposed::UnitWeight, false, false, true, Positive()},
     {"2. Blow Counts from SPT", "", decomposed::BlowCount, true},
-    {"3. Poisson Ratio", "", decomposed::Poisson},
+    {"3. Poisson Ratio", "", decomposed::Poisson, false, false, true, NonNegative(0.5)},
     {"5. Socket Diameter", "L2", decomposed::SocketDiameter},
     {"6. Young Modulus (optional)", "F/L^2", decomposed::YoungsModulus},
 };
@@ -49,14 +49,14 @@ const std::vector<TParameterField> kWeakRockFields = {
     {"1. Interface Condition Index (*)", "", weakrock::InterfaceCondition, false, true},
     {"2. Rock Compressive Strength", "F/L2^2", weakrock::RockStrength},
     {"3. Concrete Slump", "L", weakrock::Slump},
-    {"4. Interface Friction Angle", "Deg", weakrock::InterfaceAngle},
+    {"4. Interface Friction Angle", "Deg", weakrock::InterfaceAngle, false, false, true, NonNegative(90.0)},
     {"5. Socket Diameter", "L2", weakrock::SocketDiameter},
     {"6. Elastic Modulus of Rock Core", "F/L^2", weakrock::Modulus},
-    {"7. RQD, %", "", weakrock::RQD},
+    {"7. RQD, %", "", weakrock::RQD, false, false, true, NonNegative(100.0)},
 };
 
 const std::vector<TParameterField> kGravelFields = {
-    {"1. Total Unit Weight", "F/L2^3", gravel::UnitWeight},
+    {"1. Total Unit Weight", "F/L2^3", gravel::UnitWeight, false, false, true, Positive()},
     {"2. Blow Counts from SPT", "", gravel::BlowCount, true},
     {"3. Beta Value", "", gravel::Beta},
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "value_rule.h"
+
 #include "grid_table.h"
 
 namespace korvan::desk {
@@ -22,6 +24,9 @@ struct TParameterField {
     bool Integer = false;  // shown whole, stored rounded (halves to even)
     bool Choice = false;   // a drop-down list of 1 ... 4 (0: nothing chosen)
     bool Visible = true;   // loaded and stored, never shown
+    // The physical range checked at the entry; 0 stays allowed where the
+    // program then estimates the value (Ko, Beta, blow counts, ...).
+    TValueRule Rule = NonNegative();
 };
 
 // The page of a soil type; codes outside 1 to 9 get the gravel page.

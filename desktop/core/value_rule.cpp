@@ -10,18 +10,25 @@ std::string Num(double v, const std::string& units) {
     return FormatGeneral(v, 8, '.') + (units.empty() ? std::string() : " " + units);
 }
 
+// A bound with what it is, if the rule says: "10 ft (the bottom of layer 1)".
+std::string Bound(double v, const std::string& units, const std::string& reason) {
+    return Num(v, units) + (reason.empty() ? std::string() : " (" + reason + ")");
+}
+
 }  // namespace
 
 std::string RuleText(const TValueRule& r, const std::string& units) {
     std::string text;
     if (r.ZeroAllowed) text = "0 or ";
+    const std::string min = Bound(r.Min, units, r.MinReason);
     if (r.Max) {
+        const std::string max = Bound(*r.Max, units, r.MaxReason);
         if (r.MinOpen)
-            text += "greater than " + Num(r.Min, units) + " and at most " + Num(*r.Max, units);
+            text += "greater than " + min + " and at most " + max;
         else
-            text += "from " + Num(r.Min, units) + " to " + Num(*r.Max, units);
+            text += "from " + min + " to " + max;
     } else {
-        text += (r.MinOpen ? "greater than " : "at least ") + Num(r.Min, units);
+        text += (r.MinOpen ? "greater than " : "at least ") + min;
     }
     return text;
 }
@@ -30,8 +37,7 @@ std::optional<std::string> RuleProblem(const std::string& field, double v, const
                                        const std::string& units) {
     const bool inRange = (r.MinOpen ? v > r.Min : v >= r.Min) && (!r.Max || v <= *r.Max);
     if (inRange || (r.ZeroAllowed && v == 0)) return std::nullopt;
-    return (r.Field.empty() ? field : r.Field) + " must be " + RuleText(r, units) +
-           (r.Max && !r.MaxReason.empty() ? " (" + r.MaxReason + ")" : std::string()) + "; " + Num(v, units) +
+    return (r.Field.empty() ? field : r.Field) + " must be " + RuleText(r, units) + "; " + Num(v, units) +
            " was entered.";
 }
 

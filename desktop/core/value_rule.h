@@ -16,6 +16,7 @@ struct TValueRule {
     bool ZeroAllowed = false;   // 0 is accepted besides the range (a switch-off value)
     std::string Field;          // the field's name in the message; empty: the entry's caption
     std::string MaxReason;      // what the maximum is, e.g. "the depth of the soil profile"
+    std::string MinReason;      // what the minimum is, e.g. "the bottom of layer 1"
 };
 
 // Greater than 0; at least 0; 0 or at least 1 (bell ratio).

@@ -9,12 +9,14 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "data_entry/soil_parameter_dialog.h"
 #include "host/desktop_host.h"
 #include "program_data.h"
+#include "unit_tokens.h"
 #include "widgets/data_edit_widget.h"
 #include "widgets/user_prompts.h"
 
@@ -40,6 +42,16 @@ constexpr int kGridHeight = 186;
 constexpr int kRowHeight = 25;
 
 int GridWidth(bool lrfd) { return lrfd ? 841 : 641; }
+
+// What a number cell holds, with its unit (headings and cells show it).
+QString CellTip(int cell, int units) {
+    static const char* const kTips[] = {"Depth at the bottom of the layer", "Maximum unit side friction; 0: no limit",
+                                        "Maximum unit end bearing; 0: no limit",
+                                        "LRFD resistance factor for side friction (greater than 0, at most 1)",
+                                        "LRFD resistance factor for end bearing (greater than 0, at most 1)"};
+    const std::string unit = ExpandEditUnits(LayerCellUnits(cell), units);
+    return QString::fromUtf8(kTips[cell]) + (unit.empty() ? QString() : " (" + QString::fromStdString(unit) + ")");
+}
 
 const char* const kNotes[] = {
     "Notes:",
@@ -130,15 +142,23 @@ void TDlgSoilLayers::BuildGrid() {
     const QStringList second = {"", "", si ? "of each layer (m)" : "of each layer (ft)", stress, stress,
                                 "(Side Friction)", "(End Bearing)"};
     fGrid->setRowCount(std::max(fGrid->rowCount(), kHeadingRows));
+    const QFontMetrics fm = fGrid->fontMetrics();
+    int width = 2 * fGrid->frameWidth();
     for (int c = 0; c < cols; ++c) {
+        int widest = kColumnWidths[static_cast<size_t>(c)];
         for (int r = 0; r < kHeadingRows; ++r) {
             auto* item = new QTableWidgetItem(r == 0 ? top[c] : second[c]);
             item->setFlags(Qt::ItemIsEnabled);
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(palette().button());
+            // the heading with its unit also as a tip (the cells' tips name the unit too)
+            if (c >= 2) item->setToolTip(CellTip(c - 2, Project().Units()));
             fGrid->setItem(r, c, item);
+            widest = std::max(widest, fm.horizontalAdvance(item->text()) + 2 * fm.averageCharWidth());
         }
-        fGrid->setColumnWidth(c, kColumnWidths[static_cast<size_t>(c)]);
+        // a heading in a larger font is never cut
+        fGrid->setColumnWidth(c, widest);
+        width += widest;
     }
     const int n = fSheet.LayerCount();
     if (static_cast<int>(fRows.size()) > n) {
@@ -148,7 +168,17 @@ void TDlgSoilLayers::BuildGrid() {
     fGrid->setRowCount(kHeadingRows + n);
     for (int k = static_cast<int>(fRows.size()); k < n; ++k) MakeRow(k);
     for (int k = 0; k < n; ++k) ShowRow(k);
-    fGrid->setFixedSize(GridWidth(lrfd), kGridHeight);
+    // every column and the scroll bar inside the grid; the window follows
+    // its content (an LRFD switch adds two columns while it is open)
+    width += fGrid->verticalScrollBar()->sizeHint().width();
+    fGrid->setFixedSize(std::max(GridWidth(lrfd), width), kGridHeight);
+    // inner layout first: the group box around the grid, then the window
+    if (QLayout* inner = fGrid->parentWidget()->layout()) inner->activate();
+    layout()->activate();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        if (sub->layout()) sub->layout()->activate();
+        sub->resize(sub->sizeHint().expandedTo(sub->minimumSizeHint()));
+    }
 }
 
 void TDlgSoilLayers::MakeRow(int layer) {
@@ -170,7 +200,6 @@ void TDlgSoilLayers::MakeRow(int layer) {
     }
     for (int c = 0; c < fSheet.NumberCells(); ++c) {
         auto* e = new TDataEdit(fGrid);
-        e->SetUnits(3);
         e->setProperty("layer", layer);
         e->installEventFilter(this);
         connect(e, &TDataEdit::Validated, this, [this, layer, c](bool ok) {
@@ -188,8 +217,20 @@ void TDlgSoilLayers::ShowRow(int layer) {
     row.Button->setText(QStringLiteral("Edit Layer %1").arg(layer + 1));
     // a type without caption (0 from a file) shows no selection
     row.Combo->setCurrentIndex(values.Type >= 1 && values.Type <= 9 ? values.Type - 1 : -1);
+    for (int c = 0; c < fSheet.NumberCells(); ++c) {
+        TDataEdit* e = row.Edits[static_cast<size_t>(c)];
+        e->SetUnitsString(QString::fromLatin1(LayerCellUnits(c)));
+        e->SetUnits(Project().Units());
+        e->setToolTip(CellTip(c, Project().Units()));
+        fShownCells.Show(e, values.Values[static_cast<size_t>(c)]);
+    }
+    SetRules(layer);
+}
+
+void TDlgSoilLayers::SetRules(int layer) {
+    if (layer < 0 || layer >= static_cast<int>(fRows.size()) || layer >= fSheet.LayerCount()) return;
     for (int c = 0; c < fSheet.NumberCells(); ++c)
-        fShownCells.Show(row.Edits[static_cast<size_t>(c)], values.Values[static_cast<size_t>(c)]);
+        fRows[static_cast<size_t>(layer)].Edits[static_cast<size_t>(c)]->SetRule(LayerCellRule(fSheet, layer, c));
 }
 
 void TDlgSoilLayers::EditValidated(int layer, int cell) {
@@ -198,6 +239,11 @@ void TDlgSoilLayers::EditValidated(int layer, int cell) {
     fSheet.SetFocus(layer);
     // an entry left as it was shown keeps the layer's own value
     if (fShownCells.Touched(e)) fSheet.SetValue(layer, cell, e->Number());
+    // a new bottom depth bounds the layers above and below
+    if (cell == TSoilLayerSheet::Depth) {
+        SetRules(layer - 1);
+        SetRules(layer + 1);
+    }
 }
 
 bool TDlgSoilLayers::eventFilter(QObject* watched, QEvent* e) {

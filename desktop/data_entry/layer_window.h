@@ -62,6 +62,8 @@ private:
     void BuildGrid();
     void MakeRow(int layer);
     void ShowRow(int layer);
+    // The range rules of the row's cells (they depend on the rows beside it).
+    void SetRules(int layer);
     void ShowButtons();
     void EditValidated(int layer, int cell);
 

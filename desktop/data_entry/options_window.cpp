@@ -15,6 +15,7 @@
 
 #include "host/desktop_host.h"
 #include "program_data.h"
+#include "project_check.h"
 #include "project_entries.h"
 #include "widgets/data_edit_widget.h"
 #include "widgets/grid_editor.h"
@@ -61,6 +62,8 @@ TDlgOptions::TDlgOptions(TDesktopHost& host, QWidget* parent) : TDataForm(host, 
     auto* editorLabel = new QLabel(QStringLiteral("&Text Editor:"), editor);
     fEditor = new QLineEdit(editor);
     fEditor->setObjectName(QStringLiteral("TextEditor"));
+    fEditor->setToolTip(QStringLiteral("The command that opens the report and the run notes; empty: the desktop's "
+                                       "default application"));
     editorLabel->setBuddy(fEditor);
     fBrowse = new QPushButton(QStringLiteral("&Browse..."), editor);
     ed->addWidget(editorLabel, 0, 0);
@@ -98,7 +101,10 @@ void TDlgOptions::CheckBox2Click() { fElevation->setEnabled(fUseElevation->isChe
 
 void TDlgOptions::ChkPrintClick() { fEditDepths->setEnabled(fPrint->isChecked()); }
 
-void TDlgOptions::EditDepthsClick() { Host().TableEditors().ShowModal(Project().Tables->TblTZDepth.get()); }
+void TDlgOptions::EditDepthsClick() {
+    SetTzDepthRule(Project());
+    Host().TableEditors().ShowModal(Project().Tables->TblTZDepth.get());
+}
 
 void TDlgOptions::BtnBrowseClick() {
     const QString current = fEditor->text();

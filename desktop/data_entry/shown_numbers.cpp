@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "number_format.h"
 #include "widgets/data_edit_widget.h"
 
 namespace korvan::desk::ui {
 
 void TShownNumbers::Show(TDataEdit* edit, double value) {
     edit->SetNumber(value);
+    // a quantity with a unit (converted by a unit switch) shows the digits
+    // its unit needs; the value kept below is the stored one, every digit
+    if (!edit->UnitsString().isEmpty() && !edit->Hex() && !edit->IntegerOnly())
+        edit->setText(QString::fromStdString(FormatShown(std::clamp(value, edit->MinVal(), edit->MaxVal()),
+                                                         edit->Logic().DecimalSeparator())));
     edit->SetLoadedText(edit->text());
     fShown.insert(edit, {edit->text(), std::clamp(value, edit->MinVal(), edit->MaxVal())});
 }

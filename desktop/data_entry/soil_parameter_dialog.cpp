@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <string>
+#include <utility>
 
 #include "data_entry/data_form.h"
 #include "host/desktop_host.h"
@@ -20,6 +22,19 @@
 namespace korvan::desk::ui {
 
 namespace {
+
+// A parameter's caption as a message names it: without its number and its
+// note marks ("1. Total Unit Weight" -> "Total Unit Weight").
+std::string FieldName(const char* caption) {
+    std::string name = caption;
+    if (const auto dot = name.find(". "); dot != std::string::npos && dot < 4) name.erase(0, dot + 2);
+    for (auto open = name.find(" (*"); open != std::string::npos; open = name.find(" (*")) {
+        const auto close = name.find(')', open);
+        if (close == std::string::npos || name.find_first_not_of('*', open + 2) != close) break;
+        name.erase(open, close - open + 1);
+    }
+    return name;
+}
 
 constexpr std::array<SoilPage, 6> kPages = {SoilPage::Sand,           SoilPage::Clay,     SoilPage::Rock,
                                             SoilPage::DecomposedRock, SoilPage::WeakRock, SoilPage::Gravel};
@@ -60,7 +75,12 @@ TDlgSoils::TDlgSoils(TDesktopHost& host, int layerNumber, int layerType, QWidget
     lay->addWidget(fTabs);
     for (SoilPage p : kPages) BuildPage(p);
     // only the layer's page: the user cannot switch pages
-    for (int i = 0; i < fTabs->count(); ++i) fTabs->setTabVisible(i, kPages[static_cast<size_t>(i)] == fPage);
+    for (int i = 0; i < fTabs->count(); ++i) {
+        const bool shown = kPages[static_cast<size_t>(i)] == fPage;
+        fTabs->setTabVisible(i, shown);
+        // the hidden pages do not widen the dialog: it is as wide as its own page
+        if (!shown) fTabs->widget(i)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
     fTabs->setCurrentIndex(static_cast<int>(fPage));
     Shown().Heading->setText(QString::fromStdString(PageHeading(layerType)));
     setWindowTitle(QStringLiteral("Data for Layer %1").arg(fLayerNumber));
@@ -110,6 +130,14 @@ void TDlgSoils::BuildPage(SoilPage page) {
         top->SetCaption(QString::fromUtf8(f.Caption));
         top->SetUnitsString(QString::fromUtf8(f.Units));
         top->SetUnits(units);
+        bottom->SetUnitsString(QString::fromUtf8(f.Units));
+        bottom->SetUnits(units);
+        // the range of the parameter, named with the end of the layer it is at
+        for (auto [edit, end] : {std::pair{top, " at the top of the layer"}, std::pair{bottom, " at the bottom of the layer"}}) {
+            TValueRule rule = f.Rule;
+            rule.Field = FieldName(f.Caption) + end;
+            edit->SetRule(rule);
+        }
         grid->addWidget(label, row, 0);
         grid->addWidget(top, row, 1);
         grid->addWidget(bottom, row, 2);
@@ -239,6 +267,10 @@ void TDlgSoils::ApplyMethodState() {
     fSandNotes[1]->setVisible(s.ExponentNote);
     fSandNotes[2]->setVisible(s.IgnoreFrictionAngleNote);
     fSandNotes[3]->setVisible(s.InterfaceAngleNote);
+    // the notes shown decide the width: the dialog follows them, inner layout first
+    if (QLayout* l = pc.Page->layout()) l->activate();
+    if (layout()) layout()->activate();
+    adjustSize();
 }
 
 void TDlgSoils::CopyTopToBottom() {

@@ -7,6 +7,7 @@
 
 #include "host/desktop_host.h"
 #include "program_data.h"
+#include "project_check.h"
 #include "project_entries.h"
 #include "widgets/grid_editor.h"
 
@@ -43,7 +44,10 @@ void TDlgTZPrint::FormDeactivate() {
 
 void TDlgTZPrint::ChkPrintClick() { fEditDepths->setEnabled(fPrint->isChecked()); }
 
-void TDlgTZPrint::EditDepthsClick() { fHost.TableEditors().ShowModal(fHost.Project().Tables->TblTZDepth.get()); }
+void TDlgTZPrint::EditDepthsClick() {
+    SetTzDepthRule(fHost.Project());
+    fHost.TableEditors().ShowModal(fHost.Project().Tables->TblTZDepth.get());
+}
 
 void TDlgTZPrint::reject() {
     FormDeactivate();

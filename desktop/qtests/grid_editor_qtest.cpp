@@ -245,6 +245,25 @@ private slots:
         QVERIFY(!editors->FormOf(&tz));
     }
 
+    // A depth is shown to 6 significant digits (100/3 ft: 33.3333), the
+    // editor gets the stored text, and a cell left as the editor showed it
+    // keeps its value with every digit.
+    void shownDigitsAndUntouchedCells() {
+        TGridTable& tz = *project->Tables->TblTZDepth;
+        tz.SetFloatValue(0, 0, 100.0 / 3.0);
+        tz.ResetChanged();
+        TTableForm* f = editors->Show(&tz);
+        QCOMPARE(f->Grid()->CellText(0, 1), QString("33.3333"));
+        const QModelIndex cell = f->Grid()->model()->index(0, 1);
+        QCOMPARE(cell.data(Qt::EditRole).toString(), QString("33.333333"));
+        QVERIFY(f->Grid()->model()->setData(cell, cell.data(Qt::EditRole)));
+        QCOMPARE(tz.GetFloatValue(0, 0), 100.0 / 3.0);
+        QVERIFY(!tz.Changed());
+        f->Grid()->SetCellText(0, 1, "33.3333");  // typed: stored as typed
+        QCOMPARE(tz.GetFloatValue(0, 0), 33.3333);
+        QVERIFY(tz.Changed());
+    }
+
     void commentsShowLines() {
         D().Comments = SoilLayerComment(true).toStdString();
         TTableForm* f = editors->Show(&D());

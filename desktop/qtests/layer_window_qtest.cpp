@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -160,6 +161,104 @@ private slots:
         QCOMPARE(D().GetFloatValue(kColLrfdEnd, 0), 0.5);
     }
 
+    // Every column and the Close button lie inside what the window shows,
+    // opened with LRFD and switched to LRFD while open.
+    void lrfdWindowShowsAllColumnsAndClose_data() {
+        QTest::addColumn<bool>("switchedWhileOpen");
+        QTest::newRow("opened with LRFD") << false;
+        QTest::newRow("switched while open") << true;
+    }
+    void lrfdWindowShowsAllColumnsAndClose() {
+        QFETCH(bool, switchedWhileOpen);
+        if (!switchedWhileOpen) f->main->SetDesignMethod(1);
+        TDlgSoilLayers* w = f->windows->ShowSoilLayers();
+        if (switchedWhileOpen) f->main->SetDesignMethod(1);
+        QApplication::processEvents();
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QVERIFY(sub);
+        QTableWidget* g = w->LayerGrid();
+        QCOMPARE(g->columnCount(), 7);
+        const QRect shown = sub->contentsRect();
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const int right = g->columnViewportPosition(c) + g->columnWidth(c);
+            QVERIFY2(right <= g->viewport()->width(), qPrintable(QString("column %1 ends at %2 of %3")
+                                                                     .arg(c).arg(right).arg(g->viewport()->width())));
+        }
+        const QRect grid(g->mapTo(sub, QPoint(0, 0)), g->size());
+        QVERIFY2(shown.contains(grid), qPrintable(QString("the grid %1,%2 %3x%4 is cut by the window %5x%6 (form %7x%8)")
+                                                      .arg(grid.x()).arg(grid.y()).arg(grid.width()).arg(grid.height())
+                                                      .arg(shown.width()).arg(shown.height())
+                                                      .arg(w->width()).arg(w->height())));
+        QPushButton* close = w->ButtonClose();
+        const QRect button(close->mapTo(sub, QPoint(0, 0)), close->size());
+        QVERIFY2(shown.contains(button), "the Close button is cut by the window");
+    }
+
+    // The cells refuse values outside their range, naming the field and the
+    // range; nothing reaches the table. Profile: one layer to 20 ft, a second to 40 ft.
+    void cellRangesRefuse_data() {
+        QTest::addColumn<int>("layer");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("second bottom above the first") << 1 << int(TSoilLayerSheet::Depth) << "15"
+            << "The depth at the bottom of layer 2 must be greater than 20 ft (the bottom of layer 1); 15 ft was entered.";
+        QTest::newRow("first bottom below the second") << 0 << int(TSoilLayerSheet::Depth) << "45"
+            << "The depth at the bottom of layer 1 must be greater than 0 ft and at most 40 ft (the bottom of layer 2); "
+               "45 ft was entered.";
+        QTest::newRow("negative side limit") << 0 << int(TSoilLayerSheet::MaxSide) << "-100"
+            << "The maximum side friction of layer 1 must be at least 0 lbs/ft^2; -100 lbs/ft^2 was entered.";
+        QTest::newRow("negative end limit") << 1 << int(TSoilLayerSheet::MaxEnd) << "-1"
+            << "The maximum end bearing of layer 2 must be at least 0 lbs/ft^2; -1 lbs/ft^2 was entered.";
+        QTest::newRow("side factor 0") << 0 << int(TSoilLayerSheet::LrfdSide) << "0"
+            << "The LRFD resistance factor for side friction of layer 1 must be greater than 0 and at most 1; 0 was "
+               "entered.";
+        QTest::newRow("end factor above 1") << 1 << int(TSoilLayerSheet::LrfdEnd) << "1.5"
+            << "The LRFD resistance factor for end bearing of layer 2 must be greater than 0 and at most 1; 1.5 was "
+               "entered.";
+    }
+    void cellRangesRefuse() {
+        QFETCH(int, layer);
+        QFETCH(int, cell);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        f->main->SetDesignMethod(1);
+        D().SetRowCount(2);
+        D().SetFloatValue(kColBottomDepth, 0, 20);
+        D().SetFloatValue(kColBottomDepth, 1, 40);
+        D().ResetChanged();
+        TDlgSoilLayers* w = f->windows->ShowSoilLayers();
+        const int columns[] = {kColBottomDepth, kColMaxSide, kColMaxEnd, kColLrfdSide, kColLrfdEnd};
+        const double before = D().GetFloatValue(columns[cell], layer);
+        Type(w->CellEdit(layer, cell), typed);
+        QVERIFY(!w->FormDeactivate());
+        QCOMPARE(f->prompts->Messages, QStringList{message});
+        QCOMPARE(D().GetFloatValue(columns[cell], layer), before);
+        QVERIFY(!D().Changed());
+    }
+
+    // Headings and cells name their unit in their tips, in the project's system.
+    void tipsNameTheUnits_data() {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("depthTip");
+        QTest::addColumn<QString>("sideTip");
+        QTest::newRow("English") << 1 << "Depth at the bottom of the layer (ft)"
+                                 << "Maximum unit side friction; 0: no limit (lbs/ft^2)";
+        QTest::newRow("SI") << 2 << "Depth at the bottom of the layer (m)"
+                            << "Maximum unit side friction; 0: no limit (kN/m^2)";
+    }
+    void tipsNameTheUnits() {
+        QFETCH(int, units);
+        QFETCH(QString, depthTip);
+        QFETCH(QString, sideTip);
+        f->main->SetUnitSystem(units);
+        TDlgSoilLayers* w = f->windows->ShowSoilLayers();
+        QCOMPARE(w->LayerGrid()->item(0, 2)->toolTip(), depthTip);
+        QCOMPARE(w->CellEdit(0, TSoilLayerSheet::Depth)->toolTip(), depthTip);
+        QCOMPARE(w->LayerGrid()->item(1, 3)->toolTip(), sideTip);
+        QCOMPARE(w->CellEdit(0, TSoilLayerSheet::MaxSide)->toolTip(), sideTip);
+    }
+
     void unitSwitchConvertsTheOpenWindow() {
         D().SetFloatValue(kColBottomDepth, 0, 20);
         D().SetFloatValue(kColMaxSide, 0, 1000);
@@ -169,13 +268,14 @@ private slots:
         QCOMPARE(w->LayerGrid()->item(1, 2)->text(), QString("of each layer (m)"));
         QCOMPARE(w->LayerGrid()->item(1, 3)->text(), QString("(kN/m^2)"));
         // the table's factors: 20 / 3.280839895 = 6.096 m; 1000 lb/ft^2 =
-        // 1000 * 3.280839895^2 / 224.8089237 = 47.880263 kN/m^2 (8 digits)
+        // 1000 * 3.280839895^2 / 224.8089237 = 47.880263 kN/m^2, shown to
+        // 6 significant digits: 47.8803
         QCOMPARE(w->CellEdit(0, TSoilLayerSheet::Depth)->text(), QString("6.096"));
-        QCOMPARE(w->CellEdit(0, TSoilLayerSheet::MaxSide)->text(), QString("47.880263"));
+        QCOMPARE(w->CellEdit(0, TSoilLayerSheet::MaxSide)->text(), QString("47.8803"));
         const double side = D().GetFloatValue(kColMaxSide, 0);
         QVERIFY(CloseWindow(w));
         QVERIFY(qAbs(D().GetFloatValue(kColBottomDepth, 0) - 6.096) < 1e-9);
-        QCOMPARE(D().GetFloatValue(kColMaxSide, 0), side);  // untouched: not cut to 8 digits
+        QCOMPARE(D().GetFloatValue(kColMaxSide, 0), side);  // untouched: not cut to the digits shown
     }
 
     void editLayerOpensItsSoilParameters() {

@@ -223,6 +223,60 @@ private slots:
         QVERIFY(d->close());
         QCOMPARE(Layer().GetFloatValue(sand::UnitWeight, 1), 122.0);
     }
+
+    // Values outside physical sense are refused at the entry, naming the
+    // parameter, the end of the layer and the range; nothing is stored.
+    void rangesRefuse_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<bool>("top");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("negative unit weight") << int(kSand) << 0 << true << int(sand::UnitWeight) << "-5"
+            << "Total Unit Weight at the top of the layer must be greater than 0 lbs/ft^3; -5 lbs/ft^3 was entered.";
+        QTest::newRow("friction angle above 90") << int(kSand) << 5 << false << int(sand::FrictionAngle) << "95"
+            << "Friction Angle at the bottom of the layer must be from 0 Deg to 90 Deg; 95 Deg was entered.";
+        QTest::newRow("negative cohesion") << int(kClay) << 1 << false << int(clay::Cohesion) << "-10"
+            << "Cohesion at the bottom of the layer must be at least 0 lbs/ft^2; -10 lbs/ft^2 was entered.";
+        QTest::newRow("RQD above 100") << int(kStrongRock) << 6 << true << int(strongrock::RQD) << "120"
+            << "RQD, % at the top of the layer must be from 0 to 100; 120 was entered.";
+        QTest::newRow("Poisson ratio above 0.5") << int(kDecomposedRock) << 2 << false << int(decomposed::Poisson)
+            << "0.6" << "Poisson Ratio at the bottom of the layer must be from 0 to 0.5; 0.6 was entered.";
+        QTest::newRow("negative interface angle") << int(kWeakRock) << 3 << true << int(weakrock::InterfaceAngle)
+            << "-1" << "Interface Friction Angle at the top of the layer must be from 0 Deg to 90 Deg; -1 Deg was entered.";
+    }
+    void rangesRefuse() {
+        QFETCH(int, type);
+        QFETCH(int, entry);
+        QFETCH(bool, top);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        SetType(type);
+        f->main->SetDataChanged(false);
+        auto d = Open();
+        Type(top ? d->TopEdit(entry) : d->BottomEdit(entry), typed);
+        QVERIFY(!d->close());
+        QCOMPARE(f->prompts->Messages, QStringList{message});
+        QCOMPARE(Layer().GetFloatValue(column, top ? 0 : 1), 0.0);  // the new layer's 0 stays
+        QVERIFY(!f->main->DataChanged());
+    }
+
+    // The dialog is as wide as the layer's own page with the notes its
+    // method shows: not as wide as every note of the page, nor as the
+    // widest of the pages it holds hidden.
+    void noWiderThanItsPage() {
+        for (int type : {kSand, kClay, kStrongRock, kDecomposedRock, kWeakRock, kGravel}) {
+            SetType(type);
+            auto d = Open();
+            QApplication::processEvents();
+            QWidget* page = d->Pages()->currentWidget();
+            QVERIFY2(page->width() == page->sizeHint().width(),
+                     qPrintable(QString("type %1: page %2 wide, its content %3")
+                                    .arg(type).arg(page->width()).arg(page->sizeHint().width())));
+        }
+    }
 };
 
 QTEST_MAIN(SoilParameterDialogTest)

@@ -207,8 +207,9 @@ QPrinter& TPlotForm::Printer() {
 
 void TPlotForm::BuildMenu() {
     fPlotMenu = fMenuBar->addMenu(QStringLiteral("&Plot"));
+    // Shift+F10, the keyboard's usual key for a context menu (Ctrl+Z is Undo)
     auto* popup = new QAction(this);
-    popup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    popup->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     popup->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(popup, &QAction::triggered, this, [this] { fPlotMenu->popup(mapToGlobal(rect().center())); });
     addAction(popup);

@@ -36,3 +36,17 @@ TEST(ParseDecimal, Syntax) {
     EXPECT_FALSE(ParseDecimal("inf"));
     EXPECT_FALSE(ParseDecimal("0x10"));
 }
+
+// A converted quantity as an entry shows it: 6 significant digits, large
+// values to whole units (hand-rounded: 1 m = 3.280839895 ft; 100/3 ft;
+// 3600000 psi = 24821125.06 kPa).
+class ShownFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(ShownFormat, DigitsTheUnitNeeds) { EXPECT_EQ(FormatShown(GetParam().value), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShownFormat,
+                         ::testing::Values(FormatCase{3.280839895, "3.28084"}, FormatCase{0.762, "0.762"},
+                                           FormatCase{100.0 / 3.0, "33.3333"}, FormatCase{1.0 / 3.0, "0.333333"},
+                                           FormatCase{24821125.06, "24821125"}, FormatCase{12.5, "12.5"},
+                                           FormatCase{0, "0"}, FormatCase{-0.3048, "-0.3048"},
+                                           FormatCase{999999.96, "1000000"}));

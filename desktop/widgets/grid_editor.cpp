@@ -150,6 +150,9 @@ TTableForm::TTableForm(TGridTable* table, TTableEditors* host, bool modal, QWidg
     connect(fBtnIns, &QPushButton::clicked, this, &TTableForm::InsertRow);
     connect(fBtnDel, &QPushButton::clicked, this, &TTableForm::DeleteRow);
     connect(fModel, &TGridTableModel::entryRefused, this, &TTableForm::OnEntryRefused);
+    connect(fModel, &TGridTableModel::entryStored, this, [this] {
+        if (fHost) fHost->ReportEdit();
+    });
     connect(fGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TTableForm::OnCurrentChanged);
     connect(fGrid, &TGrid::EnterPressed, this, &TTableForm::MoveNext);
 
@@ -296,6 +299,7 @@ void TTableForm::ChooseItem(int row, int tableColumn, int index) {
         if (tableColumn == 0) DiscardNested(row);  // the row's nested table is replaced
         fTable->SetChanged(true);
         e->ChooseItem(row, index);
+        if (fHost) fHost->ReportEdit();
     }
     QTimer::singleShot(0, this, [self = QPointer<TTableForm>(this)] {
         if (self) self->Refresh();
@@ -308,6 +312,7 @@ void TTableForm::AddRow() {
     fTable->SetChanged(true);
     fTable->AddRowGroup();
     Refresh();
+    if (fHost) fHost->ReportEdit();
     fGrid->scrollToBottom();
 }
 
@@ -322,6 +327,7 @@ void TTableForm::InsertRow() {
     if (fRowsVisible >= fTable->RowCount()) fRowsVisible = std::min(fRowsVisible + fTable->RowGroup(), kMaxRowsVisible);
     fTable->InsertRowGroup(row);
     Refresh();
+    if (fHost) fHost->ReportEdit();
 }
 
 void TTableForm::DeleteRow() {
@@ -339,6 +345,7 @@ void TTableForm::DeleteRow() {
     for (int r = start; r < start + fTable->RowGroup(); ++r) DiscardNested(r);
     fTable->DeleteRowGroup(row);
     Refresh();
+    if (fHost) fHost->ReportEdit();
 }
 
 void TTableForm::MoveNext() {

@@ -136,6 +136,12 @@ public:
 
     // Used by TTableForm.
     void Forget(const TGridTable* table);
+    // A form stored a change into its table (a cell, a row, a choice).
+    void ReportEdit() { emit Edited(); }
+
+signals:
+    // A table was changed through an editor: the undo history records it.
+    void Edited();
 
 private:
     QMdiArea* fArea;

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "errors.h"
+#include "number_format.h"
 
 namespace korvan::desk::ui {
 
@@ -68,20 +69,29 @@ QVariant TGridTableModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::BackgroundRole) return QGuiApplication::palette().button();
         return {};
     }
+    if (role == Qt::ToolTipRole) return headerData(mc, Qt::Horizontal, Qt::ToolTipRole);
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     if (!Editable(mc)) return QString();  // the cell shows its list or button
     if (fPending && fPending->Row == r && fPending->Column == mc) return fPending->Text;
-    return Q(fTable->GetColumn(TableColumn(mc)).GetStringValue(r));
+    const TColumn& col = fTable->GetColumn(TableColumn(mc));
+    // a quantity with a unit is shown to the digits its unit needs; the
+    // editor gets the stored text
+    if (role == Qt::DisplayRole)
+        if (auto* real = dynamic_cast<const TFloatColumn*>(&col); real && !real->UnitsString.empty())
+            return Q(FormatShown(real->GetFloatValue(r)));
+    return Q(col.GetStringValue(r));
 }
 
 QVariant TGridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (!fTable || orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    if (section == 0) return Q(fTable->TopLeft);
+    const bool tip = role == Qt::ToolTipRole;
+    if (!fTable || orientation != Qt::Horizontal || (role != Qt::DisplayRole && !tip)) return {};
+    if (section == 0) return tip ? QVariant() : QVariant(Q(fTable->TopLeft));
     const int c = TableColumn(section);
     if (c < 0) return {};
     QStringList lines;
-    for (const auto& l : fTable->GetColumn(c).DisplayHeadings(fTable->Units())) lines << Q(l);
-    return lines.join('\n');
+    for (const auto& l : fTable->GetColumn(c).DisplayHeadings(fTable->Units())) lines << (tip ? Q(l).trimmed() : Q(l));
+    // the tip: the heading on one line, with its unit
+    return tip ? lines.join(' ') : lines.join('\n');
 }
 
 Qt::ItemFlags TGridTableModel::flags(const QModelIndex& index) const {
@@ -94,6 +104,8 @@ bool TGridTableModel::setData(const QModelIndex& index, const QVariant& value, i
     if (!fTable || role != Qt::EditRole || !index.isValid() || !Editable(index.column())) return false;
     const int r = index.row(), mc = index.column();
     const QString text = value.toString();
+    // a cell left as the editor showed it keeps its value, every digit
+    if (!fPending && text == Q(fTable->GetColumn(TableColumn(mc)).GetStringValue(r))) return true;
     bool refused = false;
     QString refusal;
     try {
@@ -115,6 +127,7 @@ bool TGridTableModel::setData(const QModelIndex& index, const QVariant& value, i
     // text): every text is shown again
     fPending.reset();
     if (rowCount() > 0) emit dataChanged(this->index(0, 1), this->index(rowCount() - 1, columnCount() - 1));
+    emit entryStored();
     return true;
 }
 

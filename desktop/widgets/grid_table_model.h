@@ -43,6 +43,8 @@ public:
 
 signals:
     void entryRefused(const QModelIndex& index, const QString& message);
+    // A typed entry was stored into the table.
+    void entryStored();
 
 private:
     struct TPending {
