@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // TMainForm: the MDI frame. It owns the open project (with its
 // soil-layer and t-z depth tables) and the 26 result graphs, creates, opens
 // and saves projects, keeps the recent files and the viewer command in the
@@ -88,6 +89,9 @@ public:
     bool Save();
     bool SaveAs();
     void Run();
+    // File > Export Calculation Package (PDF): the last run's package to a
+    // chosen file, then opened with the desktop's PDF viewer.
+    void ExportPackage();
     void OpenDroppedFiles(const QStringList& files);
     void OpenRecent(int index);
     void ShowGraph(TGraphPlot& graph);
@@ -137,7 +141,7 @@ public:
     // Menu entries and toolbar buttons, by name.
     struct TActions {
         // File
-        QAction *New, *Open, *Save, *SaveAs, *Exit;
+        QAction *New, *Open, *Save, *SaveAs, *ExportPackage, *Exit;
         QMenu* OpenExample;
         std::array<QAction*, kRecentFileCount> Recent;
         QAction* RecentSeparator;
@@ -204,6 +208,9 @@ private:
 
     std::unique_ptr<TProgramData> fProject;
     bool fShowOutput = false;
+    // The result code of this session's last run of the project: the
+    // calculation package is made of that run's files.
+    std::optional<int> fLastRunCode;
     bool fShowTzCurves = false;
     bool fShowLoadCurves = false;
     bool fFileSaved = false;
