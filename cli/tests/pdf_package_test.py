@@ -325,7 +325,8 @@ class BadCases(unittest.TestCase):
         self.assertIn("result 7,", r.stdout)
         first = squeeze(page_texts(pdf)[0])
         self.assertIn("stopped early (code 7)", first)
-        self.assertIn("NEED ANOTHER SOIL LAYER", first)
+        # the runtime file's message under it (the title names it too)
+        self.assertIn("Runtime message: NEED ANOTHER SOIL LAYER", first)
 
     def test_code_12_gives_no_package_and_says_why(self):
         pdf = self.dir / "none.pdf"

@@ -113,14 +113,23 @@ struct TTitleLines {
     }
 };
 
-TTitleLines TitleLinesOf(const TTitleBlock& block, const std::string& stop) {
+// The stop message of an early stop, with the first runtime messages (the
+// reason in the engine's words); the rest are on the messages' pages.
+constexpr std::size_t kStopMessages = 3;
+constexpr std::size_t kStopLines = 12;
+
+TTitleLines TitleLinesOf(const TTitleBlock& block, const std::string& stop, const std::vector<std::string>& messages) {
     TTitleLines t;
     for (const auto& [label, value] : block) {
         std::vector<std::string> lines = WrapWords(value, kTitleColumns);
         if (lines.empty()) lines.push_back("");
         for (std::size_t i = 0; i < lines.size(); ++i) t.Fields.push_back({i == 0 ? label : "", lines[i]});
     }
+    if (stop.empty()) return t;
     t.Stop = WrapWords(stop, kMessageColumns);
+    for (std::size_t m = 0; m < messages.size() && m < kStopMessages; ++m)
+        for (const std::string& line : WrapWords("Runtime message: " + messages[m], kMessageColumns))
+            if (t.Stop.size() < kStopLines) t.Stop.push_back(line);
     return t;
 }
 
@@ -318,7 +327,7 @@ TPackageOutcome WriteCalculationPackage(const TPackageSource& src, const std::fi
     const std::vector<TPackageTable> tables = InputSummary(*project);
     const TTitleLines title =
         TitleLinesOf(TitleBlock(*project, src.Project.filename().string(), RunDateOfReport(report), src.ProgramVersion),
-                     StopMessage(src.Code));
+                     StopMessage(src.Code), messages);
 
     QPdfWriter writer(QString::fromStdString(pdfFile.string()));
     writer.setResolution(kDpi);
