@@ -1,4 +1,5 @@
 #include "batch.h"
+#include "pdf_output.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -90,12 +91,14 @@ void replay(const fs::path& capture, std::ostream& to) {
 struct Exports {
   const ExportRequest& request;
   std::vector<std::filesystem::path> csvFolders;
+  std::vector<std::filesystem::path> pdfFiles;  // empty: no packages
   std::vector<results::Json>* entries;
 
   Exports(const ExportRequest& r, const std::vector<fs::path>& projects, std::vector<results::Json>* e)
       : request(r), entries(e) {
     if (r.csvDirectory) csvFolders = cli::csvFolders(projects, *r.csvDirectory);
     else csvFolders.resize(projects.size());
+    if (r.pdf) pdfFiles = cli::pdfFiles(projects, *r.pdf);
     if (entries) entries->assign(projects.size(), results::Json());
   }
   bool wanted() const { return request.any(); }
@@ -112,6 +115,7 @@ RunReport runAndExport(std::size_t i, const std::vector<fs::path>& projects, con
     results::Json j = exportProject(projects[i], report, exports.csvFolders[i]);
     if (entry) *entry = std::move(j);
   }
+  if (!exports.pdfFiles.empty()) writePackage(pdfProgram(), projects[i], report, exports.pdfFiles[i]);
   return report;
 }
 

@@ -2,6 +2,7 @@
 // desktop program runs it, and reports each run in one line.
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include <exception>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "batch.h"
 #include "engine_library.h"
+#include "pdf_output.h"
 #include "project_run.h"
 #include "results_output.h"
 #include "run_protocol/run_files.h"
@@ -41,6 +43,13 @@ below DIR, named after the project. Both read the plot data of the run, so
 the numbers are those the graphs show; the reports and the other files are
 written as usual. The document follows docs/results-schema-v1.json.
 
+--pdf FILE writes the calculation package of the run as a PDF: title block,
+input summary, the result graphs, the report and the runtime messages on
+numbered pages. For several projects (or an existing folder) it names a
+folder that gets PROJECT.pdf per project. A run that stops early (codes 2, 4,
+7) gives a package with the stop message on its first page; codes 10 to 16
+give none. No display is needed.
+
 One line per finished run goes to standard output:
 
   result CODE, messages COUNT, report REPORT
@@ -66,6 +75,7 @@ struct Options {
   int jobs = 1;
   std::string json;
   std::string csv;
+  std::string pdf;
 };
 
 }  // namespace
@@ -92,6 +102,10 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   app.add_option("--csv", options.csv, "Write the results of each project as CSV tables into a folder below DIR")
       ->type_name("DIR");
+  app.add_option("--pdf", options.pdf,
+                 "Write the calculation package (inputs, graphs, report) of each run as a PDF: FILE for one "
+                 "project, a folder for several")
+      ->type_name("FILE|DIR");
   app.add_flag("-q,--quiet", options.quiet,
                "Print no result lines and silence the engine's console echo; "
                "problems are still reported");
@@ -138,6 +152,20 @@ int main(int argc, char** argv) {
     if (ec || !fs::is_directory(*exports.csvDirectory)) {
       complain("cannot make the CSV folder " + exports.csvDirectory->string() +
                (ec ? ": " + ec.message() : std::string(": not a directory")));
+      return kExitUsage;
+    }
+  }
+
+  if (!options.pdf.empty()) {
+    if (::access(pdfProgram().c_str(), X_OK) != 0) {
+      complain("--pdf needs the program " + pdfProgram().string() +
+               ", which draws the packages; it is built with the desktop program");
+      return kExitUsage;
+    }
+    exports.pdf = fs::absolute(options.pdf).lexically_normal();
+    const std::string problem = pdfPlaceProblem(pdfFiles(projects, *exports.pdf));
+    if (!problem.empty()) {
+      complain(problem);
       return kExitUsage;
     }
   }

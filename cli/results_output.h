@@ -18,6 +18,8 @@ namespace korvan::cli {
 struct ExportRequest {
   std::optional<std::string> json;  // a file, or "-" for standard output
   std::optional<std::filesystem::path> csvDirectory;
+  // The calculation packages: a file (one project) or a folder (--pdf).
+  std::optional<std::filesystem::path> pdf;
 
   bool any() const { return json.has_value() || csvDirectory.has_value(); }
   bool jsonToStdout() const { return json && *json == "-"; }

@@ -24,6 +24,8 @@
 #include "errors.h"
 #include "graph_catalogue.h"
 #include "number_format.h"
+#include "package_pdf/package_writer.h"
+#include "package_plan.h"
 #include "plot_data_reader.h"
 #include "project_check.h"
 #include "resource_paths.h"
@@ -168,6 +170,9 @@ void TMainForm::BuildActions() {
     a.Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     a.Save->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
     a.SaveAs = make("Save &As...");
+    a.ExportPackage = make("Export &Calculation Package (PDF)...");
+    a.ExportPackage->setEnabled(false);
+    connect(a.ExportPackage, &QAction::triggered, this, &TMainForm::ExportPackage);
     a.Undo = fUndo->MakeUndoAction(this);
     a.Redo = fUndo->MakeRedoAction(this);
     a.Exit = make("E&xit");
@@ -343,6 +348,8 @@ void TMainForm::BuildMenus() {
     fExamplesMenu->setObjectName("OpenExampleMenu");
     fAct.OpenExample = fExamplesMenu;
     connect(fExamplesMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateExamplesMenu);
+    fFileMenu->addSeparator();
+    fFileMenu->addAction(fAct.ExportPackage);
     fFileMenu->addSeparator();
     for (QAction* r : fAct.Recent) fFileMenu->addAction(r);
     fAct.RecentSeparator = fFileMenu->addSeparator();
@@ -617,6 +624,8 @@ bool TMainForm::QuerySaveChanges() {
 
 void TMainForm::ClearResults() {
     fShowOutput = false;
+    fLastRunCode.reset();
+    fAct.ExportPackage->setEnabled(false);
     fShowTzCurves = false;
     fShowLoadCurves = false;
     fAct.ViewOutput->setEnabled(false);
@@ -771,6 +780,8 @@ void TMainForm::Run() {
         // ended. A broken plot file is reported only after a complete run;
         // after a failed one it is expected, and the report says why.
         ClearResults();
+        fLastRunCode = code;
+        fAct.ExportPackage->setEnabled(true);
         // after an early stop (2, 4, 7) the graphs show what the engine
         // wrote, when it wrote whole curves
         if (RunCodeOffersGraphs(code) && QFileInfo::exists(ProjectFileWith("kv8p")))
@@ -806,6 +817,37 @@ void TMainForm::Run() {
                                         .arg(QDir::toNativeSeparators(QFileInfo(project).absolutePath())));
         break;
     }
+}
+
+void TMainForm::ExportPackage() {
+    if (!fLastRunCode) return;
+    if (const auto reason = NoPackageReason(*fLastRunCode)) {
+        PromptsFor(this).Information(this, QStringLiteral("No calculation package: ") + Q(*reason));
+        return;
+    }
+    const QFileInfo project(Q(fProject->FileName));
+    QString path;
+    if (!PromptsFor(this).SaveFile(this, QStringLiteral("Export Calculation Package"), project.absolutePath(),
+                                   project.completeBaseName() + ".pdf", QStringLiteral("PDF Files (*.pdf);;All Files (*)"),
+                                   QStringLiteral("pdf"), path))
+        return;
+    const korvan::desk::pdf::TPackageSource source{QFile::encodeName(project.absoluteFilePath()).toStdString(),
+                                                   QFile::encodeName(ProjectFileWith("kv8o")).toStdString(),
+                                                   QFile::encodeName(ProjectFileWith("kv8p")).toStdString(),
+                                                   QFile::encodeName(ProjectFileWith("kv8r")).toStdString(),
+                                                   *fLastRunCode,
+                                                   kVersionText};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const korvan::desk::pdf::TPackageOutcome outcome =
+        korvan::desk::pdf::WriteCalculationPackage(source, QFile::encodeName(path).toStdString());
+    QApplication::restoreOverrideCursor();
+    if (!outcome.Written) {
+        PromptsFor(this).Information(this, QStringLiteral("No calculation package was written: ") + Q(outcome.Message));
+        return;
+    }
+    if (!fOpenUrl(QUrl::fromLocalFile(path)))
+        PromptsFor(this).Information(
+            this, QStringLiteral("No viewer could be started for %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void TMainForm::OpenInViewer(const QString& path) {

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/run_controller.h"
@@ -89,6 +90,9 @@ public:
     bool Save();
     bool SaveAs();
     void Run();
+    // File > Export Calculation Package (PDF): the last run's package to a
+    // chosen file, then opened with the desktop's PDF viewer.
+    void ExportPackage();
     void OpenDroppedFiles(const QStringList& files);
     void OpenRecent(int index);
     void ShowGraph(TGraphPlot& graph);
@@ -140,7 +144,7 @@ public:
     // Menu entries and toolbar buttons, by name.
     struct TActions {
         // File
-        QAction *New, *Open, *Save, *SaveAs, *Exit;
+        QAction *New, *Open, *Save, *SaveAs, *ExportPackage, *Exit;
         // Edit
         QAction *Undo, *Redo;
         QMenu* OpenExample;
@@ -211,6 +215,9 @@ private:
 
     std::unique_ptr<TProgramData> fProject;
     bool fShowOutput = false;
+    // The result code of this session's last run of the project: the
+    // calculation package is made of that run's files.
+    std::optional<int> fLastRunCode;
     bool fShowTzCurves = false;
     bool fShowLoadCurves = false;
     bool fFileSaved = false;

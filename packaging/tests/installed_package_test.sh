@@ -45,6 +45,10 @@ cp /usr/share/doc/korvan/examples/sand_english.kv8d "$scratch/run/"
 grep -q "^result 0, messages 0, report $scratch/run/sand_english.kv8o$" "$scratch/run/summary.txt" \
   || fail "summary: $(cat "$scratch/run/summary.txt")"
 grep -q "AXIAL LOAD VS SETTLEMENT CURVES" "$scratch/run/sand_english.kv8o" || fail "report incomplete"
+# its calculation package, drawn by the installed korvan-pdf without a display
+(cd "$scratch/run" && env -u DISPLAY PATH=/usr/bin:/bin korvan --quiet --pdf package.pdf sand_english.kv8d \
+  2> /dev/null) || fail "korvan --pdf exited with $?"
+pdftotext "$scratch/run/package.pdf" - | grep -q "Calculation package" || fail "calculation package"
 
 # The installed korvandesk comes up on a virtual display with the example.
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
