@@ -160,8 +160,15 @@ void appendRight(std::string& out, bool neg, const char* body, std::size_t len, 
   out.append(body, len);
 }
 
+// The count of the thread's run, if one is kept. Thread-local because the
+// fields are formatted by free functions all through the engine and the
+// shafts of a series on several threads at once; only NonFiniteCount
+// changes it, for its own lifetime.
+thread_local NonFiniteCount* currentCount = nullptr;
+
 // NaN and the infinities, for F and E fields.
 void appendSpecial(std::string& out, double v, int w) {
+  NonFiniteCount::addToCurrent(1);
   const char* text;
   if (std::isnan(v)) {
     text = "NaN";
@@ -200,6 +207,7 @@ void appendInt(std::string& out, long long v, int w, int m) {
 // A real handed to I: truncated toward zero; one that no integer can hold
 // fills the field with asterisks.
 void appendIntFromReal(std::string& out, double x, int w, int m) {
+  if (!std::isfinite(x)) NonFiniteCount::addToCurrent(1);
   if (!(std::fabs(x) < 9.2e18)) {
     appendStars(out, w > 0 ? w : 1);
     return;
@@ -686,6 +694,17 @@ bool hasData(const std::vector<Node>& nodes, std::size_t first, std::size_t last
 }
 
 }  // namespace
+
+NonFiniteCount::NonFiniteCount(Mode mode) : previous_(currentCount), mode_(mode) { currentCount = this; }
+
+NonFiniteCount::~NonFiniteCount() {
+  currentCount = previous_;
+  if (mode_ == Mode::Nested && previous_ != nullptr) previous_->values_ += values_;
+}
+
+void NonFiniteCount::addToCurrent(long long values) {
+  if (currentCount != nullptr) currentCount->values_ += values;
+}
 
 namespace fmt {
 

@@ -100,6 +100,30 @@ class RecordFormat {
   std::unique_ptr<const Parsed> parsed_;
 };
 
+// Counts the NaN and infinite values this thread formats while the count
+// lives: the fields print them as "NaN" or "Infinity", which a check of a
+// run's outputs must tell from the same letters in a title or a quoted
+// input word. Counts nest; a count ends by adding its values to the one it
+// replaced, unless it was made detached (the shafts computed ahead on other
+// threads, whose values join the run's count only when they are written).
+class NonFiniteCount {
+ public:
+  enum class Mode { Nested, Detached };
+  explicit NonFiniteCount(Mode mode = Mode::Nested);
+  ~NonFiniteCount();
+  NonFiniteCount(const NonFiniteCount&) = delete;
+  NonFiniteCount& operator=(const NonFiniteCount&) = delete;
+
+  long long values() const { return values_; }
+  // Adds values formatted elsewhere to this thread's current count, if any.
+  static void addToCurrent(long long values);
+
+ private:
+  NonFiniteCount* previous_;
+  Mode mode_;
+  long long values_ = 0;
+};
+
 namespace detail {
 // The fixed form of a (>= 0, finite) with d decimals, rounded exactly from
 // its binary value as std::to_chars does; returns the length written to buf
