@@ -93,10 +93,13 @@ class RecordFormat {
   // The same for a braced list of values, without a vector to hold them:
   // table rows are written many times.
   std::string operator()(std::initializer_list<FmtArg> args) const;
+  // Appends the record to `out`: a table collected row by row into one
+  // text, without a string of its own for every row.
+  void append(std::string& out, std::initializer_list<FmtArg> args) const;
 
  private:
   struct Parsed;
-  std::string format(std::span<const FmtArg> args) const;
+  void formatInto(std::span<const FmtArg> args, std::string& out) const;
   std::unique_ptr<const Parsed> parsed_;
 };
 

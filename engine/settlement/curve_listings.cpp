@@ -33,10 +33,12 @@ void writeLoadSettlementTable(OutChannel& out, const std::string& heading, const
   out.write(heading);
   out.write(kColumns());
   out.write(kUnits({labels.force, labels.movement, labels.force, labels.movement}));
+  std::string table;  // written at once
   for (int k = 0; k < count; ++k) {
     const SettlementPoint& p = rows[k];
-    out.write(kRow({p.topLoad, p.topMovement, p.tipLoad, p.tipMovement}));
+    kRow.append(table, {p.topLoad, p.topMovement, p.tipLoad, p.tipMovement});
   }
+  out.write(table);
 }
 
 SettlementPoint reportedPoint(const TransferResult& r, bool si) {
