@@ -472,3 +472,31 @@ TEST(NonFiniteCount, NothingCountedWithoutACount) {
 
 }  // namespace
 }  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// A table collected row by row into one text reads as the rows written one
+// after the other: the text before stays, each row ends its own line, and a
+// row longer than the format starts its next line from the repeated part.
+// Expected rows worked by hand from the descriptors: 1.25 in F6.2 is
+// "  1.25", 12.5 in F6.1 is "  12.5", 7 in I3 is "  7".
+TEST(RecordFormatAppend, RowsFollowTheTextBefore) {
+  const RecordFormat row("(1X,F6.2,F6.1)");
+  std::string table = "HEAD\n";
+  row.append(table, {1.25, 12.5});
+  row.append(table, {-0.004, 99.96});
+  row.append(table, {1.0, 2.0, 3.0, 4.0});
+  EXPECT_EQ(table,
+            "HEAD\n"
+            "   1.25  12.5\n"
+            "   0.00 100.0\n"
+            "   1.00   2.0\n"
+            "   3.00   4.0\n");
+  std::string single;
+  RecordFormat("(I3)").append(single, {7});
+  EXPECT_EQ(single, "  7\n");
+}
+
+}  // namespace
+}  // namespace korvan
