@@ -1,5 +1,6 @@
 #include "capacity/capacity_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/units.h"
@@ -103,6 +104,8 @@ void writeResampledListing(RunContext& ctx, const AnalysisState& st) {
   // short of x as well, so the search goes on from there.
   std::size_t k = 1;
   std::string listing;  // written at once: a grid lists every foot of every shaft
+  constexpr std::size_t kRowWidth = 74;  // 1X,F8.1,1X,F8.1,5F9.1,1X,F9.2 and the line end
+  listing.reserve(static_cast<std::size_t>(std::max(last, 0)) * kRowWidth);
   for (int x = 1; x <= last; ++x) {
     if (!(x > skipped)) continue;
     if (si && x > designDepth + kMetreTolerance) continue;
