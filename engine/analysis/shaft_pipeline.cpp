@@ -14,6 +14,7 @@
 #include "analysis/plot_records.h"
 #include "capacity/capacity_table.h"
 #include "capacity/rock_notes.h"
+#include "common/record.h"
 #include "settlement/case_settlement.h"
 #include "settlement/tz_input.h"
 
@@ -49,12 +50,14 @@ struct Job {
   ResultCode result = ResultCode::kOk;
   int lastCurveSet = 0;
   std::optional<ChartShaftLoads> chart;
+  long long nonFinite = 0;  // NaN and infinities formatted by the job
   std::exception_ptr error;
   bool done = false;  // guarded by the pool's mutex
 };
 
 void runJob(Job& job) {
   RunContext ctx;
+  NonFiniteCount count(NonFiniteCount::Mode::Detached);
   try {
     ctx.in = std::move(job.in);
     for (std::size_t i = 0; i < kKept.size(); ++i) {
@@ -79,6 +82,7 @@ void runJob(Job& job) {
     job.error = std::current_exception();
   }
   for (std::size_t i = 0; i < kKept.size(); ++i) job.written[i] = (ctx.ch.*kKept[i]).takeBuffered();
+  job.nonFinite = count.values();
 }
 
 // One case while shafts are pending: its records before its job, the job,
@@ -203,6 +207,7 @@ struct ShaftPipeline::Impl {
     waitFor(job);
     writeOut(p->before);
     writeOut(job.written);
+    NonFiniteCount::addToCurrent(job.nonFinite);
     if (job.error || job.result != ResultCode::kOk) {
       // The serial run ends with this shaft: the state it reads after the
       // case loop is this shaft's.

@@ -1,5 +1,6 @@
 #include "capacity/capacity_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/units.h"
@@ -66,10 +67,17 @@ const Heading kHeadings[2][2][2] = {
       {"     LENGTH  VOLUME    QS     WT        QU      LRFD QS  LRFD QB   LRFD QU",
        "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN ) "}}}};
 
-std::string rowRecord(const CapacityRow& r, bool si) {
+// Appends one row of the capacity table to `out`.
+void appendRow(std::string& out, const CapacityRow& r, bool si) {
   static const RecordFormat kSi("(1X,F8.1,1X,F8.2,5F9.2,1X,F9.2)");
   static const RecordFormat kEnglish("(1X,F8.1,1X,F8.1,5F9.1,1X,F9.2)");
-  return (si ? kSi : kEnglish)({r.length, r.volume, r.qs, r.qb, r.qu, r.col6, r.col7, r.last});
+  (si ? kSi : kEnglish).append(out, {r.length, r.volume, r.qs, r.qb, r.qu, r.col6, r.col7, r.last});
+}
+
+std::string rowRecord(const CapacityRow& r, bool si) {
+  std::string row;
+  appendRow(row, r, si);
+  return row;
 }
 
 CapacityRow lerpRow(const CapacityRow& a, const CapacityRow& b, double x) {
@@ -95,6 +103,9 @@ void writeResampledListing(RunContext& ctx, const CapacityState& st) {
   // The row bracketing x: the rows before the one found for a smaller x lie
   // short of x as well, so the search goes on from there.
   std::size_t k = 1;
+  std::string listing;  // written at once: a grid lists every foot of every shaft
+  constexpr std::size_t kRowWidth = 74;  // 1X,F8.1,1X,F8.1,5F9.1,1X,F9.2 and the line end
+  listing.reserve(static_cast<std::size_t>(std::max(last, 0)) * kRowWidth);
   for (int x = 1; x <= last; ++x) {
     if (!(x > skipped)) continue;
     if (si && x > designDepth + kMetreTolerance) continue;
@@ -118,8 +129,9 @@ void writeResampledListing(RunContext& ctx, const CapacityState& st) {
         r.last = r.volume != 0.0 ? r.qu / r.volume : 0.0;
       }
     }
-    ctx.ch.report.write(rowRecord(r, si));
+    appendRow(listing, r, si);
   }
+  ctx.ch.report.write(listing);
 }
 
 void writeShaftBlock(RunContext& ctx, const CapacityState& st) {

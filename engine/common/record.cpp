@@ -32,17 +32,11 @@ constexpr unsigned __int128 kPowersOfTenWide[] = {
 constexpr int kFastDecimals = 6;
 constexpr double kFastLimit = 1e12;  // |v| 10^d stays below 2^64
 
-// The digits of n, most significant first; returns the count written.
-int appendDigits(std::uint64_t n, char* out) {
-  char tmp[20];
-  int k = 0;
-  do {
-    tmp[k++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  for (int i = 0; i < k; ++i) out[i] = tmp[k - 1 - i];
-  return k;
-}
+// "00" to "99", for writing decimals two at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 }  // namespace
 
@@ -71,14 +65,22 @@ std::size_t fixedDigits(double a, int d, char* buf, std::size_t size) {
     if (r > half || (r == half && (n & 1) != 0)) ++n;
   }  // else a 10^d < 2^-30: rounds to 0
   const std::uint64_t unit = kPowersOfTen[d];
-  std::size_t len = static_cast<std::size_t>(appendDigits(n / unit, buf));
+  // The whole part by std::to_chars, the decimals two at a time from the
+  // right: a grid formats millions of these.
+  const auto whole = std::to_chars(buf, buf + size, n / unit);
+  std::size_t len = static_cast<std::size_t>(whole.ptr - buf);
   if (d > 0) {
     buf[len++] = '.';
     std::uint64_t frac = n % unit;
-    for (int i = d - 1; i >= 0; --i) {
-      buf[len + static_cast<std::size_t>(i)] = static_cast<char>('0' + frac % 10);
-      frac /= 10;
+    int i = d;
+    while (i >= 2) {
+      const std::size_t pair = static_cast<std::size_t>(frac % 100) * 2;
+      frac /= 100;
+      i -= 2;
+      buf[len + static_cast<std::size_t>(i)] = kDigitPairs[pair];
+      buf[len + static_cast<std::size_t>(i) + 1] = kDigitPairs[pair + 1];
     }
+    if (i == 1) buf[len] = static_cast<char>('0' + frac);
     len += static_cast<std::size_t>(d);
   }
   return len;
@@ -160,8 +162,15 @@ void appendRight(std::string& out, bool neg, const char* body, std::size_t len, 
   out.append(body, len);
 }
 
+// The count of the thread's run, if one is kept. Thread-local because the
+// fields are formatted by free functions all through the engine and the
+// shafts of a series on several threads at once; only NonFiniteCount
+// changes it, for its own lifetime.
+thread_local NonFiniteCount* currentCount = nullptr;
+
 // NaN and the infinities, for F and E fields.
 void appendSpecial(std::string& out, double v, int w) {
+  NonFiniteCount::addToCurrent(1);
   const char* text;
   if (std::isnan(v)) {
     text = "NaN";
@@ -200,6 +209,7 @@ void appendInt(std::string& out, long long v, int w, int m) {
 // A real handed to I: truncated toward zero; one that no integer can hold
 // fills the field with asterisks.
 void appendIntFromReal(std::string& out, double x, int w, int m) {
+  if (!std::isfinite(x)) NonFiniteCount::addToCurrent(1);
   if (!(std::fabs(x) < 9.2e18)) {
     appendStars(out, w > 0 ? w : 1);
     return;
@@ -687,6 +697,17 @@ bool hasData(const std::vector<Node>& nodes, std::size_t first, std::size_t last
 
 }  // namespace
 
+NonFiniteCount::NonFiniteCount(Mode mode) : previous_(currentCount), mode_(mode) { currentCount = this; }
+
+NonFiniteCount::~NonFiniteCount() {
+  currentCount = previous_;
+  if (mode_ == Mode::Nested && previous_ != nullptr) previous_->values_ += values_;
+}
+
+void NonFiniteCount::addToCurrent(long long values) {
+  if (currentCount != nullptr) currentCount->values_ += values;
+}
+
 namespace fmt {
 
 std::string I(long long v, int w, int m) {
@@ -787,19 +808,28 @@ RecordFormat::RecordFormat(std::string_view format) {
 
 RecordFormat::~RecordFormat() = default;
 
-std::string RecordFormat::operator()(const std::vector<FmtArg>& args) const { return format(args); }
-
-std::string RecordFormat::operator()(std::initializer_list<FmtArg> args) const {
-  return format(std::span<const FmtArg>(args.begin(), args.size()));
+std::string RecordFormat::operator()(const std::vector<FmtArg>& args) const {
+  std::string out;
+  formatInto(args, out);
+  return out;
 }
 
-std::string RecordFormat::format(std::span<const FmtArg> args) const {
+std::string RecordFormat::operator()(std::initializer_list<FmtArg> args) const {
+  std::string out;
+  formatInto(std::span<const FmtArg>(args.begin(), args.size()), out);
+  return out;
+}
+
+void RecordFormat::append(std::string& out, std::initializer_list<FmtArg> args) const {
+  formatInto(std::span<const FmtArg>(args.begin(), args.size()), out);
+}
+
+void RecordFormat::formatInto(std::span<const FmtArg> args, std::string& out) const {
   const Parsed& p = *parsed_;
   const std::size_t n = p.nodes.size();
   if (!args.empty() && !p.hasData) failArgs(p.format, "arguments given to a format without data descriptors");
 
-  std::string out;
-  out.reserve(p.format.size() + args.size() * 12 + 2);
+  out.reserve(out.size() + p.format.size() + args.size() * 12 + 2);
   Writer writer(p.format, p.nodes, args, out);
   if (writer.run(p.top, n)) {
     while (writer.used() < args.size()) {
@@ -809,7 +839,6 @@ std::string RecordFormat::format(std::span<const FmtArg> args) const {
     }
   }
   out.push_back('\n');
-  return out;
 }
 
 std::string record(std::string_view format, const std::vector<FmtArg>& args) {

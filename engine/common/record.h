@@ -93,11 +93,38 @@ class RecordFormat {
   // The same for a braced list of values, without a vector to hold them:
   // table rows are written many times.
   std::string operator()(std::initializer_list<FmtArg> args) const;
+  // Appends the record to `out`: a table collected row by row into one
+  // text, without a string of its own for every row.
+  void append(std::string& out, std::initializer_list<FmtArg> args) const;
 
  private:
   struct Parsed;
-  std::string format(std::span<const FmtArg> args) const;
+  void formatInto(std::span<const FmtArg> args, std::string& out) const;
   std::unique_ptr<const Parsed> parsed_;
+};
+
+// Counts the NaN and infinite values this thread formats while the count
+// lives: the fields print them as "NaN" or "Infinity", which a check of a
+// run's outputs must tell from the same letters in a title or a quoted
+// input word. Counts nest; a count ends by adding its values to the one it
+// replaced, unless it was made detached (the shafts computed ahead on other
+// threads, whose values join the run's count only when they are written).
+class NonFiniteCount {
+ public:
+  enum class Mode { Nested, Detached };
+  explicit NonFiniteCount(Mode mode = Mode::Nested);
+  ~NonFiniteCount();
+  NonFiniteCount(const NonFiniteCount&) = delete;
+  NonFiniteCount& operator=(const NonFiniteCount&) = delete;
+
+  long long values() const { return values_; }
+  // Adds values formatted elsewhere to this thread's current count, if any.
+  static void addToCurrent(long long values);
+
+ private:
+  NonFiniteCount* previous_;
+  Mode mode_;
+  long long values_ = 0;
 };
 
 namespace detail {

@@ -1,7 +1,7 @@
 // libFuzzer target: a whole engine run on a fuzzed project file, in a
 // scratch directory of this process. Besides no crash, the run must return
-// a documented code other than 16 (internal error) and print no NaN or
-// infinity in its outputs.
+// a documented code other than 16 (internal error) and format no NaN or
+// infinity into any of its files.
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/record.h"
 #include "entry/engine_run.h"
 #include "output_checks.h"
 #include "run_fixture.h"
@@ -41,19 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const fs::path previous = fs::current_path();
   fs::current_path(dir);
+  korvan::NonFiniteCount nonFinite;
   const int code = korvan::codeNumber(korvan::runEngine(5, korvan::test::fixedTime()));
   fs::current_path(previous);
   if (!korvan::fuzz::acceptedResult(code)) {
     std::fprintf(stderr, "result code %d (internal error or undocumented)\n", code);
     __builtin_trap();
   }
-  const std::string title = project.substr(0, project.find('\n'));
-  for (const char* ext : {"kv8o", "kv8p", "kv8r", "kv8z"}) {
-    const std::string bad = korvan::fuzz::nonFiniteLine(korvan::test::readFile(dir / (std::string("p.") + ext)), title);
-    if (!bad.empty()) {
-      std::fprintf(stderr, "non-finite value in .%s: %s\n", ext, bad.c_str());
-      __builtin_trap();
-    }
+  if (nonFinite.values() > 0) {
+    std::fprintf(stderr, "%lld NaN or infinite values formatted\n", nonFinite.values());
+    __builtin_trap();
   }
   return 0;
 }

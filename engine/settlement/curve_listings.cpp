@@ -1,4 +1,7 @@
 #include "settlement/curve_listings.h"
+
+#include <algorithm>
+
 #include "settlement/settlement_units.h"
 
 #include "settlement/unit_labels.h"
@@ -33,10 +36,14 @@ void writeLoadSettlementTable(OutChannel& out, const std::string& heading, const
   out.write(heading);
   out.write(kColumns());
   out.write(kUnits({labels.force, labels.movement, labels.force, labels.movement}));
+  std::string table;  // written at once
+  constexpr std::size_t kRowWidth = 66;  // E17.4,3E16.4 and the line end
+  table.reserve(static_cast<std::size_t>(std::max(count, 0)) * kRowWidth);
   for (int k = 0; k < count; ++k) {
     const SettlementPoint& p = rows[k];
-    out.write(kRow({p.topLoad, p.topMovement, p.tipLoad, p.tipMovement}));
+    kRow.append(table, {p.topLoad, p.topMovement, p.tipLoad, p.tipMovement});
   }
+  out.write(table);
 }
 
 SettlementPoint reportedPoint(const TransferResult& r, bool si) {

@@ -12,6 +12,30 @@ constexpr double kPi = units::kPiLoadTransfer;
 constexpr double kTolerance = 0.00001;  // in, on the movement of a segment's middle
 constexpr int kLanes = kTipMovements;
 
+// Whether a segment reads the same unit load transfer at the middle
+// movement `next` as at `w`, where the upper curve's point at or beyond w
+// was `p`: no curve (a segment within the ignored top length), or both
+// movements beyond the last point of every curve the segment reads, where
+// the transfer is that point's. A tenth of the passes of the largest grid
+// end there after their first step.
+template <SegmentRead R>
+bool readsSameTransfer(const SegmentCurves& c, int p, double w, double next) {
+  if constexpr (R == SegmentRead::Inert) {
+    return true;
+  } else {
+    // Every point lies short of w; of next too when next is not smaller.
+    auto beyondBoth = [&](const TransferCurve& curve, int pointAtW) {
+      return pointAtW == kCurvePoints &&
+             (next >= w || detail::pointAtOrBeyond(curve, next) == kCurvePoints);
+    };
+    if (!beyondBoth(*c.upper, p)) return false;
+    if constexpr (R == SegmentRead::Mixed) {
+      return beyondBoth(*c.lower, detail::pointAtOrBeyond(*c.lower, w));
+    }
+    return true;  // one curve, or two of one shape read at the upper's point
+  }
+}
+
 // Carries up to kLanes passes up the shaft side by side: the passes are
 // independent, and stepping them together lets the processor overlap their
 // iterations. Each lane evaluates exactly the expressions of a lone pass.
@@ -64,6 +88,13 @@ void carryUp(const TzModel& model, const double* wt, const double* qt, int lanes
             active[l] = false;
             --remaining;
           } else if (++iterations[l] >= maxIterations) {
+            active[l] = false;
+            --remaining;
+          } else if (readsSameTransfer<R>(curves, hint[l], wm[l], middle[l]) && std::isfinite(middle[l])) {
+            // The next step would read the same transfer at the middle
+            // movement, give the same middle movement again and converge
+            // with the values this step left: accept them now.
+            converged[l] = true;
             active[l] = false;
             --remaining;
           } else {

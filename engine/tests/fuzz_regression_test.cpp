@@ -1,5 +1,5 @@
 // Replays hostile project files (hand-made ones and every input fuzzing
-// found a fault with): each run ends with a documented code and prints no
+// found a fault with): each run ends with a documented code and formats no
 // NaN or infinity.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../fuzz/output_checks.h"
+#include "common/record.h"
 #include "run_fixture.h"
 
 namespace korvan::test {
@@ -31,13 +32,10 @@ TEST(FuzzRegressions, EveryInputEndsCleanly) {
   for (const fs::path& input : inputs) {
     SCOPED_TRACE(input.filename().string());
     ScratchRun run(input);
+    NonFiniteCount nonFinite;
     const int code = run.run();
     EXPECT_TRUE(fuzz::acceptedResult(code)) << "result " << code;
-    const std::string project = readFile(input);
-    const std::string title = project.substr(0, project.find('\n'));
-    for (const char* ext : {"kv8o", "kv8p", "kv8r", "kv8z"}) {
-      EXPECT_EQ(fuzz::nonFiniteLine(run.output(ext), title), "") << "." << ext;
-    }
+    EXPECT_EQ(nonFinite.values(), 0) << "NaN or infinite values formatted";
   }
 }
 

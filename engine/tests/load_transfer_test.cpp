@@ -2,6 +2,9 @@
 // the load carried up a shaft, against values worked by hand.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "common/project_input.h"
 #include "settlement/decomposed_rock_settlement.h"
 #include "settlement/load_transfer.h"
@@ -224,6 +227,83 @@ TEST(LoadTransfer, PassesSideBySideEqualPassesOneByOne) {
   transferLoads(model, movements.data(), loads.data(), kTipMovements, batch.data(), 1);
   const TransferResult single = transferLoad(model, movements[14], loads[14], {}, 1);
   EXPECT_EQ(batch[14].topMovement, single.topMovement);
+}
+
+}  // namespace
+}  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// The iteration of one pass as the method states it, one step after the
+// other until the middle movement settles within 0.00001 in: the reference
+// for the passes that accept a step early because the next one could not
+// change it (movements beyond the last point of the curves).
+TransferResult referencePass(const TzModel& model, double wt, double qt) {
+  const TzInput& in = model.input();
+  const double h = in.L / model.segments();
+  const double perimeterLength = 3.1416 * in.D * h;
+  double qb = qt, wb = wt;
+  TransferResult r;
+  r.tipLoad = qt;
+  r.tipMovement = wt;
+  for (const SegmentSite& site : model.segmentSites()) {
+    const SegmentCurves c = model.curvesOf(site);
+    double wm = wb, t = 0.0, top = qb, middle = wb;
+    for (int step = 0; step < kMaxTransferIterations; ++step) {
+      t = 0.0;
+      if (c.read != SegmentRead::Inert) {
+        t = readCurve(*c.upper, wm);
+        if (c.read != SegmentRead::One) {
+          const double ta = readCurve(*c.lower, wm);
+          t = ta + c.offset * (t - ta) / c.span;
+        }
+      }
+      top = qb + perimeterLength * t;
+      middle = wb + (h / 4.0) * (qb + (qb + top) / 2.0) / site.stiffness;
+      if (std::abs(middle - wm) <= 0.00001) break;
+      wm = middle;
+    }
+    const double meanLoad = qb + perimeterLength * t / 2.0;
+    wb += h * meanLoad / site.stiffness;
+    qb = top;
+  }
+  r.topLoad = qb;
+  r.topMovement = wb;
+  return r;
+}
+
+// A soft clay shaft whose large tip movements lie beyond the last point of
+// the clay curves (0.02 D = 0.72 in; the last three movements are 0.9, 1.125
+// and 1.8 in for D = 36 in), and a sand shaft below them: every pass equals
+// the reference to the last bit.
+TEST(LoadTransfer, PassesEqualTheStepByStepIteration) {
+  for (const int type : {kClay, kSand}) {
+    TzInput in;
+    in.layers = {{0.0, 0.0, 0, 0.0, 0.0}, {12.0, 480.0, type, 4.0, 9.0}};
+    in.D = in.Db = 36.0;
+    in.L = 480.0;
+    in.Ec = 3.6e6;
+    in.QB = 60000.0;
+    for (int k = 1; k <= 40; ++k) in.sideTable.push_back({12.0 * k, 4.0 + 0.125 * k});
+    for (const int curveSet : {kTrendSet, kUpperSet, kLowerSet}) {
+      SCOPED_TRACE(testing::Message() << "type " << type << " set " << curveSet);
+      TzModel model;
+      StrengthCurveExtentError error;
+      ASSERT_TRUE(model.build(in, curveSet, error));
+      const auto movements = tipMovements(in.D);
+      std::array<double, kTipMovements> loads{};
+      for (int k = 0; k < kTipMovements; ++k) loads[k] = model.tipLoadAt(movements[k]);
+      std::array<TransferResult, kTipMovements> batch{};
+      transferLoads(model, movements.data(), loads.data(), kTipMovements, batch.data());
+      for (int k = 0; k < kTipMovements; ++k) {
+        const TransferResult expected = referencePass(model, movements[k], loads[k]);
+        EXPECT_EQ(batch[k].topLoad, expected.topLoad) << k;
+        EXPECT_EQ(batch[k].topMovement, expected.topMovement) << k;
+        EXPECT_TRUE(batch[k].converged) << k;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -394,3 +394,109 @@ TEST(ScientificDigits, EqualsExactDecimalRounding) {
 
 }  // namespace
 }  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// The values a count sees: every NaN or infinity handed to a numeric field,
+// however it prints (in full, cut to "Inf", as asterisks in a narrow or an
+// integer field); never a text, however it reads.
+struct CountCase {
+  const char* name;
+  const char* format;
+  std::vector<FmtArg> args;
+  long long expected;  // the NaN and infinite arguments among args
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name << " " << c.format; }
+
+class NonFiniteCountTest : public testing::TestWithParam<CountCase> {};
+
+TEST_P(NonFiniteCountTest, CountsTheNonFiniteArguments) {
+  const CountCase& c = GetParam();
+  NonFiniteCount count;
+  record(c.format, c.args);
+  EXPECT_EQ(count.values(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, NonFiniteCountTest, testing::Values(
+    CountCase{"FiniteValues", "(F8.2,E10.3,I5)", {1.5, -2.5e10, 7}, 0},
+    CountCase{"ZerosAndExtremes", "(F8.2,E10.3,E10.3)", {-0.0, 1e-320, 1.7e308}, 0},
+    CountCase{"FixedNaN", "(F8.2)", {kNaN}, 1},
+    CountCase{"ExponentInfinities", "(2E10.3)", {kInf, -kInf}, 2},
+    CountCase{"CutToInf", "(F5.1)", {kInf}, 1},
+    CountCase{"Asterisks", "(F2.1)", {kNaN}, 1},
+    CountCase{"RealGivenToInteger", "(I5,I5)", {kNaN, 3.0}, 1},
+    CountCase{"TitleThatReadsInfinity", "(A,1X,A)", {"NaN Infinity", "Inf"}, 0},
+    CountCase{"RowsOfARepeatedFormat", "(1X,2F8.2)", {1.0, kNaN, kInf, 2.0, kNaN}, 3}),
+    [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+
+TEST(NonFiniteCount, ListOutputCountsToo) {
+  NonFiniteCount count;
+  fmt::list({1.0, kNaN, "Inf", 2});
+  fmt::F(-kInf, 9, 2);
+  EXPECT_EQ(count.values(), 2);
+}
+
+// A nested count hands its values to the one around it when it ends; a
+// detached one keeps them, for a shaft computed ahead whose records may be
+// dropped, and its values are added where its records are written.
+TEST(NonFiniteCount, NestedAndDetachedCounts) {
+  NonFiniteCount run;
+  fmt::F(kNaN, 8, 2);
+  {
+    NonFiniteCount inner;
+    fmt::F(kNaN, 8, 2);
+    fmt::F(kInf, 8, 2);
+    EXPECT_EQ(inner.values(), 2);
+    EXPECT_EQ(run.values(), 1);
+  }
+  EXPECT_EQ(run.values(), 3);
+  long long ahead = 0;
+  {
+    NonFiniteCount job(NonFiniteCount::Mode::Detached);
+    fmt::E(kNaN, 10, 3);
+    ahead = job.values();
+  }
+  EXPECT_EQ(ahead, 1);
+  EXPECT_EQ(run.values(), 3);
+  NonFiniteCount::addToCurrent(ahead);
+  EXPECT_EQ(run.values(), 4);
+}
+
+TEST(NonFiniteCount, NothingCountedWithoutACount) {
+  fmt::F(kNaN, 8, 2);  // no count on this thread: nothing to add to
+  NonFiniteCount count;
+  EXPECT_EQ(count.values(), 0);
+}
+
+}  // namespace
+}  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// A table collected row by row into one text reads as the rows written one
+// after the other: the text before stays, each row ends its own line, and a
+// row longer than the format starts its next line from the repeated part.
+// Expected rows worked by hand from the descriptors: 1.25 in F6.2 is
+// "  1.25", 12.5 in F6.1 is "  12.5", 7 in I3 is "  7".
+TEST(RecordFormatAppend, RowsFollowTheTextBefore) {
+  const RecordFormat row("(1X,F6.2,F6.1)");
+  std::string table = "HEAD\n";
+  row.append(table, {1.25, 12.5});
+  row.append(table, {-0.004, 99.96});
+  row.append(table, {1.0, 2.0, 3.0, 4.0});
+  EXPECT_EQ(table,
+            "HEAD\n"
+            "   1.25  12.5\n"
+            "   0.00 100.0\n"
+            "   1.00   2.0\n"
+            "   3.00   4.0\n");
+  std::string single;
+  RecordFormat("(I3)").append(single, {7});
+  EXPECT_EQ(single, "  7\n");
+}
+
+}  // namespace
+}  // namespace korvan
