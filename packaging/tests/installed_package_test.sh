@@ -48,7 +48,7 @@ grep -q "AXIAL LOAD VS SETTLEMENT CURVES" "$scratch/run/sand_english.kv8o" || fa
 # its calculation package, drawn by the installed korvan-pdf without a display
 (cd "$scratch/run" && env -u DISPLAY PATH=/usr/bin:/bin korvan --quiet --pdf package.pdf sand_english.kv8d \
   2> /dev/null) || fail "korvan --pdf exited with $?"
-pdftotext "$scratch/run/package.pdf" - | grep -q "Calculation package" || fail "calculation package"
+pdftotext "$scratch/run/package.pdf" - > "$scratch/run/package.txt" || fail "pdftotext"; grep -q "Calculation package" "$scratch/run/package.txt" || fail "calculation package: $(head -c 300 "$scratch/run/package.txt")"
 
 # The installed korvandesk comes up on a virtual display with the example.
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
