@@ -24,6 +24,7 @@
 #include "errors.h"
 #include "graph_catalogue.h"
 #include "number_format.h"
+#include "platform/desktop_platform.h"
 #include "plot_data_reader.h"
 #include "project_check.h"
 #include "resource_paths.h"
@@ -519,7 +520,9 @@ TResultsState TMainForm::ResultsState() const {
     return s;
 }
 
-QString TMainForm::ViewerCommand() const { return fWordProcessor.isEmpty() ? QStringLiteral("xdg-open") : fWordProcessor; }
+QString TMainForm::ViewerCommand() const {
+    return fWordProcessor.isEmpty() ? QString::fromUtf8(platform::DefaultViewerCommand()) : fWordProcessor;
+}
 
 void TMainForm::UpdatePrevFile(const QString& newfile) {
     if (!UpdateRecentList(fPrevFile, newfile)) return;

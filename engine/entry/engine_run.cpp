@@ -1,7 +1,5 @@
 #include "entry/engine_run.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <ctime>
@@ -13,6 +11,7 @@
 #include "common/result_codes.h"
 #include "common/run_context.h"
 #include "entry/report_header.h"
+#include "platform/engine_platform.h"
 
 namespace korvan {
 namespace {
@@ -27,7 +26,7 @@ std::string pathFromLine(std::string line) { return trimRight(line.substr(0, std
 // Without a names.dat, a person at a terminal may still type the three
 // names that matter; a host without a console gets a result code instead.
 bool askOnConsole(RunFiles& files) {
-  if (!isatty(STDIN_FILENO)) return false;
+  if (!platform::standardInputIsTerminal()) return false;
   auto ask = [](const char* prompt, std::string& name) {
     std::cout << prompt << "\n ENTER >" << std::flush;
     std::string answer;
@@ -82,12 +81,7 @@ std::string errorBlock(const std::string& message) {
   return "\n*********************ERROR**********************\n" + message + "\n\n";
 }
 
-std::tm localNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return tm;
-}
+std::tm localNow() { return platform::localTime(std::time(nullptr)); }
 
 }  // namespace
 
