@@ -1,8 +1,10 @@
 #include "entry/engine_run.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -81,6 +83,12 @@ std::string errorBlock(const std::string& message) {
   return "\n*********************ERROR**********************\n" + message + "\n\n";
 }
 
+// True when every one of the values is; all of them are evaluated first, in
+// order (every file is opened or closed whatever the others gave).
+bool allTrue(std::initializer_list<bool> values) {
+  return std::all_of(values.begin(), values.end(), [](bool v) { return v; });
+}
+
 std::tm localNow() { return platform::localTime(std::time(nullptr)); }
 
 }  // namespace
@@ -100,8 +108,8 @@ int runEngine(int request, std::optional<std::tm> when, std::optional<RunSetting
   std::remove("TZDIAM.DAT");
   std::vector<std::string> projectLines;
   const bool projectRead = readLines(files.project, projectLines);
-  const bool outputsOpen = ch.report.open(files.report) & ch.plot.open(files.plot) &
-                           (files.runtime.empty() || ch.runtime.open(files.runtime));
+  const bool outputsOpen = allTrue({ch.report.open(files.report), ch.plot.open(files.plot),
+                                    files.runtime.empty() || ch.runtime.open(files.runtime)});
   openOptional(ch.curveReport, files.curveReport);
   openOptional(ch.qwListing, files.qwListing);
   openOptional(ch.tzPlot, files.tzPlot);
@@ -147,7 +155,7 @@ int runEngine(int request, std::optional<std::tm> when, std::optional<RunSetting
   // its case: its side files hold curves of no written case, or only their
   // counts, which a plot-data reader would take for cases. Its plot data
   // keeps the cases written before the stop and nothing else.
-  bool written = ch.qwListing.close() & ch.tzPlot.close() & ch.qwPlot.close() & ch.lsPlot.close();
+  bool written = allTrue({ch.qwListing.close(), ch.tzPlot.close(), ch.qwPlot.close(), ch.lsPlot.close()});
   appendSideFile(files.qwListing, ch.curveReport);
   const bool stopped = ctx.result == kResultBeyondStrengthCurve || ctx.result == kResultBeyondStrengthCurveTip ||
                        ctx.result == kResultNeedAnotherLayer;
@@ -158,8 +166,8 @@ int runEngine(int request, std::optional<std::tm> when, std::optional<RunSetting
     appendSideFile(files.lsPlot, ch.plot);
   }
 
-  written &= ch.report.close() & ch.plot.close() & ch.runtime.close() & ch.chart.close() &
-             ch.curveReport.close();
+  written = allTrue({written, ch.report.close(), ch.plot.close(), ch.runtime.close(), ch.chart.close(),
+                     ch.curveReport.close()});
   if (!written && ctx.result == kResultOk) ctx.result = kResultWriteFailed;
   return ctx.result;
 }
