@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "engine_library.h"
+#include "platform/cli_platform.h"
 
 namespace korvan::cli {
 
@@ -47,7 +48,7 @@ class Status {
 class Progress {
  public:
   explicit Progress(std::size_t total)
-      : total_(total), enabled_(::isatty(STDERR_FILENO) == 1), start_(Clock::now()) {}
+      : total_(total), enabled_(platform::standardErrorIsTerminal()), start_(Clock::now()) {}
 
   void update(std::size_t done, std::size_t failed) {
     if (!enabled_ || Clock::now() - start_ < std::chrono::seconds(1)) return;

@@ -1,5 +1,6 @@
-// Sends the engine's console echo to /dev/null while it lasts. The engine
-// writes progress to the console, which only means noise to a quiet caller.
+// Sends the engine's console echo to the null device while it lasts. The
+// engine writes progress to the console, which only means noise to a quiet
+// caller. The implementation lives in platform/<platform>/.
 #pragma once
 
 namespace korvan::cli {

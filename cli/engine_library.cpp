@@ -1,47 +1,35 @@
 #include "engine_library.h"
 
-#include <dlfcn.h>
-
 #include <string>
 #include <system_error>
 
+#include "platform/cli_platform.h"
 #include "run_protocol/engine_location.h"
 
 namespace korvan::cli {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string lastLoaderError() {
-  const char* text = dlerror();
-  return text != nullptr ? text : "unknown reason";
-}
-
-}  // namespace
-
 fs::path executableDirectory() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) throw EngineLibraryError("cannot find the korvan executable: " + ec.message());
-  return self.parent_path();
+  try {
+    return platform::executablePath().parent_path();
+  } catch (const std::system_error& e) {
+    throw EngineLibraryError(std::string("cannot find the korvan executable: ") + e.code().message());
+  }
 }
 
 fs::path engineLibraryPath() { return hosts::findEngineLibrary(executableDirectory()); }
 
 EngineLibrary::EngineLibrary(const fs::path& path) {
-  dlerror();  // clear a stale error so the message below is this one's
-  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string reason;
+  handle_ = platform::loadLibrary(path, reason);
   if (handle_ == nullptr) {
-    throw EngineLibraryError("cannot load the engine library " + path.string() + ": " +
-                             lastLoaderError());
+    throw EngineLibraryError("cannot load the engine library " + path.string() + ": " + reason);
   }
-  dlerror();
   const std::string entryName(hosts::kEngineEntryName);
-  void* symbol = dlsym(handle_, entryName.c_str());
+  void* symbol = platform::librarySymbol(handle_, entryName, reason);
   if (symbol == nullptr) {
-    const std::string reason = lastLoaderError();
-    dlclose(handle_);
+    platform::unloadLibrary(handle_);
     handle_ = nullptr;
     throw EngineLibraryError(std::string("the engine library ") + path.string() +
                              " has no entry " + entryName + ": " + reason);
@@ -50,7 +38,7 @@ EngineLibrary::EngineLibrary(const fs::path& path) {
 }
 
 EngineLibrary::~EngineLibrary() {
-  if (handle_ != nullptr) dlclose(handle_);
+  if (handle_ != nullptr) platform::unloadLibrary(handle_);
 }
 
 }  // namespace korvan::cli

@@ -272,7 +272,7 @@ class KorvanBrokenHost : public KorvanCommand,
 
 TEST_P(KorvanBrokenHost, StopsWithStatusTwo) {
   const fs::path korvan = GetParam().korvan;
-  const fs::path library = korvan.parent_path() / "libKorvan2017_DLL.so";
+  const fs::path library = korvan.parent_path() / KORVAN_ENGINE_FILE_NAME;
   project("shaft.kv8d", "title\n");
 
   const Outcome r = run(korvan, {"shaft.kv8d", "shaft.kv8d"});

@@ -26,6 +26,7 @@
 #include "number_format.h"
 #include "package_pdf/package_writer.h"
 #include "package_plan.h"
+#include "platform/desktop_platform.h"
 #include "plot_data_reader.h"
 #include "project_check.h"
 #include "resource_paths.h"
@@ -543,7 +544,9 @@ TResultsState TMainForm::ResultsState() const {
     return s;
 }
 
-QString TMainForm::ViewerCommand() const { return fWordProcessor.isEmpty() ? QStringLiteral("xdg-open") : fWordProcessor; }
+QString TMainForm::ViewerCommand() const {
+    return fWordProcessor.isEmpty() ? QString::fromUtf8(platform::DefaultViewerCommand()) : fWordProcessor;
+}
 
 void TMainForm::UpdatePrevFile(const QString& newfile) {
     if (!UpdateRecentList(fPrevFile, newfile)) return;

@@ -43,6 +43,11 @@ constexpr int kRowHeight = 25;
 
 int GridWidth(bool lrfd) { return lrfd ? 841 : 641; }
 
+// One note, long enough to be written on two source lines.
+constexpr const char* kNoLimitsNote =
+    "** If entries are left as zero, the program assumes no limits in side friction and end bearing computed by "
+    "the program";
+
 // What a number cell holds, with its unit (headings and cells show it).
 QString CellTip(int cell, int units) {
     static const char* const kTips[] = {"Depth at the bottom of the layer", "Maximum unit side friction; 0: no limit",
@@ -56,8 +61,7 @@ QString CellTip(int cell, int units) {
 const char* const kNotes[] = {
     "Notes:",
     "* Bottom of last layer must be deeper than the shaft bottom plus two pile diameters.",
-    "** If entries are left as zero, the program assumes no limits in side friction and end bearing computed by "
-    "the program",
+    kNoLimitsNote,
     "** Use a very small number (e.g. 0.001) for layers where load transfer should be ignored.",
 };
 

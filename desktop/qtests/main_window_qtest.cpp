@@ -346,7 +346,7 @@ private slots:
         QVERIFY(!w->DataChanged());
 
         // a library file that is not a library, and one without IKORVAN
-        QFile bad(empty.filePath("libKorvan2017_DLL.so"));
+        QFile bad(empty.filePath(QStringLiteral(KORVAN_ENGINE_FILE_NAME)));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("not a library");
         bad.close();

@@ -1,34 +1,12 @@
 #include "results/spreadsheet_export_writer.h"
 
-#include <clocale>
-#include <locale.h>
 #include <xlsxwriter.h>
+
+#include "platform/desktop_platform.h"
 
 namespace korvan::desk {
 
 namespace {
-
-// libxlsxwriter prints numbers with the C library under the thread's
-// LC_NUMERIC: the writing runs under "C", so a user locale with a decimal
-// comma cannot reach the file. Thread-local; the user's locale stays.
-class TCNumericLocale {
-public:
-    TCNumericLocale() : fLocale(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))) {
-        if (fLocale) fPrevious = uselocale(fLocale);
-    }
-    ~TCNumericLocale() {
-        if (fLocale) {
-            uselocale(fPrevious);
-            freelocale(fLocale);
-        }
-    }
-    TCNumericLocale(const TCNumericLocale&) = delete;
-    TCNumericLocale& operator=(const TCNumericLocale&) = delete;
-
-private:
-    locale_t fLocale;
-    locale_t fPrevious = LC_GLOBAL_LOCALE;
-};
 
 lxw_error WriteCells(lxw_worksheet* ws, const TSheetPlan& sheet, lxw_format* header, lxw_format* link) {
     for (const auto& [col, width] : sheet.ColumnWidths) {
@@ -84,7 +62,10 @@ lxw_chart* MakeChart(lxw_workbook* wb, const TChartPlan& plan) {
 }  // namespace
 
 TWorkbookWriteResult WriteWorkbook(const TWorkbookPlan& plan, const std::string& path) {
-    TCNumericLocale cLocale;
+    // libxlsxwriter prints numbers with the C library under the thread's
+    // LC_NUMERIC: the writing runs under "C", so a user locale with a decimal
+    // comma cannot reach the file. Thread-local; the user's locale stays.
+    platform::TThreadNumericLocaleC cLocale;
     TWorkbookWriteResult result;
     auto fail = [&](lxw_error e) {
         result.OK = false;

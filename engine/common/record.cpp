@@ -8,6 +8,8 @@
 
 #include "record.h"
 
+#include "engine_toolchain.h"
+
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -24,7 +26,7 @@ namespace detail {
 namespace {
 
 constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-constexpr unsigned __int128 kPowersOfTenWide[] = {
+constexpr platform::WideUnsigned kPowersOfTenWide[] = {
     1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
     1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
     100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
@@ -52,15 +54,15 @@ std::size_t fixedDigits(double a, int d, char* buf, std::size_t size) {
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   const std::uint64_t m = field == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
   const int e = field == 0 ? -1074 : field - 1075;
-  const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kPowersOfTen[d];
+  const platform::WideUnsigned scaled = static_cast<platform::WideUnsigned>(m) * kPowersOfTen[d];
   std::uint64_t n = 0;
   if (e >= 0) {
     n = static_cast<std::uint64_t>(scaled << e);  // a < 2^40 keeps e small
   } else if (-e < 120) {
     const int shift = -e;
-    const unsigned __int128 q = scaled >> shift;
-    const unsigned __int128 r = scaled - (q << shift);
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    const platform::WideUnsigned q = scaled >> shift;
+    const platform::WideUnsigned r = scaled - (q << shift);
+    const platform::WideUnsigned half = static_cast<platform::WideUnsigned>(1) << (shift - 1);
     n = static_cast<std::uint64_t>(q);
     if (r > half || (r == half && (n & 1) != 0)) ++n;
   }  // else a 10^d < 2^-30: rounds to 0
@@ -101,7 +103,7 @@ int scientificDigits(double a, int sig, char* digits) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     // n = a / 10^(k - sig + 1), rounded to nearest, ties to even.
     const int p = k - sig + 1;
-    unsigned __int128 num = m, den = static_cast<unsigned __int128>(1) << 0;
+    platform::WideUnsigned num = m, den = static_cast<platform::WideUnsigned>(1) << 0;
     if (p <= 0) {
       if (-p > 19) return -1000;
       num *= kPowersOfTenWide[-p];
@@ -111,12 +113,12 @@ int scientificDigits(double a, int sig, char* digits) {
     }
     if (s >= 127) return -1000;
     // Divide by den 2^s: shift when den is 1, else fold 2^s into den.
-    if (den > (~static_cast<unsigned __int128>(0) >> (s + 1))) return -1000;
+    if (den > (~static_cast<platform::WideUnsigned>(0) >> (s + 1))) return -1000;
     den <<= s;
-    const unsigned __int128 q = num / den;
-    const unsigned __int128 r = num - q * den;
+    const platform::WideUnsigned q = num / den;
+    const platform::WideUnsigned r = num - q * den;
     std::uint64_t n = static_cast<std::uint64_t>(q);
-    const unsigned __int128 twice = r << 1;
+    const platform::WideUnsigned twice = r << 1;
     if (twice > den || (twice == den && (n & 1) != 0)) ++n;
     const std::uint64_t low = kPowersOfTen[sig - 1];
     const std::uint64_t high = kPowersOfTen[sig];

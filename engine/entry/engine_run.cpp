@@ -1,10 +1,10 @@
 #include "entry/engine_run.h"
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "common/result_codes.h"
 #include "common/run_context.h"
 #include "entry/report_header.h"
+#include "platform/engine_platform.h"
 
 namespace korvan {
 namespace {
@@ -27,7 +28,7 @@ std::string pathFromLine(std::string line) { return trimRight(line.substr(0, std
 // Without a names.dat, a person at a terminal may still type the three
 // names that matter; a host without a console gets a result code instead.
 bool askOnConsole(RunFiles& files) {
-  if (!isatty(STDIN_FILENO)) return false;
+  if (!platform::standardInputIsTerminal()) return false;
   auto ask = [](const char* prompt, std::string& name) {
     std::cout << prompt << "\n ENTER >" << std::flush;
     std::string answer;
@@ -82,12 +83,13 @@ std::string errorBlock(const std::string& message) {
   return "\n*********************ERROR**********************\n" + message + "\n\n";
 }
 
-std::tm localNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return tm;
+// True when every one of the values is; all of them are evaluated first, in
+// order (every file is opened or closed whatever the others gave).
+bool allTrue(std::initializer_list<bool> values) {
+  return std::all_of(values.begin(), values.end(), [](bool v) { return v; });
 }
+
+std::tm localNow() { return platform::localTime(std::time(nullptr)); }
 
 }  // namespace
 
@@ -107,8 +109,8 @@ ResultCode runEngine(int request, std::optional<std::tm> when, std::optional<Run
   std::remove("TZDIAM.DAT");
   std::vector<std::string> projectLines;
   const bool projectRead = readLines(files.project, projectLines);
-  const bool outputsOpen = ch.report.open(files.report) & ch.plot.open(files.plot) &
-                           (files.runtime.empty() || ch.runtime.open(files.runtime));
+  const bool outputsOpen = allTrue({ch.report.open(files.report), ch.plot.open(files.plot),
+                                    files.runtime.empty() || ch.runtime.open(files.runtime)});
   openOptional(ch.curveReport, files.curveReport);
   openOptional(ch.qwListing, files.qwListing);
   openOptional(ch.tzPlot, files.tzPlot);
@@ -154,7 +156,7 @@ ResultCode runEngine(int request, std::optional<std::tm> when, std::optional<Run
   // its case: its side files hold curves of no written case, or only their
   // counts, which a plot-data reader would take for cases. Its plot data
   // keeps the cases written before the stop and nothing else.
-  bool written = ch.qwListing.close() & ch.tzPlot.close() & ch.qwPlot.close() & ch.lsPlot.close();
+  bool written = allTrue({ch.qwListing.close(), ch.tzPlot.close(), ch.qwPlot.close(), ch.lsPlot.close()});
   appendSideFile(files.qwListing, ch.curveReport);
   if (!keepsCompleteOutputs(result)) {
     appendSideFile(files.tzPlot, ch.plot);
@@ -163,8 +165,8 @@ ResultCode runEngine(int request, std::optional<std::tm> when, std::optional<Run
     appendSideFile(files.lsPlot, ch.plot);
   }
 
-  written &= ch.report.close() & ch.plot.close() & ch.runtime.close() & ch.chart.close() &
-             ch.curveReport.close();
+  written = allTrue({written, ch.report.close(), ch.plot.close(), ch.runtime.close(), ch.chart.close(),
+                     ch.curveReport.close()});
   if (!written && result == ResultCode::kOk) result = ResultCode::kWriteFailed;
   return result;
 }

@@ -2,9 +2,10 @@
 #include <cstdint>
 
 #include "common/result_codes.h"
+#include "engine_toolchain.h"
 #include "entry/engine_run.h"
 
-extern "C" __attribute__((visibility("default"))) int32_t IKORVAN(int32_t request) {
+extern "C" KORVAN_ENGINE_EXPORT int32_t IKORVAN(int32_t request) {
   // Nothing may escape into the host: not an exception, not a termination.
   try {
     return korvan::codeNumber(korvan::runEngine(request));

@@ -96,13 +96,12 @@ Profile profileOf(const ProjectInput& in, const CapacityState& cap) {
       p.qs[i] = cap.tipLayer.qs;
     }
   }
-  double thickness = 0.0, modulusSum = 0.0, rqdSum = 0.0;
+  double modulusSum = 0.0, rqdSum = 0.0;
   for (std::size_t i = 1; i < n; ++i) {
     if (p.type[i] <= kClayShale) continue;
     const Layer& L = in.layers[i];
     const double h = p.z[i] - p.z[i - 1];
     ++p.sockets;
-    thickness += h;
     modulusSum += (L.rockModulus.top + L.rockModulus.bottom) / 2.0 * h;
     rqdSum += (L.rqd.top + L.rqd.bottom) / 2.0 * h;
   }

@@ -13,7 +13,9 @@
 
 namespace korvan::hosts {
 
-inline constexpr std::string_view kEngineLibraryName = "libKorvan2017_DLL.so";
+// The library's file name, as the build names it on this platform
+// (libKorvan2017_DLL.so on Linux).
+inline constexpr std::string_view kEngineLibraryName = KORVAN_ENGINE_FILE_NAME;
 inline constexpr std::string_view kEngineEntryName = "IKORVAN";
 
 // The places to look, in order: beside the program, then the installation's

@@ -1,6 +1,7 @@
 // Advisory locks that the kernel drops when their process ends, however it
 // ends: a run killed in the middle never leaves a lock that blocks the next.
-// The POSIX calls of the run protocol live here alone.
+// The operating system's calls of the run protocol live here alone (the
+// implementation in platform/<platform>/file_lock.cpp).
 #pragma once
 
 #include <filesystem>
@@ -26,7 +27,7 @@ class FileLock {
   void release();
 
  private:
-  int fd_ = -1;
+  int fd_ = -1;  // the open descriptor that holds the lock; -1: none
 };
 
 // A new, empty directory inside `parent` whose name starts with `prefix`,

@@ -1,3 +1,5 @@
+// The console silencer on POSIX systems: the standard descriptors
+// duplicated onto /dev/null and back.
 #include "console_silencer.h"
 
 #include <fcntl.h>

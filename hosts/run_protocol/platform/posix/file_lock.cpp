@@ -1,3 +1,4 @@
+// Locks and private directories on Linux and other POSIX systems.
 #include "run_protocol/file_lock.h"
 
 #include <fcntl.h>

@@ -1,0 +1,3 @@
+#include <unistd.h>
+
+bool standardInputIsTerminal() { return isatty(0) == 1; }

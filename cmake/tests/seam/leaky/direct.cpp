@@ -1,0 +1,3 @@
+#include <unistd.h>
+
+bool interactive() { return isatty(0) == 1; }
