@@ -13,6 +13,7 @@ inline constexpr double kVolume = 1.3078;           // m3 -> cubic yards
 inline constexpr double kCapacityPerVolume = 0.08594586;  // kN/m3 -> tons/cu.yd
 inline constexpr double kSteelArea = 0.00064516;    // sq.in -> m2 (printing only)
 
+inline constexpr double kInchesPerFoot = 12.0;
 inline constexpr double kPsfPerTsf = 2000.0;
 inline constexpr double kPoundsPerTon = 2000.0;
 inline constexpr double kPsfPerPsi = 144.0;

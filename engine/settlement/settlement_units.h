@@ -8,7 +8,7 @@
 
 namespace korvan::settle {
 
-inline constexpr double kInchesPerFoot = 12.0;
+inline constexpr double kInchesPerFoot = units::kInchesPerFoot;
 inline constexpr double kPoundsPerTon = 2000.0;
 inline constexpr double kMetresPerInch = 0.0254;
 inline constexpr double kMetresPerFoot = 0.3048;
