@@ -190,7 +190,7 @@ ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectL
   AnalysisState st;
   st.cap.stress = std::move(input.stress);
   st.cap.epileInput = project.epile;
-  st.cap.epileTsf = input.shaftModulusTsf;
+  st.cap.shaftModulus = input.shaftModulus;
 
   echoAnalysisInput(ctx, project);
   ctx.toReport(record("(////5X,'COMPUTATION RESULTS'/5X,'-------------------')"));

@@ -5,7 +5,7 @@
 #include "capacity/cohesionless.h"
 #include "capacity/cohesive.h"
 #include "capacity/si_conversion.h"
-#include "common/units.h"
+#include "common/quantities.h"
 
 namespace korvan {
 
@@ -28,12 +28,14 @@ AnalysisInput toAnalysisInput(const ProjectInput& asRead) {
   }
 
   // Moduli are entered in psi (English) or kPa (SI); the methods take tsf.
-  const double toTsf = (in.si() ? units::kStress : units::kPsfPerPsi) / units::kPsfPerTsf;
-  a.shaftModulusTsf = in.epile * toTsf;
+  const auto toTsfAsEntered = [si = in.si()](double modulus) {
+    return si ? toTsf(Kpa(modulus)) : toTsf(Psi(modulus));
+  };
+  a.shaftModulus = toTsfAsEntered(in.epile);
   for (Layer& layer : in.layers) {
     for (TopBottom* modulus : {&layer.rockModulus, &layer.youngModulus}) {
-      modulus->top *= toTsf;
-      modulus->bottom *= toTsf;
+      modulus->top = toTsfAsEntered(modulus->top).value;
+      modulus->bottom = toTsfAsEntered(modulus->bottom).value;
     }
   }
   return a;

@@ -5,6 +5,7 @@
 
 #include "capacity/effective_stress.h"
 #include "common/project_input.h"
+#include "common/quantities.h"
 
 namespace korvan {
 
@@ -14,7 +15,7 @@ struct AnalysisInput {
   // recorded for the report); missing soil parameters completed.
   ProjectInput project;
   EffectiveStressTable stress;     // of the layers as entered
-  double shaftModulusTsf = 0.0;    // Ec
+  Tsf shaftModulus;                // Ec
 };
 
 // Pure: the project as read is left as it is. The layer bottoms keep their

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "capacity/effective_stress.h"
+#include "common/quantities.h"
 
 namespace korvan {
 
@@ -83,7 +84,7 @@ struct CapacityState : CaseIndex {
   // Of the run.
   EffectiveStressTable stress;
   double epileInput = 0.0;    // Ec as entered, for printing
-  double epileTsf = 0.0;      // Ec in tsf
+  Tsf shaftModulus;           // Ec
 
   // Of the case, set by the driver (the walk puts a rock socket's base
   // area and base points into the geometry).

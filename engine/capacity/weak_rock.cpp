@@ -148,8 +148,9 @@ void warn(RunContext& ctx, RockSocketState& rock, int which, const std::string& 
   warned = true;
 }
 
-void writeWarnings(RunContext& ctx, RockSocketState& rock, double ecTsf, const WeakRockSocket& socket,
+void writeWarnings(RunContext& ctx, RockSocketState& rock, Tsf shaftModulus, const WeakRockSocket& socket,
                    const WeakRockSide& side, double d) {
+  const double ecTsf = shaftModulus.value;
   const double toDesign = socket.toDesign / d;
   const double slenderness = socket.length / d;
   if (toDesign <= 2.0 || slenderness > 20.0) {
@@ -231,8 +232,9 @@ WeakRockSocket weakRockSocket(const std::vector<Layer>& layers, double depth, do
   return s;
 }
 
-WeakRockSide weakRockSide(const WeakRockPoint& p, double meanModulus, double ecTsf, double diameter,
+WeakRockSide weakRockSide(const WeakRockPoint& p, double meanModulus, Tsf shaftModulus, double diameter,
                           double socketLength, double zc, double movement) {
+  const double ecTsf = shaftModulus.value;
   WeakRockSide s;
   const double z = std::clamp(zc, 0.0, kMaxSocketMiddle);
   s.sigmaN = weakRockChartM(p.slumpIn, z) * units::kConcreteUnitWeight * z;
@@ -299,8 +301,8 @@ WeakRockResistance weakRockResistance(RunContext& ctx, const CapacityState& cap,
   const WeakRockSocket socket = weakRockSocket(ctx.in.layers, z, cap.designDepth, cap.socketScale);
   const double zc = std::min(kMaxSocketMiddle, (cap.designDepth + socket.topOfRock) / 2.0);
   const double movement = kReferenceMovement * ds;
-  const WeakRockSide side = weakRockSide(p, meanModulus, cap.epileTsf, ds, socket.length, zc, movement);
-  writeWarnings(ctx, rock, cap.epileTsf, socket, side, ds);
+  const WeakRockSide side = weakRockSide(p, meanModulus, cap.shaftModulus, ds, socket.length, zc, movement);
+  writeWarnings(ctx, rock, cap.shaftModulus, socket, side, ds);
 
   WeakRockResistance r;
   const double qb = weakRockUnitBase(p.qu, side, ds, socket.length, movement);

@@ -76,7 +76,7 @@ struct WeakRockSide {
   double fs = 0.0;      // unit side resistance at the movement, psf
   bool stiffness = false;  // Em > 0: Omega and Gamma are defined
 };
-WeakRockSide weakRockSide(const WeakRockPoint& p, double meanModulus, double ecTsf, double diameter,
+WeakRockSide weakRockSide(const WeakRockPoint& p, double meanModulus, Tsf shaftModulus, double diameter,
                           double socketLength, double zc, double movement);
 
 // Unit base resistance (psf) at the movement w (ft).

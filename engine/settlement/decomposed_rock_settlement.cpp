@@ -85,7 +85,7 @@ void computeDecomposedRockSettlement(RunContext& ctx, const CapacityState& cap, 
   }
   const double fromAbove = cap.designDepth - above.top;
   s.length = fromAbove >= kMinLength ? fromAbove : layer.bottom;
-  s.shaftModulusPsf = cap.epileTsf * units::kPsfPerTsf;
+  s.shaftModulusPsf = toPsf(cap.shaftModulus).value;
   s.sideLb = cap.tipLayer.qs * kPoundsPerTon;
   s.baseTons = s.n > 0.0 && s.sigma > 0.0
                    ? kBaseFactor * s.baseDiameter * s.baseDiameter * s.sigma *

@@ -169,7 +169,7 @@ void computeStrongRockSettlement(RunContext& ctx, const CapacityState& cap, Rock
   const Profile p = profileOf(in, cap);
   const Layer& tipLayer = in.layers[static_cast<std::size_t>(p.tip)];
   const double D = cap.shaft.D;
-  const double ec = cap.epileTsf;
+  const double ec = cap.shaftModulus.value;  // tsf
   const double qb = cap.rowsEnglish.empty() ? 0.0 : cap.rowsEnglish.back().qb;
   const double ultimate = p.qs[static_cast<std::size_t>(p.tip)] - p.qs[static_cast<std::size_t>(p.tip - p.sockets)] + qb;
   const double ds = rockSocketDiameter(ctx, rock, p.tip, tipLayer.socketDiameter.top, cap.socketScale, cap.shaft.D);

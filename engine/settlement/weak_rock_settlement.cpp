@@ -51,7 +51,7 @@ void computeWeakRockSettlement(RunContext& ctx, const CapacityState& cap, RockSo
     const double rho = k < 12 ? 0.00009 * std::pow(1.5, k) : kLast[static_cast<std::size_t>(k - 12)];
     const double w = rho * d;
     const double meanModulus = weakRockMeanModulus(ctx, rock, tip, v.rockModulus);
-    const WeakRockSide side = weakRockSide(p, meanModulus, cap.epileTsf, d, socket.length, zc, w);
+    const WeakRockSide side = weakRockSide(p, meanModulus, cap.shaftModulus, d, socket.length, zc, w);
     const double qb = weakRockUnitBase(p.qu, side, d, socket.length, w);
     const double base = kQuarterPi * d * d * qb;
     const double sideLoad = std::min(sideAbove + kPi * d * socket.length * side.fs, sideLimit);
@@ -63,7 +63,7 @@ void computeWeakRockSettlement(RunContext& ctx, const CapacityState& cap, RockSo
                       "15X,'------------------------------------------   ')"));
   // Movement of the socket plus the elastic shortening of the shaft above it.
   const double above = std::max(0.0, socket.above);
-  const double stiffness = (units::kPsfPerTsf * cap.epileTsf / units::kPsfPerPsi) * kSectionSqInPerSqFt * d * d;
+  const double stiffness = toPsi(cap.shaftModulus).value * kSectionSqInPerSqFt * d * d;
   for (int k = 0; k < kTipMovements; ++k) {
     SettlementPoint& pt = curve[static_cast<std::size_t>(k)];
     const double w = movement[static_cast<std::size_t>(k)];

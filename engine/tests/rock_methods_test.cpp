@@ -241,7 +241,7 @@ TEST(WeakRockResistance, SmoothSocketTakesTheChartsAndTheInterfaceAngle) {
   p.frictionDeg = 30.0;
   p.rqd = 70.5714;
   const double d = 3.0 + 0.5 / 35.0;
-  const WeakRockSide s = weakRockSide(p, 7302.857, 259200.0, d, 3.5, 22.5, 0.05 * d);
+  const WeakRockSide s = weakRockSide(p, 7302.857, Tsf(259200.0), d, 3.5, 22.5, 0.05 * d);
   // sigma_n = 0.820587 x 150 x 22.5 = 2769.48 psf.
   EXPECT_NEAR(s.sigmaN, 2769.48, 0.01);
   // fa = 0.122767 x 42255.14 x 1 (tan 30 deg with pi = 3.1416 over 0.5773519)
@@ -267,7 +267,7 @@ TEST(WeakRockResistance, RoughSocketIgnoresTheSmoothCharts) {
   p.slumpIn = 6.0;
   p.frictionDeg = 25.0;
   p.rqd = 30.5;
-  const WeakRockSide s = weakRockSide(p, 727.2, 259200.0, 1.5, 1.5, 11.0, 0.075);
+  const WeakRockSide s = weakRockSide(p, 727.2, Tsf(259200.0), 1.5, 1.5, 11.0, 0.075);
   // fa = 0.5 qu x 0.485 = 7396.25 psf; sigma_n = M(6 in, 11 ft) x 150 x 11 =
   // 0.792749 x 1650 = 1308.04 psf; n = sigma_n / qu = 0.042887.
   EXPECT_NEAR(s.fa, 7396.25, 1e-6);
@@ -289,7 +289,7 @@ TEST(WeakRockResistance, NoBaseWithoutPositiveGamma) {
   p.qu = 20000.0;
   p.slumpIn = 7.0;
   p.rqd = 100.0;
-  const WeakRockSide s = weakRockSide(p, 25.92, 259200.0, 2.0, 50.0, 30.0, 0.1);
+  const WeakRockSide s = weakRockSide(p, 25.92, Tsf(259200.0), 2.0, 50.0, 30.0, 0.1);
   EXPECT_NEAR(s.gamma, -0.42, 1e-9);
   EXPECT_EQ(weakRockUnitBase(p.qu, s, 2.0, 50.0, 0.1), 0.0);
   EXPECT_DOUBLE_EQ(s.fs, s.fa);
@@ -302,7 +302,7 @@ TEST(WeakRockResistance, NoModulusNoStiffness) {
   p.qu = 20000.0;
   p.slumpIn = 7.0;
   p.rqd = 80.0;
-  const WeakRockSide s = weakRockSide(p, 0.0, 259200.0, 3.0, 10.0, 20.0, 0.15);
+  const WeakRockSide s = weakRockSide(p, 0.0, Tsf(259200.0), 3.0, 10.0, 20.0, 0.15);
   EXPECT_FALSE(s.stiffness);
   EXPECT_EQ(s.fs, 0.0);
   EXPECT_EQ(weakRockUnitBase(p.qu, s, 3.0, 10.0, 0.15), 0.0);

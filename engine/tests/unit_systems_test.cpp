@@ -148,7 +148,7 @@ TEST_P(UnitSystems, GiveTheSameInternalInput) {
                             std::tuple{english.diamincr, si.diamincr, "DIAMINCR"}}) {
     same(a, b, what);
   }
-  same(englishInput.shaftModulusTsf, siInput.shaftModulusTsf, "Ec");
+  same(englishInput.shaftModulus.value, siInput.shaftModulus.value, "Ec");
   ASSERT_EQ(english.layers.size(), si.layers.size());
   for (std::size_t k = 0; k < english.layers.size(); ++k) {
     SCOPED_TRACE("layer " + std::to_string(k));
