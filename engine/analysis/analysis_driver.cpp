@@ -1,6 +1,6 @@
 #include "analysis/analysis_driver.h"
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -22,21 +22,14 @@
 namespace korvan {
 namespace {
 
-constexpr double kDiameterStep = 0.5;   // ft, diameter series without design charts
 constexpr double kHardRockPsi = 1000.0;
-
-double diameterStep(const ProjectInput& in) { return in.ichart > 0 ? in.diamincr : kDiameterStep; }
-
-// Only the tables of the design charts bound the diameters of a series; the
-// input ranges keep the others to a hundred or so.
-int diameterCaseLimit(const ProjectInput& in) { return in.ichart > 0 ? kMaxDiameterCases : INT_MAX; }
 
 // The cases the loop runs from the current one on: the design depths still
 // to come with a length series, else the diameters of the series.
-int plotCaseCount(const ProjectInput& in, const AnalysisState& st) {
+int plotCaseCount(const ProjectInput& in, const CaseSeries& series, const AnalysisState& st) {
   if (in.ipent > 0)
-    return lengthCases(st.cap.designDepth, in.pdmin, in.pdincr, kMaxLengthCases - st.cap.lengthCounter + 1);
-  return diameterCases(in.dstart, in.dialim, diameterStep(in), diameterCaseLimit(in));
+    return lengthCases(Feet(st.cap.designDepth), series, kMaxLengthCases - st.cap.lengthCounter + 1);
+  return diameterCases(series);
 }
 
 void writeCaseHeader(RunContext& ctx, const AnalysisState& st) {
@@ -69,7 +62,7 @@ void writeProposedLengthNote(RunContext& ctx, const AnalysisState& st) {
 // the run. Shafts beyond the first length with a tip in soil may finish on
 // the pipeline's threads; their records still reach the files in the order
 // of the cases. Returns kOk, or the stop that ends the run.
-ResultCode runCase(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
+ResultCode runCase(RunContext& ctx, const CaseSeries& series, AnalysisState& st, ShaftPipeline& pipeline) {
   ProjectInput& in = ctx.in;
   ++st.cap.caseNumber;
   pipeline.beginCase();
@@ -85,7 +78,7 @@ ResultCode runCase(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) 
   const double startDepth = in.method == 2 ? in.loadOrLength : 0.0;
   std::optional<int> plotCases;  // the case count of the plot records, when they are due
   if (in.ipent > 0 || st.cap.designDepth >= startDepth - 1e-9) {
-    plotCases = plotCaseCount(in, st);
+    plotCases = plotCaseCount(in, series, st);
   }
   if (!needAnotherLayer && pipeline.takes()) {
     const ResultCode stop = pipeline.submit(listing, plotCases);
@@ -127,10 +120,9 @@ void writeSoftRockNotice(RunContext& ctx, const AnalysisState& st) {
 
 // The case loop: diameters form the inner series, lengths the outer one.
 // Returns kOk, or the stop that ended it.
-ResultCode runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline) {
+ResultCode runCases(RunContext& ctx, const CaseSeries& series, AnalysisState& st, ShaftPipeline& pipeline) {
   ProjectInput& in = ctx.in;
-  double D = in.dstart;
-  const double step = diameterStep(in);
+  Feet D = series.firstDiameter;
   for (;;) {
     if ((in.ipent > 0 && st.cap.lengthCounter > kMaxLengthCases) ||
         (in.ichart > 0 && st.cap.diameterCounter > kMaxDiameterCases)) {
@@ -142,21 +134,21 @@ ResultCode runCases(RunContext& ctx, AnalysisState& st, ShaftPipeline& pipeline)
                                    std::min(st.cap.diameterCounter, kMaxDiameterCases)}));
       break;
     }
-    setShaftGeometry(in, D, st.cap.shaft);
-    if (const ResultCode stop = runCase(ctx, st, pipeline); stop != ResultCode::kOk) return stop;
+    setShaftGeometry(in, D.value, st.cap.shaft);
+    if (const ResultCode stop = runCase(ctx, series, st, pipeline); stop != ResultCode::kOk) return stop;
 
-    if (const std::optional<double> next = nextDiameter(D, in.dialim, step)) {
+    if (const std::optional<Feet> next = nextDiameter(D, series.lastDiameter, series.diameterStep)) {
       D = *next;
-      st.cap.socketScale = D / in.dstart;
+      st.cap.socketScale = D / series.firstDiameter;
       ++st.cap.diameterCounter;
       continue;
     }
     if (in.ipent > 0 || in.ichart > 0) {
       st.cap.diameterCounter = 1;
-      D = in.dstart;
+      D = series.firstDiameter;
       st.cap.socketScale = 1.0;
-      const bool more = nextLength(st.cap.designDepth, in.pdmin, in.pdincr).has_value();
-      st.cap.designDepth -= in.pdincr;  // past the end too, as the series always left it
+      const bool more = nextLength(Feet(st.cap.designDepth), series.shortestLength, series.lengthStep).has_value();
+      st.cap.designDepth -= series.lengthStep.value;  // past the end too, as the series always left it
       if (!more) break;
       ++st.cap.lengthCounter;
       continue;
@@ -204,7 +196,7 @@ ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectL
   ShaftPipeline pipeline(ctx, st);
   ResultCode stop = ResultCode::kOk;
   try {
-    stop = runCases(ctx, st, pipeline);
+    stop = runCases(ctx, input.series, st, pipeline);
     if (const ResultCode pending = pipeline.settle(); stop == ResultCode::kOk) stop = pending;
   } catch (...) {
     // What the serial run wrote before the fault is written first; a shaft
@@ -215,7 +207,7 @@ ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectL
   if (st.set.lastTzCall) writeTzDataListing(ctx.ch.tzData, *st.set.lastTzCall);
   if (stop != ResultCode::kOk) return stop;
   writeSoftRockNotice(ctx, st);
-  if (in.ichart > 0) writeDesignCharts(ctx, st.cap, st.set);
+  if (in.ichart > 0) writeDesignCharts(ctx, st.cap, st.set, input.series);
   return ResultCode::kOk;
 }
 

@@ -1,13 +1,29 @@
 #include "analysis/analysis_input.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "capacity/cohesionless.h"
+#include "capacity/capacity_state.h"
 #include "capacity/cohesive.h"
 #include "capacity/si_conversion.h"
 #include "common/quantities.h"
 
 namespace korvan {
+
+namespace {
+
+constexpr Feet kDiameterStep{0.5};  // diameter series without design charts
+
+// Only the tables of the design charts bound the diameters of a series; the
+// input ranges keep the others to a hundred or so.
+CaseSeries caseSeriesOf(const ProjectInput& in) {
+  const bool charts = in.ichart > 0;
+  return {Feet(in.dstart), Feet(in.dialim), charts ? Feet(in.diamincr) : kDiameterStep,
+          charts ? kMaxDiameterCases : INT_MAX, Feet(in.pdmin), Feet(in.pdincr)};
+}
+
+}  // namespace
 
 AnalysisInput toAnalysisInput(const ProjectInput& asRead) {
   AnalysisInput a;
@@ -16,6 +32,8 @@ AnalysisInput toAnalysisInput(const ProjectInput& asRead) {
   // A diameter series ends at DSTART at least.
   in.dialim = std::max(in.dstart, in.dialim);
   if (in.si()) convertSiInput(in);
+
+  a.series = caseSeriesOf(in);
 
   a.stress.build(in.layers, in.wtd);
   for (std::size_t k = 1; k < in.layers.size(); ++k) {

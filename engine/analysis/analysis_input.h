@@ -3,6 +3,7 @@
 // estimated, and the effective-stress table of its layers.
 #pragma once
 
+#include "capacity/case_series.h"
 #include "capacity/effective_stress.h"
 #include "common/project_input.h"
 #include "common/quantities.h"
@@ -16,6 +17,7 @@ struct AnalysisInput {
   ProjectInput project;
   EffectiveStressTable stress;     // of the layers as entered
   Tsf shaftModulus;                // Ec
+  CaseSeries series;               // diameters and lengths of the cases
 };
 
 // Pure: the project as read is left as it is. The layer bottoms keep their

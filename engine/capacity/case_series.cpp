@@ -2,28 +2,33 @@
 
 namespace korvan {
 
-std::optional<double> nextDiameter(double D, double dialim, double step) {
-  if (!(D < dialim)) return std::nullopt;
-  const double next = D + step;
-  if (next < dialim + kSeriesTolerance) return next;
+std::optional<Feet> nextDiameter(Feet D, Feet last, Feet step) {
+  if (!(D < last)) return std::nullopt;
+  const Feet next = D + step;
+  if (next < last + kSeriesTolerance) return next;
   return std::nullopt;
 }
 
-std::optional<double> nextLength(double depth, double pdmin, double pdincr) {
-  const double next = depth - pdincr;
-  if (next > pdmin - kSeriesTolerance) return next;
+std::optional<Feet> nextLength(Feet depth, Feet shortest, Feet step) {
+  const Feet next = depth - step;
+  if (next > shortest - kSeriesTolerance) return next;
   return std::nullopt;
 }
 
-int diameterCases(double dstart, double dialim, double step, int limit) {
+int diameterCases(const CaseSeries& series) {
   int n = 1;
-  for (std::optional<double> D = dstart; n < limit && (D = nextDiameter(*D, dialim, step));) ++n;
+  for (std::optional<Feet> D = series.firstDiameter;
+       n < series.diameterLimit && (D = nextDiameter(*D, series.lastDiameter, series.diameterStep));) {
+    ++n;
+  }
   return n;
 }
 
-int lengthCases(double depth, double pdmin, double pdincr, int limit) {
+int lengthCases(Feet depth, const CaseSeries& series, int limit) {
   int n = 1;
-  for (std::optional<double> d = depth; n < limit && (d = nextLength(*d, pdmin, pdincr));) ++n;
+  for (std::optional<Feet> d = depth; n < limit && (d = nextLength(*d, series.shortestLength, series.lengthStep));) {
+    ++n;
+  }
   return n;
 }
 

@@ -6,23 +6,35 @@
 
 #include <optional>
 
+#include "common/quantities.h"
+
 namespace korvan {
 
-// A step may overshoot the end of a series by this much (ft) and still
-// count: sums of decimal increments are not exact.
-inline constexpr double kSeriesTolerance = 0.02;
+// A step may overshoot the end of a series by this much and still count:
+// sums of decimal increments are not exact.
+inline constexpr Feet kSeriesTolerance{0.02};
 
-// The diameter after D, or none when D ends the series up to dialim.
-std::optional<double> nextDiameter(double D, double dialim, double step);
+// The series of a run in internal units, made once from the project.
+struct CaseSeries {
+  Feet firstDiameter;   // the stem diameter of the project
+  Feet lastDiameter;    // end of a diameter series, at least the first
+  Feet diameterStep;
+  int diameterLimit = 0;  // most diameters a run holds
+  Feet shortestLength;  // end of a length series
+  Feet lengthStep;
+};
+
+// The diameter after D, or none when D ends the series up to `last`.
+std::optional<Feet> nextDiameter(Feet D, Feet last, Feet step);
 
 // The design depth after `depth`, or none when `depth` ends the series
-// down to pdmin.
-std::optional<double> nextLength(double depth, double pdmin, double pdincr);
+// down to `shortest`.
+std::optional<Feet> nextLength(Feet depth, Feet shortest, Feet step);
 
-// Number of diameters from dstart on, at most `limit`.
-int diameterCases(double dstart, double dialim, double step, int limit);
+// Number of diameters of the series, at most its limit.
+int diameterCases(const CaseSeries& series);
 
 // Number of design depths from `depth` down, at most `limit`.
-int lengthCases(double depth, double pdmin, double pdincr, int limit);
+int lengthCases(Feet depth, const CaseSeries& series, int limit);
 
 }  // namespace korvan

@@ -19,11 +19,6 @@ constexpr int kChartIterations = 100;
 constexpr double kNoTipMovement = 1e-10;  // in
 constexpr int kColumnsPerGroup = 7;
 
-int diameterCount(const ProjectInput& in) {
-  // The diameters the case loop ran, by its own steps.
-  return diameterCases(in.dstart, in.dialim, in.diamincr, kMaxDiameterCases);
-}
-
 }  // namespace
 
 double tipMovementForSettlement(const SettlementCurve& trend, double s) {
@@ -88,11 +83,11 @@ void runDefinedSettlementPass(RunContext& ctx, const CapacityState& cap, Settlem
                            static_cast<int>(rows.size()), si);
 }
 
-void writeDesignCharts(RunContext& ctx, const CapacityState& cap, const SettlementState& st) {
+void writeDesignCharts(RunContext& ctx, const CapacityState& cap, const SettlementState& st, const CaseSeries& series) {
   const ProjectInput& in = ctx.in;
   const bool si = ctx.si();
   const int nsett = static_cast<int>(in.pdsett.size());
-  const int ndiam = diameterCount(in);
+  const int ndiam = diameterCases(series);  // the diameters the case loop ran
   const int nlen = std::clamp(cap.lengthCounter, 1, kMaxLengthCases);
   const DesignChartStore& c = st.charts;
 

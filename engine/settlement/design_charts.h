@@ -3,6 +3,7 @@
 // charts of load against length per diameter that follow from them.
 #pragma once
 
+#include "capacity/case_series.h"
 #include "common/run_context.h"
 #include "settlement/settlement_state.h"
 #include "settlement/tz_model.h"
@@ -17,7 +18,8 @@ double tipMovementForSettlement(const SettlementCurve& trend, double s);
 // settlement, its report table, CHART.DAT records and the chart loads.
 void runDefinedSettlementPass(RunContext& ctx, const CapacityState& cap, SettlementState& st, const TzModel& model);
 
-// After the grid: the charts to the plot data and the report.
-void writeDesignCharts(RunContext& ctx, const CapacityState& cap, const SettlementState& st);
+// After the grid: the charts to the plot data and the report, for the
+// diameters of the series the case loop ran.
+void writeDesignCharts(RunContext& ctx, const CapacityState& cap, const SettlementState& st, const CaseSeries& series);
 
 }  // namespace korvan
