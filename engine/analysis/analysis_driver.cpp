@@ -75,9 +75,8 @@ ResultCode runCase(RunContext& ctx, const CaseSeries& series, AnalysisState& st,
   ctx.ch.rockMsg.close();
 
   const bool needAnotherLayer = !st.cap.found && in.method == 1;
-  const double startDepth = in.method == 2 ? in.loadOrLength : 0.0;
   std::optional<int> plotCases;  // the case count of the plot records, when they are due
-  if (in.ipent > 0 || st.cap.designDepth >= startDepth - 1e-9) {
+  if (in.ipent > 0 || st.cap.designDepth >= series.firstLength.value - 1e-9) {
     plotCases = plotCaseCount(in, series, st);
   }
   if (!needAnotherLayer && pipeline.takes()) {
@@ -192,7 +191,7 @@ ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectL
   if (roundLayerBottoms(in.layers)) st.cap.stress.build(in.layers, in.wtd);
 
   st.cap.fsb = in.fsb;
-  st.cap.designDepth = in.method == 2 ? in.loadOrLength : 0.0;
+  st.cap.designDepth = input.series.firstLength.value;
   ShaftPipeline pipeline(ctx, st);
   ResultCode stop = ResultCode::kOk;
   try {

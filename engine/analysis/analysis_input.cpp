@@ -20,7 +20,8 @@ constexpr Feet kDiameterStep{0.5};  // diameter series without design charts
 CaseSeries caseSeriesOf(const ProjectInput& in) {
   const bool charts = in.ichart > 0;
   return {Feet(in.dstart), Feet(in.dialim), charts ? Feet(in.diamincr) : kDiameterStep,
-          charts ? kMaxDiameterCases : INT_MAX, Feet(in.pdmin), Feet(in.pdincr)};
+          charts ? kMaxDiameterCases : INT_MAX, Feet(in.pdmin), Feet(in.pdincr),
+          Feet(in.method == 2 ? in.loadOrLength : 0.0)};
 }
 
 }  // namespace

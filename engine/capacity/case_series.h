@@ -22,6 +22,7 @@ struct CaseSeries {
   int diameterLimit = 0;  // most diameters a run holds
   Feet shortestLength;  // end of a length series
   Feet lengthStep;
+  Feet firstLength;     // the proposed length when the length is given; 0 under a design load
 };
 
 // The diameter after D, or none when D ends the series up to `last`.

@@ -22,7 +22,7 @@ class DiameterSeries : public ::testing::TestWithParam<DiameterCase> {};
 
 TEST_P(DiameterSeries, CountsTheDiametersTheLoopRuns) {
   const DiameterCase& c = GetParam();
-  const CaseSeries series{Feet(c.first), Feet(c.last), Feet(c.step), c.limit, Feet(0.0), Feet(0.0)};
+  const CaseSeries series{Feet(c.first), Feet(c.last), Feet(c.step), c.limit, Feet(0.0), Feet(0.0), Feet(0.0)};
   EXPECT_EQ(diameterCases(series), c.expected);
 }
 
@@ -48,7 +48,7 @@ class LengthSeries : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(LengthSeries, CountsTheDesignDepthsTheLoopRuns) {
   const LengthCase& c = GetParam();
-  const CaseSeries series{Feet(3.0), Feet(3.0), Feet(0.5), 20, Feet(c.shortest), Feet(c.step)};
+  const CaseSeries series{Feet(3.0), Feet(3.0), Feet(0.5), 20, Feet(c.shortest), Feet(c.step), Feet(c.depth)};
   EXPECT_EQ(lengthCases(Feet(c.depth), series, 100), c.expected);
 }
 
