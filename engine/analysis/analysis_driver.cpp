@@ -182,13 +182,14 @@ ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectL
   st.cap.stress = std::move(input.stress);
   st.cap.epileInput = project.epile;
   st.cap.shaftModulus = input.shaftModulus;
+  st.cap.input = input.shaft;
 
   echoAnalysisInput(ctx, project);
   ctx.toReport(record("(////5X,'COMPUTATION RESULTS'/5X,'-------------------')"));
 
   // The walk steps by whole feet from whole-foot layer bottoms; the echo
   // above printed them as entered.
-  if (roundLayerBottoms(in.layers)) st.cap.stress.build(in.layers, in.wtd);
+  if (roundLayerBottoms(in.layers)) st.cap.stress.build(in.layers, st.cap.input.waterTable.value);
 
   st.cap.fsb = in.fsb;
   st.cap.designDepth = input.series.firstLength.value;

@@ -34,6 +34,7 @@ AnalysisInput toAnalysisInput(const ProjectInput& asRead) {
   in.dialim = std::max(in.dstart, in.dialim);
   if (in.si()) convertSiInput(in);
 
+  a.shaft = {Feet(in.dstart), Feet(in.topleng), Feet(in.wtd)};
   a.series = caseSeriesOf(in);
 
   a.stress.build(in.layers, in.wtd);

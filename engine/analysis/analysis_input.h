@@ -3,6 +3,7 @@
 // estimated, and the effective-stress table of its layers.
 #pragma once
 
+#include "capacity/capacity_state.h"
 #include "capacity/case_series.h"
 #include "capacity/effective_stress.h"
 #include "common/project_input.h"
@@ -17,6 +18,7 @@ struct AnalysisInput {
   ProjectInput project;
   EffectiveStressTable stress;     // of the layers as entered
   Tsf shaftModulus;                // Ec
+  RunInput shaft;                  // stem diameter, top length, water table
   CaseSeries series;               // diameters and lengths of the cases
 };
 

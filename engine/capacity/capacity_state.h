@@ -76,6 +76,13 @@ struct CaseIndex {
   int diameterCounter = 1;
 };
 
+// The project's shaft and site in internal units, the same for every case.
+struct RunInput {
+  Feet stemDiameter;  // the project's stem diameter, the first of a series
+  Feet topLength;     // top length of the shaft without side resistance
+  Feet waterTable;    // depth of the water table
+};
+
 // The capacity side of the run. The driver sets the run's values once and
 // the case's geometry and design depth per case; the depth walk and the
 // capacity table fill the case's results, which the load-settlement
@@ -85,6 +92,7 @@ struct CapacityState : CaseIndex {
   EffectiveStressTable stress;
   double epileInput = 0.0;    // Ec as entered, for printing
   Tsf shaftModulus;           // Ec
+  RunInput input;
 
   // Of the case, set by the driver (the walk puts a rock socket's base
   // area and base points into the geometry).

@@ -97,7 +97,7 @@ void writeResampledListing(RunContext& ctx, const CapacityState& st) {
   const bool si = ctx.si();
   const bool lrfd = ctx.in.nlrfd == 1;
   const double toReport = si ? 1.0 / units::kLength : 1.0;
-  const double skipped = (st.shaft.bs + st.shaft.H + ctx.in.topleng) * toReport;
+  const double skipped = (st.shaft.bs + st.shaft.H + st.input.topLength.value) * toReport;
   const double designDepth = st.designDepth * toReport;
   const int last = floorInt(rows.back().length + kMetreTolerance);
   // The row bracketing x: the rows before the one found for a smaller x lie
@@ -158,7 +158,7 @@ void writeShaftBlock(RunContext& ctx, const CapacityState& st) {
   const std::string first = kDiameters({sh.D * len, lu, sh.Db * len, lu});
   ctx.toReport(first);
   ctx.ch.runtime.write(first);
-  ctx.toReport(kGeometry({sh.H * len, lu, in.belangl, "DEG.", in.topleng * len, lu, in.bs * len, lu, steel,
+  ctx.toReport(kGeometry({sh.H * len, lu, in.belangl, "DEG.", st.input.topLength.value * len, lu, in.bs * len, lu, steel,
                        si ? "SQ. M" : "SQ.IN.", st.epileInput, si ? "KN/SQ M" : "LB/SQ IN", vu,
                        si ? "CU. M" : "CU.YDS."}));
   if (in.method == 2) {
@@ -184,7 +184,7 @@ bool buildCapacityTable(RunContext& ctx, CapacityState& st) {
   st.rowTips.clear();
   st.tipLayer = TipLayerState{};
 
-  const int j0 = roundedInt(sh.bs + sh.H + in.topleng);
+  const int j0 = roundedInt(sh.bs + sh.H + st.input.topLength.value);
   const int b = truncatedInt(sh.bs + sh.H);
   const int jLast = pr.lastTip - b - sh.n - 1;
   double prevVolume = 0.0;
@@ -241,7 +241,7 @@ bool buildCapacityTable(RunContext& ctx, CapacityState& st) {
     if (uplift) {
       // Effective weight of the shaft, buoyant below the water table.
       double wt = volume * kConcretePerCubicYard / units::kPsfPerTsf;
-      if (length > in.wtd) wt -= (length - in.wtd) * sh.D * sh.D * kBuoyancyPerSqFt;
+      if (length > st.input.waterTable.value) wt -= (length - st.input.waterTable.value) * sh.D * sh.D * kBuoyancyPerSqFt;
       qb = wt;
       qbLrfd = wt;
       st.fsb = 1.0;

@@ -100,9 +100,9 @@ void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
   pr = DepthProfile{};
   st.layerSummary.assign(in.layers.size(), LayerSummary{});
 
-  const double topLen = in.topleng;
+  const double topLen = st.input.topLength.value;
   const bool uplift = in.kcycl == 2;
-  const SideConditions cond{uplift, in.rcycl, in.ratio, in.wtd};
+  const SideConditions cond{uplift, in.rcycl, in.ratio, st.input.waterTable.value};
   double qs = 0.0, qsLrfd = 0.0;
   // Nc of the last increment of each cohesive layer that had one.
   std::vector<double> workingNc(in.layers.size(), 0.0);
@@ -165,9 +165,9 @@ void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
         // depth; with a design load that is the middle of the layer.
         if (in.method == 1) st.designDepth = (layer.top + layer.bottom) / 2.0 + topLen;
         const double socket = v.socket * st.socketScale;
-        const double sigmaMid = decomposedRockStress(in.layers, static_cast<int>(li), in.wtd, st.stress, z,
+        const double sigmaMid = decomposedRockStress(in.layers, static_cast<int>(li), st.input.waterTable.value, st.stress, z,
                                                      st.designDepth, socket);
-        const double baseDiameter = socket >= kMinSocketPerimeter ? socket : in.dstart;
+        const double baseDiameter = socket >= kMinSocketPerimeter ? socket : st.input.stemDiameter.value;
         const DecomposedRockResistance r = decomposedRockResistance(v.n, sigmaMid, baseDiameter);
         f = upliftReduced(r.frictionalStress, cond) / units::kPsfPerTsf;
         qb = r.baseTons;

@@ -73,8 +73,8 @@ void computeDecomposedRockSettlement(RunContext& ctx, const CapacityState& cap, 
 
   DecomposedRockSocket s;
   const double socket = v.socket * cap.socketScale;
-  s.baseDiameter = socket >= kMinSocket ? socket : in.dstart;
-  s.sigma = decomposedRockStress(in.layers, t, in.wtd, cap.stress, zt, cap.designDepth, socket);
+  s.baseDiameter = socket >= kMinSocket ? socket : cap.input.stemDiameter.value;
+  s.sigma = decomposedRockStress(in.layers, t, cap.input.waterTable.value, cap.stress, zt, cap.designDepth, socket);
   s.n = v.n;
   if (layer.youngModulus.bottom > kMinModulus) {
     s.modulusPsf = layer.youngModulus.bottom * units::kPsfPerTsf;

@@ -20,7 +20,7 @@ TzInput tzInputForCase(const RunContext& ctx, const CapacityState& cap) {
   in.hb = sh.H * kInchesPerFoot;
   in.Ec = ctx.si() ? cap.epileInput / kKpaPerPsiModulus : cap.epileInput;
   in.QB = last.qb * kPoundsPerTon;
-  in.topLength = ctx.in.topleng * kInchesPerFoot;
+  in.topLength = toInches(cap.input.topLength).value;
   for (int j : cap.rowTips) in.sideTable.push_back({cap.profile.lengthIn[j], cap.profile.fPsi[j]});
   return in;
 }

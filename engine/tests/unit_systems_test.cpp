@@ -149,6 +149,22 @@ TEST_P(UnitSystems, GiveTheSameInternalInput) {
     same(a, b, what);
   }
   same(englishInput.shaftModulus.value, siInput.shaftModulus.value, "Ec");
+  const RunInput& es = englishInput.shaft;
+  const RunInput& ss = siInput.shaft;
+  const CaseSeries& ec = englishInput.series;
+  const CaseSeries& sc = siInput.series;
+  for (auto [a, b, what] : {std::tuple{es.stemDiameter, ss.stemDiameter, "stem diameter"},
+                            std::tuple{es.topLength, ss.topLength, "top length"},
+                            std::tuple{es.waterTable, ss.waterTable, "water table"},
+                            std::tuple{ec.firstDiameter, sc.firstDiameter, "first diameter"},
+                            std::tuple{ec.lastDiameter, sc.lastDiameter, "last diameter"},
+                            std::tuple{ec.diameterStep, sc.diameterStep, "diameter step"},
+                            std::tuple{ec.shortestLength, sc.shortestLength, "shortest length"},
+                            std::tuple{ec.lengthStep, sc.lengthStep, "length step"},
+                            std::tuple{ec.firstLength, sc.firstLength, "first length"}}) {
+    same(a.value, b.value, what);
+  }
+  EXPECT_EQ(ec.diameterLimit, sc.diameterLimit);
   ASSERT_EQ(english.layers.size(), si.layers.size());
   for (std::size_t k = 0; k < english.layers.size(); ++k) {
     SCOPED_TRACE("layer " + std::to_string(k));
