@@ -1,7 +1,8 @@
-// The project as the engine reads it from the project file. After reading
-// the values are in the project's units; the driver converts SI input to
-// internal units (feet, psf, pcf, tons), completes the soil parameters and
-// rounds the layer bottoms to whole feet in place before the cases.
+// The project as the engine reads it from the project file, in the
+// project's own units; it stays as read. toAnalysisInput (analysis/) makes
+// the analysis's copy in internal units (feet, psf, pcf, tons) with the soil
+// parameters completed; the driver rounds that copy's layer bottoms to whole
+// feet after the echo.
 #pragma once
 
 #include <array>
