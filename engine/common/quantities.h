@@ -6,6 +6,8 @@
 // named functions built on the engine's own factors (common/units.h).
 #pragma once
 
+#include <ostream>
+
 #include "common/units.h"
 
 namespace korvan {
@@ -30,14 +32,20 @@ struct Quantity {
 };
 
 namespace unit {
-struct Feet;
-struct Inches;
-struct Meters;
-struct Psf;
-struct Tsf;
-struct Psi;
-struct Kpa;
+struct Feet { static constexpr const char* kSymbol = "ft"; };
+struct Inches { static constexpr const char* kSymbol = "in"; };
+struct Meters { static constexpr const char* kSymbol = "m"; };
+struct Psf { static constexpr const char* kSymbol = "psf"; };
+struct Tsf { static constexpr const char* kSymbol = "tsf"; };
+struct Psi { static constexpr const char* kSymbol = "psi"; };
+struct Kpa { static constexpr const char* kSymbol = "kPa"; };
 }  // namespace unit
+
+// The number with its unit, as a failed test comparison shows it.
+template <class Unit>
+std::ostream& operator<<(std::ostream& os, Quantity<Unit> q) {
+  return os << q.value << ' ' << Unit::kSymbol;
+}
 
 using Feet = Quantity<unit::Feet>;
 using Inches = Quantity<unit::Inches>;

@@ -2,6 +2,7 @@
 // units without a named conversion.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <type_traits>
 
 #include "common/quantities.h"
@@ -55,6 +56,14 @@ TEST(Quantities, ArithmeticKeepsTheUnit) {
   EXPECT_DOUBLE_EQ(Feet(4.5) / Feet(3.0), 1.5);  // a ratio of lengths is a number
   EXPECT_LT(Feet(2.9), Feet(3.0));
   EXPECT_EQ(Tsf(1.0), toTsf(Psf(2000.0)));
+}
+
+// A failed comparison shows the number with its unit, not raw bytes.
+TEST(Quantities, PrintWithTheirUnit) {
+  std::ostringstream os;
+  os << Feet(2.5) << ", " << Kpa(100.0) << ", " << Tsf(0.072);
+  EXPECT_EQ(os.str(), "2.5 ft, 100 kPa, 0.072 tsf");
+  EXPECT_EQ(::testing::PrintToString(Psi(144.0)), "144 psi");
 }
 
 }  // namespace
