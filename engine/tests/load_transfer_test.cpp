@@ -199,11 +199,25 @@ TEST(DecomposedRockCurve, ElasticSocketThenBase) {
   EXPECT_FALSE(decomposedRockCurve(s, c));
 }
 
-}  // namespace
-}  // namespace korvan
 
-namespace korvan {
-namespace {
+// The fifteen tip movements of a model's shaft, their tip loads, and the
+// passes of all of them run side by side.
+struct SideBySide {
+  std::array<double, kTipMovements> movements{};
+  std::array<double, kTipMovements> loads{};
+  std::array<TransferResult, kTipMovements> results{};
+};
+
+SideBySide runSideBySide(const TzModel& model) {
+  SideBySide s;
+  const auto movements = tipMovements(model.input().D);
+  for (int k = 0; k < kTipMovements; ++k) {
+    s.movements[k] = movements[k];
+    s.loads[k] = model.tipLoadAt(movements[k]);
+  }
+  transferLoads(model, s.movements.data(), s.loads.data(), kTipMovements, s.results.data());
+  return s;
+}
 
 TEST(LoadTransfer, PassesSideBySideEqualPassesOneByOne) {
   TzInput in = sandShaft(3.6e6, 10.0);
@@ -212,28 +226,19 @@ TEST(LoadTransfer, PassesSideBySideEqualPassesOneByOne) {
   TzModel model;
   StrengthCurveExtentError error;
   ASSERT_TRUE(model.build(in, kLowerSet, error));
-  const auto movements = tipMovements(in.D);
-  std::array<double, kTipMovements> loads{};
-  for (int k = 0; k < kTipMovements; ++k) loads[k] = model.tipLoadAt(movements[k]);
-  std::array<TransferResult, kTipMovements> batch{};
-  transferLoads(model, movements.data(), loads.data(), kTipMovements, batch.data());
+  SideBySide batch = runSideBySide(model);
   for (int k = 0; k < kTipMovements; ++k) {
-    const TransferResult single = transferLoad(model, movements[k], loads[k]);
-    EXPECT_EQ(batch[k].topLoad, single.topLoad) << k;
-    EXPECT_EQ(batch[k].topMovement, single.topMovement) << k;
-    EXPECT_EQ(batch[k].converged, single.converged) << k;
+    const TransferResult single = transferLoad(model, batch.movements[k], batch.loads[k]);
+    EXPECT_EQ(batch.results[k].topLoad, single.topLoad) << k;
+    EXPECT_EQ(batch.results[k].topMovement, single.topMovement) << k;
+    EXPECT_EQ(batch.results[k].converged, single.converged) << k;
   }
   // A bound of one repetition leaves the same unconverged estimate too.
-  transferLoads(model, movements.data(), loads.data(), kTipMovements, batch.data(), 1);
-  const TransferResult single = transferLoad(model, movements[14], loads[14], {}, 1);
-  EXPECT_EQ(batch[14].topMovement, single.topMovement);
+  transferLoads(model, batch.movements.data(), batch.loads.data(), kTipMovements, batch.results.data(), 1);
+  const TransferResult single = transferLoad(model, batch.movements[14], batch.loads[14], {}, 1);
+  EXPECT_EQ(batch.results[14].topMovement, single.topMovement);
 }
 
-}  // namespace
-}  // namespace korvan
-
-namespace korvan {
-namespace {
 
 // The iteration of one pass as the method states it, one step after the
 // other until the middle movement settles within 0.00001 in: the reference
@@ -291,16 +296,12 @@ TEST(LoadTransfer, PassesEqualTheStepByStepIteration) {
       TzModel model;
       StrengthCurveExtentError error;
       ASSERT_TRUE(model.build(in, curveSet, error));
-      const auto movements = tipMovements(in.D);
-      std::array<double, kTipMovements> loads{};
-      for (int k = 0; k < kTipMovements; ++k) loads[k] = model.tipLoadAt(movements[k]);
-      std::array<TransferResult, kTipMovements> batch{};
-      transferLoads(model, movements.data(), loads.data(), kTipMovements, batch.data());
+      const SideBySide batch = runSideBySide(model);
       for (int k = 0; k < kTipMovements; ++k) {
-        const TransferResult expected = referencePass(model, movements[k], loads[k]);
-        EXPECT_EQ(batch[k].topLoad, expected.topLoad) << k;
-        EXPECT_EQ(batch[k].topMovement, expected.topMovement) << k;
-        EXPECT_TRUE(batch[k].converged) << k;
+        const TransferResult expected = referencePass(model, batch.movements[k], batch.loads[k]);
+        EXPECT_EQ(batch.results[k].topLoad, expected.topLoad) << k;
+        EXPECT_EQ(batch.results[k].topMovement, expected.topMovement) << k;
+        EXPECT_TRUE(batch.results[k].converged) << k;
       }
     }
   }
