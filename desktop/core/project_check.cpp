@@ -33,9 +33,12 @@ double ProfileDepth(const TProgramData& p) {
     return deepest;
 }
 
-TValueRule ProposedLengthRule(const TProgramData& p) {
-    TValueRule rule = NonNegative();
-    rule.Field = "The proposed length";
+namespace {
+
+// A depth of the shaft's model may not lie below the soil profile, once
+// the profile has a depth.
+TValueRule WithinProfile(TValueRule rule, const char* field, const TProgramData& p) {
+    rule.Field = field;
     const double depth = ProfileDepth(p);
     if (depth > 0) {
         rule.Max = depth;
@@ -44,16 +47,13 @@ TValueRule ProposedLengthRule(const TProgramData& p) {
     return rule;
 }
 
-TValueRule TzDepthRule(const TProgramData& p) {
-    TValueRule rule = Positive();
-    rule.Field = "The depth of a t-z curve";
-    const double depth = ProfileDepth(p);
-    if (depth > 0) {
-        rule.Max = depth;
-        rule.MaxReason = "the depth of the soil profile";
-    }
-    return rule;
+}  // namespace
+
+TValueRule ProposedLengthRule(const TProgramData& p) {
+    return WithinProfile(NonNegative(), "The proposed length", p);
 }
+
+TValueRule TzDepthRule(const TProgramData& p) { return WithinProfile(Positive(), "The depth of a t-z curve", p); }
 
 void SetTzDepthRule(TProgramData& p) {
     if (auto* column = dynamic_cast<TFloatColumn*>(&p.Tables->TblTZDepth->GetColumn(0))) column->Rule = TzDepthRule(p);
