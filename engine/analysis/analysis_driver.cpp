@@ -86,7 +86,7 @@ ResultCode runCase(RunContext& ctx, const CaseSeries& series, AnalysisState& st,
   }
 
   if (const ResultCode stop = pipeline.settle(); stop != ResultCode::kOk) return stop;
-  if (listing) writeResampledListing(ctx, st.cap);
+  if (listing) writeResampledListing(ctx, st.cap, st.listingRows);
   copyRockMessages(ctx.ch.report, ctx.ch.rockMsg.buffered());
   if (needAnotherLayer) {
     const char* const msg = "\n   *********** NEED ANOTHER SOIL LAYER ************\n";

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "capacity/capacity_state.h"
+#include "capacity/listing_row_texts.h"
 #include "capacity/rock_socket_state.h"
 #include "settlement/settlement_state.h"
 
@@ -15,6 +16,7 @@ struct AnalysisState {
   CapacityState cap;
   RockSocketState rock;
   SettlementState set;
+  ListingRowTexts listingRows;  // printed rows of the capacity listings, per diameter
 };
 
 }  // namespace korvan

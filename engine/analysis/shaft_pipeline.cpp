@@ -41,7 +41,7 @@ struct Job {
   ShaftGeometry shaft;
   double designDepth = 0.0, fsb = 1.0;
   int caseNumber = 0, lengthCounter = 0, diameterCounter = 0;
-  bool listing = false;
+  std::string listing;  // the resampled capacity listing, when due
   std::optional<int> plotCases;
   std::string rockMessages;
   std::array<bool, kKept.size()> open{};
@@ -72,7 +72,7 @@ void runJob(Job& job) {
     st->cap.lengthCounter = job.lengthCounter;
     st->cap.diameterCounter = job.diameterCounter;
 
-    if (job.listing) writeResampledListing(ctx, st->cap);
+    ctx.ch.report.write(job.listing);
     copyRockMessages(ctx.ch.report, job.rockMessages);
     job.result = computeTzSettlement(ctx, st->cap, st->set, job.tz);
     job.lastCurveSet = st->set.curveSet;
@@ -270,7 +270,8 @@ ResultCode ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
   job.caseNumber = st.cap.caseNumber;
   job.lengthCounter = st.cap.lengthCounter;
   job.diameterCounter = st.cap.diameterCounter;
-  job.listing = listing;
+  // Formatted here: the rows of one diameter are kept for its next shafts.
+  if (listing) job.listing = resampledListing(st.cap, ctx.si(), ctx.in.nlrfd == 1, st.listingRows);
   job.plotCases = plotCases;
   job.rockMessages = ctx.ch.rockMsg.buffered();
   for (std::size_t i = 0; i < kKept.size(); ++i) job.open[i] = (ctx.ch.*kKept[i]).isOpen();

@@ -91,11 +91,9 @@ CapacityRow lerpRow(const CapacityRow& a, const CapacityRow& b, double x) {
 }  // namespace
 
 // Rows at every whole foot (metre) up to the last computed length.
-void writeResampledListing(RunContext& ctx, const CapacityState& st) {
+std::string resampledListing(const CapacityState& st, bool si, bool lrfd, ListingRowTexts& texts) {
   const std::vector<CapacityRow>& rows = st.rows;
-  if (rows.size() < 2) return;
-  const bool si = ctx.si();
-  const bool lrfd = ctx.in.nlrfd == 1;
+  if (rows.size() < 2) return {};
   const double toReport = si ? 1.0 / units::kLength : 1.0;
   const double skipped = (st.shaft.bs + st.shaft.H + st.input.topLength.value) * toReport;
   const double designDepth = st.designDepth * toReport;
@@ -129,9 +127,15 @@ void writeResampledListing(RunContext& ctx, const CapacityState& st) {
         r.last = r.volume != 0.0 ? r.qu / r.volume : 0.0;
       }
     }
-    appendRow(listing, r, si);
+    texts.append(listing, st.diameterCounter, x, r, [si](std::string& out, const CapacityRow& row) {
+      appendRow(out, row, si);
+    });
   }
-  ctx.ch.report.write(listing);
+  return listing;
+}
+
+void writeResampledListing(RunContext& ctx, const CapacityState& st, ListingRowTexts& texts) {
+  ctx.ch.report.write(resampledListing(st, ctx.si(), ctx.in.nlrfd == 1, texts));
 }
 
 void writeShaftBlock(RunContext& ctx, const CapacityState& st) {

@@ -3,7 +3,10 @@
 // uplift), the stop at the design load or depth, and the resampled listing.
 #pragma once
 
+#include <string>
+
 #include "capacity/capacity_state.h"
+#include "capacity/listing_row_texts.h"
 #include "common/run_context.h"
 
 namespace korvan {
@@ -16,7 +19,9 @@ void writeShaftBlock(RunContext& ctx, const CapacityState& st);
 bool buildCapacityTable(RunContext& ctx, CapacityState& st);
 
 // The rows at every whole foot (metre) up to the last computed length, from
-// st.rows, the shaft's ignored lengths and the design depth.
-void writeResampledListing(RunContext& ctx, const CapacityState& st);
+// st.rows, the shaft's ignored lengths and the design depth; rows printed
+// before for the same diameter are taken from `texts`.
+std::string resampledListing(const CapacityState& st, bool si, bool lrfd, ListingRowTexts& texts);
+void writeResampledListing(RunContext& ctx, const CapacityState& st, ListingRowTexts& texts);
 
 }  // namespace korvan
