@@ -33,8 +33,12 @@ bool OutChannel::open(const std::string& path) {
   failed_ = false;
   removeRegularFile(path);
   file_ = std::fopen(path.c_str(), "wb");
-  if (file_ != nullptr) std::setvbuf(file_, nullptr, _IOFBF, kBufferSize);
-  return file_ != nullptr;
+  if (file_ == nullptr) return false;
+  // stdio takes a size only with a buffer of ours: without one it keeps its
+  // block-sized buffer, and the 23 MB report of a grid took 5,500 writes.
+  if (!fileBuffer_) fileBuffer_ = std::make_unique<char[]>(kBufferSize);
+  std::setvbuf(file_, fileBuffer_.get(), _IOFBF, kBufferSize);
+  return true;
 }
 
 void OutChannel::openBuffered(const std::string& path) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,7 @@ class OutChannel {
 
  private:
   std::FILE* file_ = nullptr;
+  std::unique_ptr<char[]> fileBuffer_;  // stdio's buffer of file_, kept across reopenings
   bool buffering_ = false;
   std::string buffer_;
   std::string path_;
