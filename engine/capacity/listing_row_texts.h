@@ -25,7 +25,7 @@ class ListingRowTexts {
   void append(std::string& out, int diameter, int x, const CapacityRow& row, Format&& format) {
     Entry* entry = entryFor(diameter, x);
     const Bits bits = bitsOf(row);
-    if (entry != nullptr && entry->valid && entry->bits == bits) {
+    if (entry != nullptr && entry->valid && sameBits(entry->bits, bits)) {
       out += entry->text;
       return;
     }
@@ -49,6 +49,12 @@ class ListingRowTexts {
   };
 
   static Bits bitsOf(const CapacityRow& row);
+  // Inline: a call of memcmp per row cost more than the comparison.
+  static bool sameBits(const Bits& a, const Bits& b) {
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differ |= a[i] ^ b[i];
+    return differ == 0;
+  }
   static bool allFinite(const CapacityRow& row);
   // The entry of (diameter, x), or null outside the tables of a series.
   Entry* entryFor(int diameter, int x);

@@ -27,7 +27,7 @@ ResultCode reportStrengthCurveExtent(RunContext& ctx, const StrengthCurveExtentE
 }
 
 ResultCode computeLoadSettlement(RunContext& ctx, const CapacityState& cap, SettlementState& st, int curveSet,
-                                 const TzInput& input, ResultCode stopped) {
+                                 const TzInput& input, TzModel& model, ResultCode stopped) {
   const bool si = ctx.si();
   st.lastTzCall = TzDataCall{input, curveSet, cap.lengthCounter == 1, si};
   writeListingEntry(ctx, cap, curveSet, input.D, input.L);
@@ -39,7 +39,6 @@ ResultCode computeLoadSettlement(RunContext& ctx, const CapacityState& cap, Sett
     return stopped;
   }
 
-  TzModel model;
   StrengthCurveExtentError error;
   const bool built = model.build(input, curveSet, error);
   // The t-z curves are complete unless a curve depth failed.
@@ -88,9 +87,10 @@ namespace korvan {
 
 ResultCode computeCurveSets(RunContext& ctx, const CapacityState& cap, SettlementState& st, const TzInput& input,
                             ResultCode stopped) {
+  TzModel model;
   for (int set = kTrendSet; set <= kLowerSet; ++set) {
     st.curveSet = set;
-    const ResultCode code = computeLoadSettlement(ctx, cap, st, set, input, stopped);
+    const ResultCode code = computeLoadSettlement(ctx, cap, st, set, input, model, stopped);
     if (code != ResultCode::kOk) return code;
   }
   return ResultCode::kOk;

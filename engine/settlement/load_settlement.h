@@ -14,9 +14,10 @@ namespace korvan {
 // `input`. Returns the stop (codes 2 or 4) when a depth lies beyond the
 // strength curve, else kOk. `stopped` is the stop the run met before this
 // call (the additional t-z curves): the call then writes its opening lines
-// only and returns that stop.
+// only and returns that stop. `model` is rebuilt for the set; the curve
+// sets of a shaft share one, so that its tables keep their memory.
 [[nodiscard]] ResultCode computeLoadSettlement(RunContext& ctx, const CapacityState& cap, SettlementState& st,
-                                               int curveSet, const TzInput& input,
+                                               int curveSet, const TzInput& input, TzModel& model,
                                                ResultCode stopped = ResultCode::kOk);
 
 // The trend, upper-bound and lower-bound sets in turn, until one stops

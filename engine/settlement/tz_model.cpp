@@ -68,6 +68,7 @@ void TzModel::prepare(const TzInput& input) {
   in_ = input;
   curves_.clear();
   strength_.clear();
+  sites_.clear();
 
   // Strength curve: the resistance at the top and the bottom of every layer.
   for (const TzInput::Layer& l : in_.layers) {
@@ -107,6 +108,7 @@ bool TzModel::build(const TzInput& input, int curveSet, StrengthCurveExtentError
   const std::vector<TzInput::Layer>& layers = layers_;
 
   // Five t-z curves per layer.
+  curves_.reserve(5 * layers.size());
   for (std::size_t i = 0; i < layers.size(); ++i) {
     const double zt = layers[i].top;
     const double zb = layers[i].bottom;
@@ -138,9 +140,9 @@ bool TzModel::build(const TzInput& input, int curveSet, StrengthCurveExtentError
   qw_ = isCohesionless(deepestType) ? sandQwCurve(curveSet, in_.QB, B) : clayQwCurve(curveSet, in_.QB, B);
 
   // Segments of equal length from the tip upward.
-  sites_.clear();
   const int nseg = segments();
   const double h = nseg > 0 ? in_.L / nseg : 0.0;
+  sites_.reserve(static_cast<std::size_t>(std::max(nseg, 0)));
   for (int s = 1; s <= nseg; ++s) {
     const double bottom = in_.L - (s - 1) * h;
     SegmentSite site = siteAt(bottom - h / 2.0);
