@@ -53,6 +53,20 @@ struct Job {
   long long nonFinite = 0;  // NaN and infinities formatted by the job
   std::exception_ptr error;
   bool done = false;  // guarded by the pool's mutex
+
+  // Readies a written job for another shaft. Its texts keep their memory:
+  // made and freed anew for every shaft, they were allocated on one thread
+  // and freed on another, which the allocator makes slow.
+  void reuse() {
+    listing.clear();  // set again only when the next shaft lists its rows
+    for (std::string& text : written) text.clear();
+    result = ResultCode::kOk;
+    lastCurveSet = 0;
+    chart.reset();
+    nonFinite = 0;
+    error = nullptr;
+    done = false;
+  }
 };
 
 void runJob(Job& job) {
@@ -61,7 +75,7 @@ void runJob(Job& job) {
   try {
     ctx.in = std::move(job.in);
     for (std::size_t i = 0; i < kKept.size(); ++i) {
-      if (job.open[i]) (ctx.ch.*kKept[i]).openBuffered("");
+      if (job.open[i]) (ctx.ch.*kKept[i]).openBuffered("", std::move(job.written[i]));
     }
     auto st = std::make_unique<AnalysisState>();
     st->cap.rows = std::move(job.rows);
@@ -101,6 +115,7 @@ struct ShaftPipeline::Impl {
   std::optional<ProjectInput> jobInput;  // the project without its layers, made once
 
   std::deque<std::unique_ptr<PendingShaft>> pending;  // in the order of the run
+  std::vector<std::unique_ptr<Job>> spareJobs;         // written jobs, ready for reuse
   std::unique_ptr<PendingShaft> current;              // the current case, while its records are kept
 
   std::mutex mutex;
@@ -223,6 +238,8 @@ struct ShaftPipeline::Impl {
     }
     if (job.chart) st.set.charts.store(*job.chart);
     writeOut(p->after);
+    job.reuse();
+    spareJobs.push_back(std::move(p->job));
     return ResultCode::kOk;
   }
 };
@@ -254,7 +271,12 @@ ResultCode ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
   RunContext& ctx = m.ctx;
   AnalysisState& st = m.st;
   std::unique_ptr<PendingShaft> p = m.current ? std::move(m.current) : std::make_unique<PendingShaft>();
-  p->job = std::make_unique<Job>();
+  if (m.spareJobs.empty()) {
+    p->job = std::make_unique<Job>();
+  } else {
+    p->job = std::move(m.spareJobs.back());
+    m.spareJobs.pop_back();
+  }
   Job& job = *p->job;
   if (!m.jobInput) {
     ProjectInput in = ctx.in;

@@ -41,11 +41,12 @@ bool OutChannel::open(const std::string& path) {
   return true;
 }
 
-void OutChannel::openBuffered(const std::string& path) {
+void OutChannel::openBuffered(const std::string& path, std::string storage) {
   close();
   path_ = path;
   failed_ = false;
   buffering_ = true;
+  buffer_ = std::move(storage);
   buffer_.clear();
 }
 
