@@ -35,7 +35,7 @@ constexpr std::size_t kAheadPerThread = 4;
 
 // The rest of one shaft: copies of what it reads, what it writes.
 struct Job {
-  ProjectInput in;  // the project without its layers
+  std::shared_ptr<const AnalysisInput> in;  // the run's, shared read-only
   TzInput tz;
   std::vector<CapacityRow> rows;
   ShaftGeometry shaft;
@@ -59,7 +59,7 @@ void runJob(Job& job) {
   RunContext ctx;
   NonFiniteCount count(NonFiniteCount::Mode::Detached);
   try {
-    ctx.in = std::move(job.in);
+    ctx.analysis = job.in;
     for (std::size_t i = 0; i < kKept.size(); ++i) {
       if (job.open[i]) (ctx.ch.*kKept[i]).openBuffered("");
     }
@@ -98,7 +98,6 @@ struct ShaftPipeline::Impl {
   RunContext& ctx;
   AnalysisState& st;
   int threads = 1;
-  std::optional<ProjectInput> jobInput;  // the project without its layers, made once
 
   std::deque<std::unique_ptr<PendingShaft>> pending;  // in the order of the run
   std::unique_ptr<PendingShaft> current;              // the current case, while its records are kept
@@ -256,12 +255,7 @@ ResultCode ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
   std::unique_ptr<PendingShaft> p = m.current ? std::move(m.current) : std::make_unique<PendingShaft>();
   p->job = std::make_unique<Job>();
   Job& job = *p->job;
-  if (!m.jobInput) {
-    ProjectInput in = ctx.in;
-    in.layers.clear();
-    m.jobInput = std::move(in);
-  }
-  job.in = *m.jobInput;
+  job.in = ctx.analysis;
   job.tz = tzInputForCase(ctx, st.cap);
   job.rows = st.cap.rows;
   job.shaft = st.cap.shaft;

@@ -1,8 +1,8 @@
 // The project as the engine reads it from the project file, in the
-// project's own units; it stays as read. toAnalysisInput (analysis/) makes
-// the analysis's copy in internal units (feet, psf, pcf, tons) with the soil
-// parameters completed; the driver rounds that copy's layer bottoms to whole
-// feet after the echo.
+// project's own units; it stays as read. Only the reader and the echo see
+// it: toAnalysisInput (analysis/) makes the analysis input
+// (common/analysis_input.h) from it, in internal units with the soil
+// parameters completed and the layer bottoms rounded to whole feet.
 #pragma once
 
 #include <array>

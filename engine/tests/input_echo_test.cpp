@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "analysis/input_conversion.h"
 #include "common/units.h"
 
 namespace korvan {
@@ -30,7 +31,7 @@ class EchoRun {
            ("korvan_echo_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     fs::create_directories(dir_);
     ctx.ch.report.open((dir_ / "report").string());
-    ctx.in.layers.emplace_back();  // the surface placeholder
+    project.layers.emplace_back();  // the surface placeholder
   }
   ~EchoRun() {
     ctx.ch.report.close();
@@ -39,7 +40,9 @@ class EchoRun {
   }
 
   std::string report() {
-    echoAnalysisInput(ctx, ctx.in);  // moduli as entered: the input is not converted
+    // The fixtures give the values in internal units (SI ones scaled by
+    // hand), the moduli as entered: the analysis input takes them as they are.
+    echoAnalysisInput(ctx, project, analysisInputOf(project));
     ctx.ch.report.close();
     std::ifstream in(dir_ / "report", std::ios::binary);
     std::stringstream s;
@@ -48,6 +51,7 @@ class EchoRun {
   }
 
   RunContext ctx;
+  ProjectInput project;
 
  private:
   fs::path dir_;
@@ -106,8 +110,8 @@ Layer betaSand() {
 
 TEST(InputEcho, WritesTheWholeInputSectionOfAnAsdProject) {
   EchoRun run;
-  englishShaft(run.ctx.in);
-  run.ctx.in.layers.push_back(betaSand());
+  englishShaft(run.project);
+  run.project.layers.push_back(betaSand());
   EXPECT_EQ(run.report(),
             joined({
                 "",
@@ -164,9 +168,9 @@ TEST(InputEcho, WritesTheWholeInputSectionOfAnAsdProject) {
 
 TEST(InputEcho, LrfdProjectsPrintResistanceFactorsInsteadOfSafetyFactors) {
   EchoRun run;
-  englishShaft(run.ctx.in);
-  run.ctx.in.nlrfd = 1;
-  run.ctx.in.layers.push_back(betaSand());
+  englishShaft(run.project);
+  run.project.nlrfd = 1;
+  run.project.layers.push_back(betaSand());
   const std::string report = run.report();
   EXPECT_FALSE(contains(report, "FACTOR OF SAFETY")) << report;
   EXPECT_TRUE(contains(report, joined({
@@ -401,9 +405,9 @@ TEST(InputEcho, PrintsTheLinesOfEverySoilTypeInBothUnitSystems) {
   for (const LayerBlockCase& c : cases) {
     SCOPED_TRACE(c.name);
     EchoRun run;
-    englishShaft(run.ctx.in);
-    if (c.si) run.ctx.in.units = 2;
-    run.ctx.in.layers.push_back(c.layer);
+    englishShaft(run.project);
+    if (c.si) run.project.units = 2;
+    run.project.layers.push_back(c.layer);
     const std::string report = run.report();
     EXPECT_TRUE(contains(report, joined(c.expected))) << report;
   }
@@ -436,9 +440,9 @@ TEST(InputEcho, WarnsOfClayTooStrongForClayCriteria) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EchoRun run;
-    englishShaft(run.ctx.in);
-    run.ctx.in.layers.push_back(clay(c.type, c.top, c.bottom));
-    run.ctx.in.layers.back().estNc = {false, false};
+    englishShaft(run.project);
+    run.project.layers.push_back(clay(c.type, c.top, c.bottom));
+    run.project.layers.back().estNc = {false, false};
     const std::string report = run.report();
     EXPECT_EQ(contains(report, joined(warning)), c.warns) << report;
     EXPECT_EQ(contains(report, "WARNING"), c.warns) << report;
@@ -483,8 +487,8 @@ TEST(InputEcho, WarnsOfGravelBlowCountsOutsideTheCriteria) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EchoRun run;
-    englishShaft(run.ctx.in);
-    run.ctx.in.layers.push_back(gravel(c.type, c.top, c.bottom));
+    englishShaft(run.project);
+    run.project.layers.push_back(gravel(c.type, c.top, c.bottom));
     const std::string report = run.report();
     EXPECT_TRUE(contains(report, depthEnd + c.warnings + shaft)) << report;
   }
@@ -521,8 +525,8 @@ TEST(InputEcho, PrintsTheFootnoteOnlyForPrintedEstimates) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EchoRun run;
-    englishShaft(run.ctx.in);
-    run.ctx.in.layers.push_back(c.layer);
+    englishShaft(run.project);
+    run.project.layers.push_back(c.layer);
     const std::string report = run.report();
     EXPECT_EQ(contains(report, "\n\n     (*) ESTIMATED BY THE PROGRAM BASED ON OTHER PARAMETERS\n\n"), c.footnote)
         << report;
@@ -532,7 +536,7 @@ TEST(InputEcho, PrintsTheFootnoteOnlyForPrintedEstimates) {
 TEST(InputEcho, PrintsTheShaftInSiUnitsAndABellRatioOfOneAsZero) {
   using namespace units;
   EchoRun run;
-  ProjectInput& p = run.ctx.in;
+  ProjectInput& p = run.project;
   englishShaft(p);
   p.units = 2;
   p.dstart = 1.0 * kLength;
@@ -563,7 +567,7 @@ TEST(InputEcho, PrintsLengthVariationAndDesignChartBlocks) {
   {
     SCOPED_TRACE("English, both series");
     EchoRun run;
-    ProjectInput& p = run.ctx.in;
+    ProjectInput& p = run.project;
     englishShaft(p);
     p.layers.push_back(betaSand());
     p.ipent = 1;
@@ -611,7 +615,7 @@ TEST(InputEcho, PrintsLengthVariationAndDesignChartBlocks) {
     SCOPED_TRACE("SI, design charts only");
     using namespace units;
     EchoRun run;
-    ProjectInput& p = run.ctx.in;
+    ProjectInput& p = run.project;
     englishShaft(p);
     p.units = 2;
     p.layers.push_back(siClay());
