@@ -16,6 +16,8 @@
 
 #include "analysis/input_conversion.h"
 #include "common/units.h"
+#include "input/project_reader.h"
+#include "run_fixture.h"
 
 namespace korvan {
 namespace {
@@ -39,10 +41,12 @@ class EchoRun {
     fs::remove_all(dir_, ec);
   }
 
-  std::string report() {
-    // The fixtures give the values in internal units (SI ones scaled by
-    // hand), the moduli as entered: the analysis input takes them as they are.
-    echoAnalysisInput(ctx, project, analysisInputOf(project));
+  // The fixtures give the values in internal units (SI ones scaled by
+  // hand), the moduli as entered: the analysis input takes them as they are.
+  std::string report() { return report(analysisInputOf(project)); }
+
+  std::string report(const AnalysisInput& analysis) {
+    echoAnalysisInput(ctx, project, analysis);
     ctx.ch.report.close();
     std::ifstream in(dir_ / "report", std::ios::binary);
     std::stringstream s;
@@ -531,6 +535,38 @@ TEST(InputEcho, PrintsTheFootnoteOnlyForPrintedEstimates) {
     EXPECT_EQ(contains(report, "\n\n     (*) ESTIMATED BY THE PROGRAM BASED ON OTHER PARAMETERS\n\n"), c.footnote)
         << report;
   }
+}
+
+// Through the whole conversion: a sand bottom entered at 3.2 m (10.499 ft)
+// is walked from 10 ft, but the report prints the depth entered,
+// 0.320E+01 m; from the rounded depth it would print 10 / 3.2808 = 3.048 m,
+// 0.305E+01, and the layer below would start there.
+TEST(InputEcho, PrintsTheLayerDepthsAsEnteredNotAsRounded) {
+  EchoRun run;
+  run.project = readProject(test::linesOf(
+      "SI sand bottoms off the whole foot\n"
+      "2\n"
+      "2 1 1 1 0 2 0 0 0 0 0\n"
+      "0.9 0 0 0 0 0 25000000\n"
+      "2 15 9 2 2.5\n"
+      "1 3.2\n"
+      "0.0 18 32 0 12 0 0 0.55 0.5\n"
+      "0.0 18.5 34 0 18 0 0 0.55 0.5\n"
+      "2\n"
+      "0.4 0.5\n"
+      "1 12\n"
+      "0.0 18.5 34 0 18 0 0 0.55 0.5\n"
+      "0.0 18.5 34 0 18 0 0 0.55 0.5\n"
+      "2\n"
+      "0.4 0.5\n"));
+  const AnalysisInput in = toAnalysisInput(run.project);
+  ASSERT_EQ(in.layers[1].bottom, Feet(10.0));
+  const std::string report = run.report(in);
+  const std::string depth = "       DEPTH, M                                          = ";
+  // Layer 1 ends and layer 2 starts at the depth entered.
+  EXPECT_TRUE(contains(report, depth + "0.320E+01\n\n     LAYER NO  2")) << report;
+  EXPECT_TRUE(contains(report, depth + "0.320E+01\n\n       AT THE BOTTOM")) << report;
+  EXPECT_FALSE(contains(report, "0.305E+01")) << report;
 }
 
 TEST(InputEcho, PrintsTheShaftInSiUnitsAndABellRatioOfOneAsZero) {

@@ -17,11 +17,13 @@
 #include "analysis/input_conversion.h"
 #include "common/result_codes.h"
 #include "input/input_echo.h"
+#include "run_fixture.h"
 
 namespace korvan {
 namespace {
 
 namespace fs = std::filesystem;
+using test::linesOf;
 
 // A run context whose report, runtime file and curve report are files in a
 // private temporary directory.
@@ -65,14 +67,6 @@ class TempRun {
 
   fs::path dir_;
 };
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::istringstream in(text);
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
 
 std::string joined(const std::vector<std::string>& lines) {
   std::string s;

@@ -82,13 +82,6 @@ std::string projectText(const std::vector<std::string>& tagged, bool si) {
   return out.str();
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 struct UnitCase {
   const char* name;
   std::vector<std::string> project;  // line 2 is replaced by the unit system
