@@ -51,10 +51,6 @@ AnalysisLayer analysisLayerOf(const Layer& L, bool si) {
   a.qmaxPsf = L.qmax;
   a.lrfdSide = L.lrfdSide;
   a.lrfdTip = L.lrfdTip;
-  a.estPhi = L.estPhi;
-  a.estCoef = L.estCoef;
-  a.estNc = L.estNc;
-  a.coefEstimated = L.coefEstimated;
   return a;
 }
 

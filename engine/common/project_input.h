@@ -62,12 +62,6 @@ struct Layer {
   TopBottom qmax;
   double lrfdSide = 0.0;  // LRFD resistance factor, side friction
   double lrfdTip = 0.0;   // LRFD resistance factor, tip resistance
-
-  // Estimate markers of the soil information block ("(*)").
-  std::array<bool, 2> estPhi{false, false};
-  std::array<bool, 2> estCoef{false, false};
-  std::array<bool, 2> estNc{false, false};
-  bool coefEstimated = false;  // both side coefficients were missing
 };
 
 inline constexpr double kNoLimit = 1.0e10;
