@@ -11,8 +11,9 @@
 #include <array>
 #include <vector>
 
-#include "common/project_input.h"
+#include "common/layer_parameters.h"
 #include "common/quantities.h"
+#include "common/soil_types.h"
 
 namespace korvan {
 

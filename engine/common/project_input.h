@@ -9,22 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "common/layer_parameters.h"
 #include "common/soil_types.h"
 
 namespace korvan {
-
-// A layer parameter given at the top and at the bottom of the layer.
-struct TopBottom {
-  double top = 0.0;
-  double bottom = 0.0;
-  // Linear interpolation at fraction t (0 top, 1 bottom) of the thickness.
-  double at(double t) const { return top + (bottom - top) * t; }
-  double& operator[](int i) { return i == 0 ? top : bottom; }
-  double operator[](int i) const { return i == 0 ? top : bottom; }
-};
-
-// Side-friction procedure of a sand layer.
-enum SandMethod : int { kKoMethod = 1, kBetaMethod = 2, kKulhawyChen = 3 };
 
 struct Layer {
   int type = 0;        // soil type code; 0 for the surface placeholder
@@ -64,7 +52,6 @@ struct Layer {
   double lrfdTip = 0.0;   // LRFD resistance factor, tip resistance
 };
 
-inline constexpr double kNoLimit = 1.0e10;
 inline constexpr int kMaxLayers = 40;        // layers of a project file
 inline constexpr int kMaxSettlements = 10;   // design-chart settlements
 
