@@ -101,7 +101,7 @@ AnalysisInput analysisInputOf(const ProjectInput& in) {
   a.shortestLength = Feet(in.pdmin);
   a.lengthStep = Feet(in.pdincr);
   a.diameterStep = Feet(in.diamincr);
-  a.settlements = in.pdsett;
+  a.settlementsAsEntered = in.pdsett;
   for (double depth : in.tzDepths) a.tzDepths.push_back(Feet(depth));
 
   for (const Layer& layer : in.layers) a.layers.push_back(analysisLayerOf(layer, a.si));

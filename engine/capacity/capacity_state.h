@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "capacity/effective_stress.h"
-#include "common/quantities.h"
 
 namespace korvan {
 

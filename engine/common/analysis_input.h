@@ -107,7 +107,7 @@ struct AnalysisInput {
   Feet shortestLength;
   Feet lengthStep;
   Feet diameterStep;              // design charts
-  std::vector<double> settlements;  // design-chart settlements, in in or m as entered
+  std::vector<double> settlementsAsEntered;  // design-chart settlements in in or m; the chart pass converts them
 
   // layers[0] is the surface placeholder of zero thickness.
   std::vector<AnalysisLayer> layers;
