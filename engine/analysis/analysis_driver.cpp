@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "analysis/input_conversion.h"
 #include "analysis/analysis_state.h"
+#include "analysis/input_conversion.h"
 #include "analysis/plot_records.h"
 #include "analysis/shaft_pipeline.h"
 #include "capacity/capacity_table.h"
