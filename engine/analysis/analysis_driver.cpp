@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "analysis/analysis_input.h"
 #include "analysis/analysis_state.h"
+#include "analysis/input_conversion.h"
 #include "analysis/plot_records.h"
 #include "analysis/shaft_pipeline.h"
 #include "capacity/capacity_table.h"
@@ -26,8 +26,8 @@ constexpr double kHardRockPsi = 1000.0;
 
 // The cases the loop runs from the current one on: the design depths still
 // to come with a length series, else the diameters of the series.
-int plotCaseCount(const ProjectInput& in, const CaseSeries& series, const AnalysisState& st) {
-  if (in.ipent > 0)
+int plotCaseCount(const AnalysisInput& in, const CaseSeries& series, const AnalysisState& st) {
+  if (in.lengthSeries)
     return lengthCases(Feet(st.cap.designDepth), series, kMaxLengthCases - st.cap.lengthCounter + 1);
   return diameterCases(series);
 }
@@ -47,7 +47,7 @@ void writeCaseHeader(RunContext& ctx, const AnalysisState& st) {
 
 // A proposed length below the computed rows: the console asks for more soil.
 void writeProposedLengthNote(RunContext& ctx, const AnalysisState& st) {
-  if (ctx.in.method != 2 || st.cap.rows.empty()) return;
+  if (!ctx.in().lengthGiven || st.cap.rows.empty()) return;
   const double depth = ctx.si() ? st.cap.designDepth / units::kLength : st.cap.designDepth;
   if (depth > st.cap.rows.back().length) {
     ctx.ch.console.write(
@@ -63,7 +63,7 @@ void writeProposedLengthNote(RunContext& ctx, const AnalysisState& st) {
 // the pipeline's threads; their records still reach the files in the order
 // of the cases. Returns kOk, or the stop that ends the run.
 ResultCode runCase(RunContext& ctx, const CaseSeries& series, AnalysisState& st, ShaftPipeline& pipeline) {
-  ProjectInput& in = ctx.in;
+  const AnalysisInput& in = ctx.in();
   ++st.cap.caseNumber;
   pipeline.beginCase();
   writeCaseHeader(ctx, st);
@@ -74,9 +74,9 @@ ResultCode runCase(RunContext& ctx, const CaseSeries& series, AnalysisState& st,
   const bool listing = buildCapacityTable(ctx, st.cap);
   ctx.ch.rockMsg.close();
 
-  const bool needAnotherLayer = !st.cap.found && in.method == 1;
+  const bool needAnotherLayer = !st.cap.found && !in.lengthGiven;
   std::optional<int> plotCases;  // the case count of the plot records, when they are due
-  if (in.ipent > 0 || st.cap.designDepth >= series.firstLength.value - 1e-9) {
+  if (in.lengthSeries || st.cap.designDepth >= series.firstLength.value - 1e-9) {
     plotCases = plotCaseCount(in, series, st);
   }
   if (!needAnotherLayer && pipeline.takes()) {
@@ -105,7 +105,7 @@ ResultCode runCase(RunContext& ctx, const CaseSeries& series, AnalysisState& st,
 
 // Clay shale at the bottom of the profile without a strong rock socket.
 void writeSoftRockNotice(RunContext& ctx, const AnalysisState& st) {
-  const ProjectInput& in = ctx.in;
+  const AnalysisInput& in = ctx.in();
   if (in.layers.size() < 2 || in.layers.back().type != kClayShale) return;
   if (!(st.cap.rockStrengthPsi < kHardRockPsi)) return;
   ctx.ch.report.write(record(
@@ -120,11 +120,11 @@ void writeSoftRockNotice(RunContext& ctx, const AnalysisState& st) {
 // The case loop: diameters form the inner series, lengths the outer one.
 // Returns kOk, or the stop that ended it.
 ResultCode runCases(RunContext& ctx, const CaseSeries& series, AnalysisState& st, ShaftPipeline& pipeline) {
-  ProjectInput& in = ctx.in;
+  const AnalysisInput& in = ctx.in();
   Feet D = series.firstDiameter;
   for (;;) {
-    if ((in.ipent > 0 && st.cap.lengthCounter > kMaxLengthCases) ||
-        (in.ichart > 0 && st.cap.diameterCounter > kMaxDiameterCases)) {
+    if ((in.lengthSeries && st.cap.lengthCounter > kMaxLengthCases) ||
+        (in.designCharts && st.cap.diameterCounter > kMaxDiameterCases)) {
       // The tables of a series hold 100 lengths and 20 diameters.
       ctx.ch.runtime.write(record("(/1X,'NOTE: THE SERIES STOPS AT ',I3,' SHAFT LENGTHS AND ',I2,' DIAMETERS,',"
                                   "/7X,'THE SIZE OF THE TABLES; INCREASE THE LENGTH OR DIAMETER INCREMENT',"
@@ -142,7 +142,7 @@ ResultCode runCases(RunContext& ctx, const CaseSeries& series, AnalysisState& st
       ++st.cap.diameterCounter;
       continue;
     }
-    if (in.ipent > 0 || in.ichart > 0) {
+    if (in.lengthSeries || in.designCharts) {
       st.cap.diameterCounter = 1;
       D = series.firstDiameter;
       st.cap.socketScale = 1.0;
@@ -174,29 +174,23 @@ ProjectInput readAndEchoHead(RunContext& ctx, const std::vector<std::string>& pr
 
 ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectLines) {
   const ProjectInput project = readAndEchoHead(ctx, projectLines);
-  AnalysisInput input = toAnalysisInput(project);
-  ctx.in = std::move(input.project);
-  ProjectInput& in = ctx.in;
+  ctx.analysis = std::make_shared<const AnalysisInput>(toAnalysisInput(project));
+  const AnalysisInput& in = ctx.in();
+  const CaseSeries series = caseSeriesOf(in);
 
   AnalysisState st;
-  st.cap.stress = std::move(input.stress);
-  st.cap.epileInput = project.epile;
-  st.cap.shaftModulus = input.shaftModulus;
-  st.cap.input = input.shaft;
+  // The walk's stresses: of the whole-foot layer bottoms it steps from.
+  st.cap.stress.build(in.layers, in.waterTable.value);
 
-  echoAnalysisInput(ctx, project);
+  echoAnalysisInput(ctx, project, in);
   ctx.toReport(record("(////5X,'COMPUTATION RESULTS'/5X,'-------------------')"));
 
-  // The walk steps by whole feet from whole-foot layer bottoms; the echo
-  // above printed them as entered.
-  if (roundLayerBottoms(in.layers)) st.cap.stress.build(in.layers, st.cap.input.waterTable.value);
-
-  st.cap.fsb = in.fsb;
-  st.cap.designDepth = input.series.firstLength.value;
+  st.cap.fsb = in.fsBase;
+  st.cap.designDepth = series.firstLength.value;
   ShaftPipeline pipeline(ctx, st);
   ResultCode stop = ResultCode::kOk;
   try {
-    stop = runCases(ctx, input.series, st, pipeline);
+    stop = runCases(ctx, series, st, pipeline);
     if (const ResultCode pending = pipeline.settle(); stop == ResultCode::kOk) stop = pending;
   } catch (...) {
     // What the serial run wrote before the fault is written first; a shaft
@@ -207,7 +201,7 @@ ResultCode runAnalysis(RunContext& ctx, const std::vector<std::string>& projectL
   if (st.set.lastTzCall) writeTzDataListing(ctx.ch.tzData, *st.set.lastTzCall);
   if (stop != ResultCode::kOk) return stop;
   writeSoftRockNotice(ctx, st);
-  if (in.ichart > 0) writeDesignCharts(ctx, st.cap, st.set, input.series);
+  if (in.designCharts) writeDesignCharts(ctx, st.cap, st.set, series);
   return ResultCode::kOk;
 }
 

@@ -8,14 +8,14 @@ void writeCasePlotRecords(RunContext& ctx, const CapacityState& cap, const Settl
   static const RecordFormat kCapacityRow("(5(1X,E10.3)/2(1X,E10.3))");
   static const RecordFormat kSettlementRow("(4(1X,E10.3))");
   OutChannel& plot = ctx.ch.plot;
-  const bool lrfd = ctx.in.nlrfd == 1;
+  const bool lrfd = ctx.in().lrfd;
   const int rows = static_cast<int>(cap.rows.size());
   plot.write(fmt::list({caseCount, rows + 2, st.curveSet}));
   plot.line("   0.0  0.0  0.0  0.0  0.0 0.0  0.0  ");
   const double firstLength = rows > 0 ? cap.rows.front().length : 0.0;
   plot.write(kFirstRow({firstLength}));
   for (const CapacityRow& r : cap.rows) {
-    const double designSide = lrfd ? r.col6 : r.qs / ctx.in.fst;
+    const double designSide = lrfd ? r.col6 : r.qs / ctx.in().fsSide;
     const double designTip = lrfd ? r.col7 : r.qb / cap.fsb;
     const double designTotal = lrfd ? r.last : r.col7;
     plot.write(kCapacityRow(

@@ -35,7 +35,7 @@ constexpr std::size_t kAheadPerThread = 4;
 
 // The rest of one shaft: copies of what it reads, what it writes.
 struct Job {
-  ProjectInput in;  // the project without its layers
+  std::shared_ptr<const AnalysisInput> in;  // the run's, shared read-only
   TzInput tz;
   std::vector<CapacityRow> rows;
   ShaftGeometry shaft;
@@ -73,7 +73,7 @@ void runJob(Job& job) {
   RunContext ctx;
   NonFiniteCount count(NonFiniteCount::Mode::Detached);
   try {
-    ctx.in = std::move(job.in);
+    ctx.analysis = job.in;
     for (std::size_t i = 0; i < kKept.size(); ++i) {
       if (job.open[i]) (ctx.ch.*kKept[i]).openBuffered("", std::move(job.written[i]));
     }
@@ -112,7 +112,6 @@ struct ShaftPipeline::Impl {
   RunContext& ctx;
   AnalysisState& st;
   int threads = 1;
-  std::optional<ProjectInput> jobInput;  // the project without its layers, made once
 
   std::deque<std::unique_ptr<PendingShaft>> pending;  // in the order of the run
   std::vector<std::unique_ptr<Job>> spareJobs;         // written jobs, ready for reuse
@@ -278,12 +277,7 @@ ResultCode ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
     m.spareJobs.pop_back();
   }
   Job& job = *p->job;
-  if (!m.jobInput) {
-    ProjectInput in = ctx.in;
-    in.layers.clear();
-    m.jobInput = std::move(in);
-  }
-  job.in = *m.jobInput;
+  job.in = ctx.analysis;
   job.tz = tzInputForCase(ctx, st.cap);
   job.rows = st.cap.rows;
   job.shaft = st.cap.shaft;
@@ -293,7 +287,7 @@ ResultCode ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
   job.lengthCounter = st.cap.lengthCounter;
   job.diameterCounter = st.cap.diameterCounter;
   // Formatted here: the rows of one diameter are kept for its next shafts.
-  if (listing) job.listing = resampledListing(st.cap, ctx.si(), ctx.in.nlrfd == 1, st.listingRows);
+  if (listing) job.listing = resampledListing(ctx.in(), st.cap, st.listingRows);
   job.plotCases = plotCases;
   job.rockMessages = ctx.ch.rockMsg.buffered();
   for (std::size_t i = 0; i < kKept.size(); ++i) job.open[i] = (ctx.ch.*kKept[i]).isOpen();

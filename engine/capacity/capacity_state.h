@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "capacity/effective_stress.h"
-#include "common/quantities.h"
 
 namespace korvan {
 
@@ -62,7 +61,7 @@ struct CapacityRow {
 
 // The tip layer of the capacity table's last row, for the settlement routines.
 struct TipLayerState {
-  int layer = 0;          // index into ProjectInput::layers
+  int layer = 0;          // index into AnalysisInput::layers
   int type = 0;
   double qs = 0.0;        // tons
   double length = 0.0;    // LENGTH - H - BS, ft
@@ -76,23 +75,13 @@ struct CaseIndex {
   int diameterCounter = 1;
 };
 
-// The project's shaft and site in internal units, the same for every case.
-struct RunInput {
-  Feet stemDiameter;  // the project's stem diameter, the first of a series
-  Feet topLength;     // top length of the shaft without side resistance
-  Feet waterTable;    // depth of the water table
-};
-
 // The capacity side of the run. The driver sets the run's values once and
 // the case's geometry and design depth per case; the depth walk and the
 // capacity table fill the case's results, which the load-settlement
 // routines then only read.
 struct CapacityState : CaseIndex {
   // Of the run.
-  EffectiveStressTable stress;
-  double epileInput = 0.0;    // Ec as entered, for printing
-  Tsf shaftModulus;           // Ec
-  RunInput input;
+  EffectiveStressTable stress;  // of the whole-foot layer bottoms
 
   // Of the case, set by the driver (the walk puts a rock socket's base
   // area and base points into the geometry).

@@ -91,11 +91,13 @@ CapacityRow lerpRow(const CapacityRow& a, const CapacityRow& b, double x) {
 }  // namespace
 
 // Rows at every whole foot (metre) up to the last computed length.
-std::string resampledListing(const CapacityState& st, bool si, bool lrfd, ListingRowTexts& texts) {
+std::string resampledListing(const AnalysisInput& in, const CapacityState& st, ListingRowTexts& texts) {
   const std::vector<CapacityRow>& rows = st.rows;
   if (rows.size() < 2) return {};
+  const bool si = in.si;
+  const bool lrfd = in.lrfd;
   const double toReport = si ? 1.0 / units::kLength : 1.0;
-  const double skipped = (st.shaft.bs + st.shaft.H + st.input.topLength.value) * toReport;
+  const double skipped = (st.shaft.bs + st.shaft.H + in.topLength.value) * toReport;
   const double designDepth = st.designDepth * toReport;
   const int last = floorInt(rows.back().length + kMetreTolerance);
   // The row bracketing x: the rows before the one found for a smaller x lie
@@ -135,11 +137,11 @@ std::string resampledListing(const CapacityState& st, bool si, bool lrfd, Listin
 }
 
 void writeResampledListing(RunContext& ctx, const CapacityState& st, ListingRowTexts& texts) {
-  ctx.ch.report.write(resampledListing(st, ctx.si(), ctx.in.nlrfd == 1, texts));
+  ctx.ch.report.write(resampledListing(ctx.in(), st, texts));
 }
 
 void writeShaftBlock(RunContext& ctx, const CapacityState& st) {
-  const ProjectInput& in = ctx.in;
+  const AnalysisInput& in = ctx.in();
   const ShaftGeometry& sh = st.shaft;
   const bool si = ctx.si();
   const double len = si ? 1.0 / units::kLength : 1.0;
@@ -162,33 +164,33 @@ void writeShaftBlock(RunContext& ctx, const CapacityState& st) {
   const std::string first = kDiameters({sh.D * len, lu, sh.Db * len, lu});
   ctx.toReport(first);
   ctx.ch.runtime.write(first);
-  ctx.toReport(kGeometry({sh.H * len, lu, in.belangl, "DEG.", st.input.topLength.value * len, lu, in.bs * len, lu, steel,
-                       si ? "SQ. M" : "SQ.IN.", st.epileInput, si ? "KN/SQ M" : "LB/SQ IN", vu,
+  ctx.toReport(kGeometry({sh.H * len, lu, in.bellAngleDeg, "DEG.", in.topLength.value * len, lu, in.ignoredBottom.value * len, lu,
+                       steel, si ? "SQ. M" : "SQ.IN.", in.shaftModulusAsEntered, si ? "KN/SQ M" : "LB/SQ IN", vu,
                        si ? "CU. M" : "CU.YDS."}));
-  if (in.method == 2) {
+  if (in.lengthGiven) {
     const std::string line = kLength({st.designDepth * len, lu});
     ctx.ch.report.write(line);
     ctx.ch.runtime.write(line);
   }
-  const bool lrfd = in.nlrfd == 1;
-  const Heading& h = kHeadings[si ? 1 : 0][lrfd ? 1 : 0][in.kcycl == 2 ? 1 : 0];
+  const bool lrfd = in.lrfd;
+  const Heading& h = kHeadings[si ? 1 : 0][lrfd ? 1 : 0][in.uplift ? 1 : 0];
   ctx.toReport(lrfd ? kLegendLrfd : kLegendFs);
   ctx.toReport(std::string("\n") + h.names + "\n" + h.units + "\n");
 }
 
 bool buildCapacityTable(RunContext& ctx, CapacityState& st) {
-  ProjectInput& in = ctx.in;
+  const AnalysisInput& in = ctx.in();
   const ShaftGeometry& sh = st.shaft;
   DepthProfile& pr = st.profile;
   const bool si = ctx.si();
-  const bool lrfd = in.nlrfd == 1;
-  const bool uplift = in.kcycl == 2;
+  const bool lrfd = in.lrfd;
+  const bool uplift = in.uplift;
   st.rows.clear();
   st.rowsEnglish.clear();
   st.rowTips.clear();
   st.tipLayer = TipLayerState{};
 
-  const int j0 = roundedInt(sh.bs + sh.H + st.input.topLength.value);
+  const int j0 = roundedInt(sh.bs + sh.H + in.topLength.value);
   const int b = truncatedInt(sh.bs + sh.H);
   const int jLast = pr.lastTip - b - sh.n - 1;
   double prevVolume = 0.0;
@@ -232,7 +234,7 @@ bool buildCapacityTable(RunContext& ctx, CapacityState& st) {
     // LRFD tip factor of the layer holding the tip.
     double tipFactor = in.layers.size() > 1 ? in.layers[1].lrfdTip : 1.0;
     for (std::size_t li = 1; li < in.layers.size(); ++li) {
-      if (in.layers[li].bottom > length) {
+      if (in.layers[li].bottom.value > length) {
         tipFactor = in.layers[li].lrfdTip;
         break;
       }
@@ -245,7 +247,7 @@ bool buildCapacityTable(RunContext& ctx, CapacityState& st) {
     if (uplift) {
       // Effective weight of the shaft, buoyant below the water table.
       double wt = volume * kConcretePerCubicYard / units::kPsfPerTsf;
-      if (length > st.input.waterTable.value) wt -= (length - st.input.waterTable.value) * sh.D * sh.D * kBuoyancyPerSqFt;
+      if (length > in.waterTable.value) wt -= (length - in.waterTable.value) * sh.D * sh.D * kBuoyancyPerSqFt;
       qb = wt;
       qbLrfd = wt;
       st.fsb = 1.0;
@@ -263,7 +265,7 @@ bool buildCapacityTable(RunContext& ctx, CapacityState& st) {
       r.last = r.col6 + r.col7;
     } else {
       r.col6 = qs + qb / st.fsb;
-      r.col7 = qs / in.fst + qb / st.fsb;
+      r.col7 = qs / in.fsSide + qb / st.fsb;
       r.last = volume > 0.0 ? r.qu / volume : 0.0;
     }
     const CapacityRow english = r;
@@ -275,26 +277,26 @@ bool buildCapacityTable(RunContext& ctx, CapacityState& st) {
       r.last /= lrfd ? units::kForce : units::kCapacityPerVolume;
     }
     // With a design depth the report gets the resampled listing instead.
-    if (in.method == 1 || ctx.ch.console.isOpen()) {
+    if (!in.lengthGiven || ctx.ch.console.isOpen()) {
       const std::string row = rowRecord(r, si);
       ctx.ch.console.write(row);
-      if (in.method == 1) ctx.ch.report.write(row);
+      if (!in.lengthGiven) ctx.ch.report.write(row);
     }
     st.rows.push_back(r);
     st.rowsEnglish.push_back(english);
     st.rowTips.push_back(j);
 
     for (std::size_t li = 1; li < in.layers.size(); ++li) {
-      if (in.layers[li].bottom > english.length) {
+      if (in.layers[li].bottom.value > english.length) {
         st.tipLayer = TipLayerState{static_cast<int>(li), in.layers[li].type, english.qs,
                                     english.length - sh.H - sh.bs};
         break;
       }
     }
 
-    if (in.method == 1) {
+    if (!in.lengthGiven) {
       const double capacity = lrfd ? english.last : english.col7;
-      if (in.loadOrLength < capacity) {
+      if (in.designLoadTons < capacity) {
         st.found = true;
         stopped = true;
         break;
@@ -319,7 +321,7 @@ bool buildCapacityTable(RunContext& ctx, CapacityState& st) {
     sum.lengthBottom = st.tipLayer.length;
     sum.fBottom = pr.f[st.rowTips.back()];
   }
-  return in.method == 2 || !stopped;
+  return in.lengthGiven || !stopped;
 }
 
 }  // namespace korvan

@@ -21,7 +21,7 @@ bool buildCapacityTable(RunContext& ctx, CapacityState& st);
 // The rows at every whole foot (metre) up to the last computed length, from
 // st.rows, the shaft's ignored lengths and the design depth; rows printed
 // before for the same diameter are taken from `texts`.
-std::string resampledListing(const CapacityState& st, bool si, bool lrfd, ListingRowTexts& texts);
+std::string resampledListing(const AnalysisInput& in, const CapacityState& st, ListingRowTexts& texts);
 void writeResampledListing(RunContext& ctx, const CapacityState& st, ListingRowTexts& texts);
 
 }  // namespace korvan

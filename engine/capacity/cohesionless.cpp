@@ -21,7 +21,7 @@ constexpr double kMaxUnitBase = 30.0;      // tsf
 constexpr double kTipFromN = 0.6;          // tsf per blow
 constexpr double kNoBase = 1e-5;           // tons: a loose sand carries no base
 
-bool isSand(const Layer& layer) { return layer.type == kSand; }
+bool isSand(const AnalysisLayer& layer) { return layer.type == kSand; }
 double rad(double degrees) { return degrees / units::kDegreesPerRadian; }
 
 }  // namespace
@@ -41,13 +41,13 @@ double gravelBeta(double z) {
   return std::clamp(3.4 * std::exp(-0.025908 * z), kMinCoefficient, kMaxGravelBeta);
 }
 
-void completeCohesionless(Layer& layer, const EffectiveStressTable& stress) {
+void completeCohesionless(AnalysisLayer& layer, const EffectiveStressTable& stress) {
   if (isSand(layer)) {
     const bool fromN = layer.sandMethod != kKulhawyChen &&
                        (layer.blowCount.top > 0.0 || layer.blowCount.bottom > 0.0);
     if (fromN) {
-      layer.delta.top = frictionAngleFromN(layer.blowCount.top, stress.at(layer.top));
-      layer.delta.bottom = frictionAngleFromN(layer.blowCount.bottom, stress.at(layer.bottom));
+      layer.delta.top = frictionAngleFromN(layer.blowCount.top, stress.at(layer.top.value));
+      layer.delta.bottom = frictionAngleFromN(layer.blowCount.bottom, stress.at(layer.bottom.value));
       layer.estPhi = {true, true};
     } else {
       layer.delta = layer.phi;
@@ -61,8 +61,8 @@ void completeCohesionless(Layer& layer, const EffectiveStressTable& stress) {
     case kSand:
       layer.estCoef = {true, true};
       if (layer.sandMethod == kBetaMethod) {
-        layer.coef.top = sandBeta(layer.top, layer.blowCount.top);
-        layer.coef.bottom = sandBeta(layer.bottom, layer.blowCount.bottom);
+        layer.coef.top = sandBeta(layer.top.value, layer.blowCount.top);
+        layer.coef.bottom = sandBeta(layer.bottom.value, layer.blowCount.bottom);
       } else {
         // Ko method, and the gate of the Kulhawy-Chen method, whose exponent
         // m keeps its input value.
@@ -70,24 +70,24 @@ void completeCohesionless(Layer& layer, const EffectiveStressTable& stress) {
       }
       break;
     case kGravellySand:
-      layer.coef = {gravellySandBeta(layer.top), gravellySandBeta(layer.bottom)};
+      layer.coef = {gravellySandBeta(layer.top.value), gravellySandBeta(layer.bottom.value)};
       break;
     case kGravel:
-      layer.coef = {gravelBeta(layer.top), gravelBeta(layer.bottom)};
+      layer.coef = {gravelBeta(layer.top.value), gravelBeta(layer.bottom.value)};
       break;
     default:
       break;
   }
 }
 
-double estimatedSideCoefficient(const Layer& layer, const LayerValues& v, double z) {
+double estimatedSideCoefficient(const AnalysisLayer& layer, const LayerValues& v, double z) {
   if (layer.type == kSand && layer.sandMethod == kBetaMethod) return sandBeta(z, v.n);
   if (layer.type == kGravellySand) return gravellySandBeta(z);
   if (layer.type == kGravel) return gravelBeta(z);
   return std::clamp(v.coef, kMinCoefficient, kMaxSandBeta);
 }
 
-double cohesionlessUnitSide(const Layer& layer, const LayerValues& v, double z, double sigma,
+double cohesionlessUnitSide(const AnalysisLayer& layer, const LayerValues& v, double z, double sigma,
                             double gammaBottom, const SideConditions& cond) {
   const bool betaMethod = layer.type != kSand || layer.sandMethod == kBetaMethod;
   if (betaMethod) {

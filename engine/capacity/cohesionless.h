@@ -6,7 +6,7 @@
 #include "capacity/effective_stress.h"
 #include "capacity/layer_values.h"
 #include "capacity/side_conditions.h"
-#include "common/project_input.h"
+#include "common/analysis_input.h"
 
 namespace korvan {
 
@@ -17,15 +17,15 @@ double gravelBeta(double z);              // Rollins et al., gravel
 
 // Completes a cohesionless layer before the analysis: interface angle from
 // the blow count and missing side coefficients, with their estimate marks.
-void completeCohesionless(Layer& layer, const EffectiveStressTable& stress);
+void completeCohesionless(AnalysisLayer& layer, const EffectiveStressTable& stress);
 
 // The side coefficient of an estimated layer at depth z of the walk.
-double estimatedSideCoefficient(const Layer& layer, const LayerValues& v, double z);
+double estimatedSideCoefficient(const AnalysisLayer& layer, const LayerValues& v, double z);
 
 // Unit side resistance (tsf) of the increment ending at depth z, before the
 // layer's limit. sigma is the effective vertical stress at z (psf) and
 // gammaBottom the layer's unit weight at its bottom (pcf).
-double cohesionlessUnitSide(const Layer& layer, const LayerValues& v, double z, double sigma,
+double cohesionlessUnitSide(const AnalysisLayer& layer, const LayerValues& v, double z, double sigma,
                             double gammaBottom, const SideConditions& cond);
 
 // Base resistance (tons) of a tip at depth z, before the layer's limit.

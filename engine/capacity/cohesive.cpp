@@ -46,16 +46,16 @@ double cohesiveNc(int type, double z, double dstart) {
   return std::min(nc, type == kClayShale ? kNcMaxShale : kNcMaxClay);
 }
 
-void completeCohesive(Layer& layer, double dstart) {
+void completeCohesive(AnalysisLayer& layer, double dstart) {
   // The friction angle plays no part in the cohesive rules.
   layer.delta = {0.0, 0.0};
   if (layer.coef.top < kMissing && layer.coef.bottom < kMissing) {
-    layer.coef = {clayAlpha(layer.cohesion.top), clayAlpha(layer.cohesion.bottom)};
+    layer.coef = {clayAlpha(layer.cohesionPsf.top), clayAlpha(layer.cohesionPsf.bottom)};
     layer.estCoef = {true, true};
     layer.coefEstimated = true;
   }
   if (layer.nc.top < kMissing && layer.nc.bottom < kMissing) {
-    layer.nc = {cohesiveNc(layer.type, layer.top, dstart), cohesiveNc(layer.type, layer.bottom, dstart)};
+    layer.nc = {cohesiveNc(layer.type, layer.top.value, dstart), cohesiveNc(layer.type, layer.bottom.value, dstart)};
     layer.estNc = {true, true};
   }
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "capacity/layer_values.h"
-#include "common/project_input.h"
+#include "common/analysis_input.h"
 
 namespace korvan {
 
@@ -17,7 +17,7 @@ double cohesiveNc(int type, double z, double dstart);
 
 // Completes a clay or shale layer before the analysis: alpha at top and
 // bottom from cu, Nc from the depths, with their estimate marks.
-void completeCohesive(Layer& layer, double dstart);
+void completeCohesive(AnalysisLayer& layer, double dstart);
 
 // The undrained shear strength (psf) the side resistance works with at one
 // increment: cu, or from N where cu is missing (clay: 200 N, shale: 2000 N / 53).

@@ -15,19 +15,19 @@ constexpr double kBaseFactor = 1.6853898;
 
 }  // namespace
 
-double decomposedRockStress(const std::vector<Layer>& layers, int index, double waterTable,
+double decomposedRockStress(const std::vector<AnalysisLayer>& layers, int index, double waterTable,
                             const EffectiveStressTable& stress, double z, double referenceDepth,
                             double socketDiameter) {
   if (z < referenceDepth + 2.0 * socketDiameter) return stress.at(z);
   double total = 0.0;
   for (int i = 0; i < index; ++i) {
-    const Layer& L = layers[static_cast<std::size_t>(i)];
-    total += (L.unitWeight.top + L.unitWeight.bottom) / 2.0 * (L.bottom - L.top);
+    const AnalysisLayer& L = layers[static_cast<std::size_t>(i)];
+    total += (L.unitWeightPcf.top + L.unitWeightPcf.bottom) / 2.0 * (L.bottom - L.top).value;
   }
-  const Layer& L = layers[static_cast<std::size_t>(index)];
-  const double thickness = L.bottom - L.top;
-  total += (L.unitWeight.top + L.unitWeight.bottom) / 4.0 * thickness;
-  const double middle = L.bottom - thickness / 2.0;
+  const AnalysisLayer& L = layers[static_cast<std::size_t>(index)];
+  const double thickness = (L.bottom - L.top).value;
+  total += (L.unitWeightPcf.top + L.unitWeightPcf.bottom) / 4.0 * thickness;
+  const double middle = L.bottom.value - thickness / 2.0;
   const double pore = middle >= waterTable ? units::kWaterUnitWeight * (middle - waterTable) : 0.0;
   return total - pore;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "capacity/effective_stress.h"
-#include "common/project_input.h"
+#include "common/analysis_input.h"
 
 namespace korvan {
 
@@ -14,7 +14,7 @@ namespace korvan {
 // mean unit weights of the layers above and half of its own. Near the
 // reference depth (within two socket diameters above it) the stress at the
 // increment's depth z is used instead.
-double decomposedRockStress(const std::vector<Layer>& layers, int index, double waterTable,
+double decomposedRockStress(const std::vector<AnalysisLayer>& layers, int index, double waterTable,
                             const EffectiveStressTable& stress, double z, double referenceDepth,
                             double socketDiameter);
 

@@ -59,75 +59,63 @@ int tipIndex(double tipDepth) {
 
 }  // namespace
 
-void setShaftGeometry(const ProjectInput& in, double D, ShaftGeometry& shaft) {
+void setShaftGeometry(const AnalysisInput& in, double D, ShaftGeometry& shaft) {
   constexpr double pi = units::kPiShaft;
   shaft.D = D;
   shaft.perimeter = pi * D;
-  if (in.ratio == 0.0) {
+  if (in.baseRatio == 0.0) {
     shaft.Db = D;
     shaft.Ab = pi / 4.0 * D * D;
     shaft.H = 0.0;
     shaft.Vu = 0.0;
   } else {
-    shaft.Db = in.ratio * D;
+    shaft.Db = in.baseRatio * D;
     shaft.Ab = pi / 4.0 * shaft.Db * shaft.Db;
     const double toe = D <= 3.52 ? 0.25 : 0.5;  // straight toe below the bell, ft
-    const double theta = in.belangl / units::kDegreesPerRadian;
+    const double theta = in.bellAngleDeg / units::kDegreesPerRadian;
     shaft.H = (shaft.Db - D) / (2.0 * std::tan(theta)) + toe;
     const double Db = shaft.Db;
     shaft.Vu = (shaft.Ab * toe + pi * ((D * D + Db * Db) / 4.0 + D * Db / 4.0) * (shaft.H - toe) / 3.0) / 27.0;
   }
   shaft.n = truncatedInt(2.0 * shaft.Db);
-  shaft.bs = std::round(in.bs);  // whole feet, halves away from zero
-}
-
-bool roundLayerBottoms(std::vector<Layer>& layers) {
-  bool changed = false;
-  for (std::size_t li = 0; li < layers.size(); ++li) {
-    const double rounded = std::floor(layers[li].bottom + 0.5);
-    if (rounded == layers[li].bottom) continue;
-    layers[li].bottom = rounded;
-    if (li + 1 < layers.size()) layers[li + 1].top = rounded;
-    changed = true;
-  }
-  return changed;
+  shaft.bs = std::round(in.ignoredBottom.value);  // whole feet, halves away from zero
 }
 
 void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
-  const ProjectInput& in = ctx.in;
+  const AnalysisInput& in = ctx.in();
   ShaftGeometry& sh = st.shaft;
   DepthProfile& pr = st.profile;
   pr = DepthProfile{};
   st.layerSummary.assign(in.layers.size(), LayerSummary{});
 
-  const double topLen = st.input.topLength.value;
-  const bool uplift = in.kcycl == 2;
-  const SideConditions cond{uplift, in.rcycl, in.ratio, st.input.waterTable.value};
+  const double topLen = in.topLength.value;
+  const bool uplift = in.uplift;
+  const SideConditions cond{uplift, in.upliftFactor, in.baseRatio, in.waterTable.value};
   double qs = 0.0, qsLrfd = 0.0;
   // Nc of the last increment of each cohesive layer that had one.
   std::vector<double> workingNc(in.layers.size(), 0.0);
 
   for (std::size_t li = 0; li < in.layers.size(); ++li) {
-    const Layer& layer = in.layers[li];
+    const AnalysisLayer& layer = in.layers[li];
     // A layer the walk gives no increment (above the ignored top portion,
     // or a seam whose bottom rounds to the foot of the layer above) keeps
     // its own depths and soil type for the t-z model, with no side
     // resistance; a walked layer overwrites these at its increments.
     LayerSummary& own = st.layerSummary[li];
     own.type = layer.type;
-    own.lengthTop = layer.top;
-    own.lengthBottom = layer.bottom;
+    own.lengthTop = layer.top.value;
+    own.lengthBottom = layer.bottom.value;
     own.qsBottom = qs;
-    own.tipBottom = layer.bottom + sh.H + sh.bs;
+    own.tipBottom = layer.bottom.value + sh.H + sh.bs;
     // The walk starts at the layer top, or below the ignored top portion.
-    const double s = std::max(layer.top, topLen);
-    if (layer.bottom <= topLen) continue;
-    const int m = truncatedInt(std::floor(layer.bottom) - std::floor(s));
-    const double thickness = layer.bottom - layer.top;
+    const double s = std::max(layer.top.value, topLen);
+    if (layer.bottom.value <= topLen) continue;
+    const int m = truncatedInt(std::floor(layer.bottom.value) - std::floor(s));
+    const double thickness = (layer.bottom - layer.top).value;
 
     for (int k = 1; k <= m; ++k) {
       const double z = s + k;
-      const double dz = z - layer.top;
+      const double dz = z - layer.top.value;
       const double t = thickness > 0.0 ? dz / thickness : 0.0;
       const double tipDepth = z + sh.H + sh.bs;
       const int idx = tipIndex(tipDepth);
@@ -152,22 +140,22 @@ void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
         if (v.coef > 0.0) {
           f = cohesionlessUnitSide(layer, v, z, sigma, st.stress.layerBottomUnitWeight(static_cast<int>(li)), cond);
         }
-        qb = cohesionlessBase(v, z, sh.Db, sh.Ab, in.imod == 1);
+        qb = cohesionlessBase(v, z, sh.Db, sh.Ab, in.sandBaseReductions);
       } else if (isCohesive(layer.type)) {
         const CohesiveStrength strength = cohesiveSideStrength(layer.type, v);
         if (strength.fromBlowCount) ctx.ch.report.write(kClayFromBlowCountWarning);
         if (v.coef > 0.0) f = v.coef * upliftReduced(strength.c, cond) / units::kPsfPerTsf;
         if (v.nc > kMinNc) workingNc[li] = v.nc;
-        const bool cuGiven = layer.cohesion.top > kMissingStrength || layer.cohesion.bottom > kMissingStrength;
+        const bool cuGiven = layer.cohesionPsf.top > kMissingStrength || layer.cohesionPsf.bottom > kMissingStrength;
         qb = cohesiveBase(layer.type, v, workingNc[li], cuGiven, z, sh.Db, sh.Ab);
       } else if (layer.type == kDecomposedRock) {
         // The intermediate geomaterial refers its stresses to the design
         // depth; with a design load that is the middle of the layer.
-        if (in.method == 1) st.designDepth = (layer.top + layer.bottom) / 2.0 + topLen;
+        if (!in.lengthGiven) st.designDepth = ((layer.top + layer.bottom) / 2.0).value + topLen;
         const double socket = v.socket * st.socketScale;
-        const double sigmaMid = decomposedRockStress(in.layers, static_cast<int>(li), st.input.waterTable.value, st.stress, z,
+        const double sigmaMid = decomposedRockStress(in.layers, static_cast<int>(li), in.waterTable.value, st.stress, z,
                                                      st.designDepth, socket);
-        const double baseDiameter = socket >= kMinSocketPerimeter ? socket : st.input.stemDiameter.value;
+        const double baseDiameter = socket >= kMinSocketPerimeter ? socket : in.stemDiameter.value;
         const DecomposedRockResistance r = decomposedRockResistance(v.n, sigmaMid, baseDiameter);
         f = upliftReduced(r.frictionalStress, cond) / units::kPsfPerTsf;
         qb = r.baseTons;
@@ -202,7 +190,7 @@ void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
       } else if (layer.type == kWeakRock) {
         // The socket refers to the design length; with a design load that
         // is the middle of the layer.
-        if (in.method == 1) st.designDepth = (layer.top + layer.bottom) / 2.0 + topLen;
+        if (!in.lengthGiven) st.designDepth = ((layer.top + layer.bottom) / 2.0).value + topLen;
         WeakRockScratch& weak = rock.weak;
         if (!weak.sideAboveRecorded) {
           weak.sideAbove = qs;

@@ -12,15 +12,10 @@
 namespace korvan {
 
 // Sets the bell geometry and the base points of the case's stem diameter.
-void setShaftGeometry(const ProjectInput& in, double D, ShaftGeometry& shaft);
+void setShaftGeometry(const AnalysisInput& in, double D, ShaftGeometry& shaft);
 
 // Fills the case's depth profile and layer summaries; the rock-socket
 // notes and scratch values carry over between increments and cases.
-// Rounds the layer bottoms to whole feet (a half foot to the deeper one),
-// the layer below starting at the rounded bottom; the walk steps by whole
-// feet from them. Returns whether a bottom moved.
-bool roundLayerBottoms(std::vector<Layer>& layers);
-
 void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock);
 
 }  // namespace korvan

@@ -8,22 +8,22 @@
 
 namespace korvan {
 
-void EffectiveStressTable::build(const std::vector<Layer>& layers, double waterTableDepth) {
+void EffectiveStressTable::build(const std::vector<AnalysisLayer>& layers, double waterTableDepth) {
   depth_.clear();
   stress_.clear();
   bottomUnitWeight_.assign(layers.size(), 0.0);
   deepestBottom_ = 0.0;
   double sigma = 0.0;
   for (std::size_t i = 1; i < layers.size(); ++i) {
-    const Layer& L = layers[i];
-    deepestBottom_ = std::max(deepestBottom_, L.bottom);
-    bottomUnitWeight_[i] = L.unitWeight.bottom;
-    const int m = floorInt(L.bottom - L.top);
+    const AnalysisLayer& L = layers[i];
+    deepestBottom_ = std::max(deepestBottom_, L.bottom.value);
+    bottomUnitWeight_[i] = L.unitWeightPcf.bottom;
+    const int m = floorInt((L.bottom - L.top).value);
     for (int k = 1; k <= m; ++k) {
       // Unit weight of the slice ending at top + k, varying linearly over
       // the whole feet of the layer.
-      const double gamma = L.unitWeight.top + k * (L.unitWeight.bottom - L.unitWeight.top) / m;
-      const double lowerEnd = L.top + k;
+      const double gamma = L.unitWeightPcf.top + k * (L.unitWeightPcf.bottom - L.unitWeightPcf.top) / m;
+      const double lowerEnd = L.top.value + k;
       sigma += lowerEnd <= waterTableDepth ? gamma : gamma - units::kWaterUnitWeight;
       depth_.push_back(lowerEnd);
       stress_.push_back(sigma);

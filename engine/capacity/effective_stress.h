@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/project_input.h"
+#include "common/analysis_input.h"
 
 namespace korvan {
 
@@ -12,7 +12,7 @@ class EffectiveStressTable {
  public:
   // Rebuilds the table from the layers' current depths (feet, pcf). Layer 0
   // is the surface placeholder.
-  void build(const std::vector<Layer>& layers, double waterTableDepth);
+  void build(const std::vector<AnalysisLayer>& layers, double waterTableDepth);
 
   // Effective vertical stress (psf) at depth z (ft): linear between the
   // entries around z, extrapolated above the first; 0 below the deepest

@@ -1,7 +1,7 @@
 // A layer's parameters interpolated at one increment of the depth walk.
 #pragma once
 
-#include "common/project_input.h"
+#include "common/analysis_input.h"
 
 namespace korvan {
 
@@ -29,6 +29,6 @@ struct LayerValues {
 };
 
 // Interpolates at fraction t (0 top, 1 bottom) of the layer thickness.
-LayerValues interpolateLayer(const Layer& layer, double t);
+LayerValues interpolateLayer(const AnalysisLayer& layer, double t);
 
 }  // namespace korvan

@@ -21,11 +21,11 @@ const char* rockName(int type) {
 void writeRockNote(RunContext& ctx, RockSocketState& rock, int layer, RockNote note, std::string_view first,
                    std::string_view second) {
   std::vector<unsigned>& notes = rock.notes;
-  if (notes.size() < ctx.in.layers.size()) notes.resize(ctx.in.layers.size(), 0u);
+  if (notes.size() < ctx.in().layers.size()) notes.resize(ctx.in().layers.size(), 0u);
   unsigned& written = notes[static_cast<std::size_t>(layer)];
   if ((written & note) != 0u) return;
   written |= note;
-  const int type = ctx.in.layers[static_cast<std::size_t>(layer)].type;
+  const int type = ctx.in().layers[static_cast<std::size_t>(layer)].type;
   ctx.ch.runtime.write(record("(/1X,'NOTE: LAYER',I3,' (',A,'): ',A/7X,A)",
                               {layer, rockName(type), std::string(first), std::string(second)}));
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/project_input.h"
+#include "common/soil_types.h"
 #include "common/units.h"
 
 namespace korvan {

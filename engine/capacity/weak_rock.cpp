@@ -108,7 +108,7 @@ bool rockLayer(int type) { return type == kWeakRock || type == kStrongRockSideBa
 }  // namespace
 
 WeakRockPoint weakRockPoint(RunContext& ctx, RockSocketState& rock, int layer, const LayerValues& v) {
-  const Layer& L = ctx.in.layers[static_cast<std::size_t>(layer)];
+  const AnalysisLayer& L = ctx.in().layers[static_cast<std::size_t>(layer)];
   WeakRockPoint p;
   p.interfaceCondition = L.interfaceCondition[0];
   p.qu = rockNonNegative(ctx, rock, layer, v.rockStrength);
@@ -210,17 +210,17 @@ double weakRockJointFactor(double modulusRatio) {
   return interpolate(kJointModulusRatio, kJointFactor, modulusRatio);
 }
 
-WeakRockSocket weakRockSocket(const std::vector<Layer>& layers, double depth, double designLength, double scale) {
+WeakRockSocket weakRockSocket(const std::vector<AnalysisLayer>& layers, double depth, double designLength, double scale) {
   WeakRockSocket s;
   std::size_t first = 0;
   for (std::size_t i = 1; i < layers.size() && first == 0; ++i) {
     if (rockLayer(layers[i].type)) first = i;
   }
   if (first > 0) {
-    s.topOfRock = layers[first].top;
+    s.topOfRock = layers[first].top.value;
     for (std::size_t i = first; i < layers.size(); ++i) {
-      if (rockLayer(layers[i].type) && layers[i].bottom >= depth) {
-        s.length = std::max(layers[i].socketDiameter.bottom * scale, depth - s.topOfRock);
+      if (rockLayer(layers[i].type) && layers[i].bottom.value >= depth) {
+        s.length = std::max(layers[i].socketDiameterFt.bottom * scale, depth - s.topOfRock);
         s.toDesign = designLength - s.topOfRock;
         break;
       }
@@ -298,11 +298,11 @@ WeakRockResistance weakRockResistance(RunContext& ctx, const CapacityState& cap,
                                       double z, const LayerValues& v, double ds) {
   const WeakRockPoint p = weakRockPoint(ctx, rock, layer, v);
   const double meanModulus = weakRockMeanModulus(ctx, rock, layer, v.rockModulus);
-  const WeakRockSocket socket = weakRockSocket(ctx.in.layers, z, cap.designDepth, cap.socketScale);
+  const WeakRockSocket socket = weakRockSocket(ctx.in().layers, z, cap.designDepth, cap.socketScale);
   const double zc = std::min(kMaxSocketMiddle, (cap.designDepth + socket.topOfRock) / 2.0);
   const double movement = kReferenceMovement * ds;
-  const WeakRockSide side = weakRockSide(p, meanModulus, cap.shaftModulus, ds, socket.length, zc, movement);
-  writeWarnings(ctx, rock, cap.shaftModulus, socket, side, ds);
+  const WeakRockSide side = weakRockSide(p, meanModulus, ctx.in().shaftModulus, ds, socket.length, zc, movement);
+  writeWarnings(ctx, rock, ctx.in().shaftModulus, socket, side, ds);
 
   WeakRockResistance r;
   const double qb = weakRockUnitBase(p.qu, side, ds, socket.length, movement);

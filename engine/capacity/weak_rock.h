@@ -46,7 +46,7 @@ struct WeakRockSocket {
   double toDesign = 0.0;
   double above = 0.0;
 };
-WeakRockSocket weakRockSocket(const std::vector<Layer>& layers, double depth, double designLength, double scale);
+WeakRockSocket weakRockSocket(const std::vector<AnalysisLayer>& layers, double depth, double designLength, double scale);
 
 // The rock and interface at one depth of a weak-rock layer.
 struct WeakRockPoint {

@@ -1,30 +1,18 @@
 // The project as the engine reads it from the project file, in the
-// project's own units; it stays as read. toAnalysisInput (analysis/) makes
-// the analysis's copy in internal units (feet, psf, pcf, tons) with the soil
-// parameters completed; the driver rounds that copy's layer bottoms to whole
-// feet after the echo.
+// project's own units; it stays as read. Only the reader and the echo see
+// it: toAnalysisInput (analysis/) makes the analysis input
+// (common/analysis_input.h) from it, in internal units with the soil
+// parameters completed and the layer bottoms rounded to whole feet.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "common/layer_parameters.h"
 #include "common/soil_types.h"
 
 namespace korvan {
-
-// A layer parameter given at the top and at the bottom of the layer.
-struct TopBottom {
-  double top = 0.0;
-  double bottom = 0.0;
-  // Linear interpolation at fraction t (0 top, 1 bottom) of the thickness.
-  double at(double t) const { return top + (bottom - top) * t; }
-  double& operator[](int i) { return i == 0 ? top : bottom; }
-  double operator[](int i) const { return i == 0 ? top : bottom; }
-};
-
-// Side-friction procedure of a sand layer.
-enum SandMethod : int { kKoMethod = 1, kBetaMethod = 2, kKulhawyChen = 3 };
 
 struct Layer {
   int type = 0;        // soil type code; 0 for the surface placeholder
@@ -62,15 +50,8 @@ struct Layer {
   TopBottom qmax;
   double lrfdSide = 0.0;  // LRFD resistance factor, side friction
   double lrfdTip = 0.0;   // LRFD resistance factor, tip resistance
-
-  // Estimate markers of the soil information block ("(*)").
-  std::array<bool, 2> estPhi{false, false};
-  std::array<bool, 2> estCoef{false, false};
-  std::array<bool, 2> estNc{false, false};
-  bool coefEstimated = false;  // both side coefficients were missing
 };
 
-inline constexpr double kNoLimit = 1.0e10;
 inline constexpr int kMaxLayers = 40;        // layers of a project file
 inline constexpr int kMaxSettlements = 10;   // design-chart settlements
 

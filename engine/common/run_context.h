@@ -1,13 +1,14 @@
 // What every routine of one engine run reaches: its files and channels, the
-// project input and the run settings. IKORVAN creates one per call, so
+// analysis input (const once made) and the run settings. IKORVAN creates one per call, so
 // nothing carries over from one run to the next; the analysis state lives
 // with the driver (analysis/analysis_state.h).
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "analysis_input.h"
 #include "channel.h"
-#include "project_input.h"
 #include "record.h"
 #include "run_settings.h"
 
@@ -49,10 +50,14 @@ struct Channels {
 struct RunContext {
   RunFiles files;
   Channels ch;
-  ProjectInput in;
+  // Made by the driver once the project is read; the shaft pipeline's jobs
+  // share it.
+  std::shared_ptr<const AnalysisInput> analysis;
   RunSettings settings;
 
-  bool si() const { return in.si(); }
+  const AnalysisInput& in() const { return *analysis; }
+  // English until the project is read.
+  bool si() const { return analysis && analysis->si; }
 
   // Writes a record to the report and the console echo.
   void toReport(const std::string& text) {

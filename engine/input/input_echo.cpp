@@ -101,14 +101,15 @@ constexpr Caption kInterfaceAngle{"ANGLE OF INTERFACE FRICTION, DEG.            
 
 class Echo {
  public:
-  Echo(RunContext& ctx, const ProjectInput& asRead) : ctx_(ctx), p_(ctx.in), asRead_(asRead), u_{ctx.si()} {}
+  Echo(RunContext& ctx, const ProjectInput& asRead, const AnalysisInput& in)
+      : ctx_(ctx), p_(in), asRead_(asRead), u_{in.si} {}
 
   void run() {
-    if (p_.nlrfd != 1) safetyFactors();
+    if (!p_.lrfd) safetyFactors();
     soilInformation();
     shaft();
-    if (p_.ipent == 1) lengthVariation();
-    if (p_.ichart == 1) designCharts();
+    if (asRead_.ipent == 1) lengthVariation();
+    if (asRead_.ichart == 1) designCharts();
   }
 
  private:
@@ -130,7 +131,7 @@ class Echo {
     out(record(
         "(/5X,'FACTOR OF SAFETY APPLIED TO THE ULTIMATE SIDE FRICTION CAPACITY =',F5.2"
         "/5X,55('-')/5X,'FACTOR OF SAFETY APPLIED TO THE ULTIMATE BASE CAPACITY =',F5.2/5X,54('-'))",
-        {p_.fst, p_.fsb}));
+        {p_.fsSide, p_.fsBase}));
   }
 
   void soilInformation() {
@@ -148,7 +149,7 @@ class Echo {
   }
 
   // One layer block; returns whether a printed value carries the marker.
-  bool layer(int k, const Layer& L) {
+  bool layer(int k, const AnalysisLayer& L) {
     const bool soil = L.type == kSand || isCohesive(L.type);
     out(record(soil ? "(5X,'LAYER NO',I3,A//7X,'AT THE TOP'/)" : "(4X,'LAYER NO',I3,A//7X,'AT THE TOP'/)",
                {k, typeText(L.type)}));
@@ -156,7 +157,7 @@ class Echo {
     bool estimated = rows(L, entered, 0);
     out(record("(7X,'AT THE BOTTOM'/)"));
     estimated = rows(L, entered, 1) || estimated;
-    if (p_.nlrfd == 1) {
+    if (p_.lrfd) {
       out(record("(7X,A,E10.3/7X,A,E10.3//)",
                  {kLrfdSide.text(u_.si), L.lrfdSide, kLrfdTip.text(u_.si), L.lrfdTip}));
     }
@@ -167,8 +168,8 @@ class Echo {
   // The value lines of one end of the layer (0 top, 1 bottom) and the empty
   // lines after its depth; returns whether a marker was printed.
   // L holds internal units; the moduli and the slump are printed as entered.
-  bool rows(const Layer& L, const Layer& entered, int i) {
-    const double depth = u_.length(i == 0 ? L.top : L.bottom);
+  bool rows(const AnalysisLayer& L, const Layer& entered, int i) {
+    const double depth = u_.length(i == 0 ? L.topAsEntered.value : L.bottomAsEntered.value);
     bool marked = false;
     auto est = [&](bool flag) {
       marked = marked || flag;
@@ -190,27 +191,27 @@ class Echo {
         // (marked) when N is given, else the entered friction angle.
         value(kPhi, L.delta[i], est(L.estPhi[i]));
         value(kBlows, L.blowCount[i]);
-        value(kUnitWeight, u_.unitWeight(L.unitWeight[i]));
-        value(kFmax, u_.limit(L.fmax[i]));
+        value(kUnitWeight, u_.unitWeight(L.unitWeightPcf[i]));
+        value(kFmax, u_.limit(L.fmaxPsf[i]));
         depthLine(kDepth, depth, 1);
         break;
       case kClay:
       case kClayShale:
         value(kAlpha, L.coef[i], est(L.estCoef[i]));
         value(kNc, L.nc[i], est(L.estNc[i]));
-        value(kCohesion, u_.stress(L.cohesion[i]));
+        value(kCohesion, u_.stress(L.cohesionPsf[i]));
         value(kBlows, L.blowCount[i]);
-        value(kUnitWeight, u_.unitWeight(L.unitWeight[i]));
-        value(kFmax, u_.limit(L.fmax[i]));
+        value(kUnitWeight, u_.unitWeight(L.unitWeightPcf[i]));
+        value(kFmax, u_.limit(L.fmaxPsf[i]));
         depthLine(kDepth, depth, 2);
         break;
       case kStrongRock:
       case kStrongRockSideBase:
-        value(kStrongSocket, u_.length(L.socketDiameter[i]));
-        value(kSpacing, u_.length(L.spacing[i]));
-        value(kThickness, u_.length(L.thickness[i]));
-        value(kRockStrength, u_.stress(L.rockStrength[i]));
-        value(kConcreteStrength, u_.stress(L.concreteStrength[i]));
+        value(kStrongSocket, u_.length(L.socketDiameterFt[i]));
+        value(kSpacing, u_.length(L.spacingFt[i]));
+        value(kThickness, u_.length(L.thicknessFt[i]));
+        value(kRockStrength, u_.stress(L.rockStrengthPsf[i]));
+        value(kConcreteStrength, u_.stress(L.concreteStrengthPsf[i]));
         value(kRockModulus, entered.rockModulus[i]);
         value(kRqd, L.rqd[i]);
         depthLine(kRockDepth, depth, 2);
@@ -219,17 +220,17 @@ class Echo {
         value(kGravelModulus, entered.youngModulus[i]);
         value(kPoisson, L.poisson[i]);
         value(kBlows, L.blowCount[i]);
-        value(kUnitWeight, u_.unitWeight(L.unitWeight[i]));
-        value(kFmax, u_.limit(L.fmax[i]));
+        value(kUnitWeight, u_.unitWeight(L.unitWeightPcf[i]));
+        value(kFmax, u_.limit(L.fmaxPsf[i]));
         depthLine(kDepth, depth, 2);
         break;
       case kWeakRock:
-        value(kWeakSocket, u_.length(L.socketDiameter[i]));
+        value(kWeakSocket, u_.length(L.socketDiameterFt[i]));
         // The slump stays in inches or metres as entered; the weak-rock
         // socket converts it itself.
         value(kSlump, entered.slump[i]);
         value(kInterfaceAngle, L.interfaceFriction[i]);
-        value(kRockStrength, u_.stress(L.rockStrength[i]));
+        value(kRockStrength, u_.stress(L.rockStrengthPsf[i]));
         value(kRockModulus, entered.rockModulus[i]);
         value(kRqd, L.rqd[i]);
         depthLine(kDepth, depth, 2);
@@ -239,8 +240,8 @@ class Echo {
         out(record("(7X,'SIDE FRICTION PROCEDURE, BETA METHOD')"));
         value(kBeta, L.coef[i], false);
         value(kBlows, L.blowCount[i]);
-        value(kUnitWeight, u_.unitWeight(L.unitWeight[i]));
-        value(kFmax, u_.limit(L.fmax[i]));
+        value(kUnitWeight, u_.unitWeight(L.unitWeightPcf[i]));
+        value(kFmax, u_.limit(L.fmaxPsf[i]));
         depthLine(kDepth, depth, 2);
         break;
       default:
@@ -249,8 +250,8 @@ class Echo {
     return marked;
   }
 
-  void checks(const Layer& L) {
-    if (isCohesive(L.type) && L.cohesion.top >= kHighClayStrength) {
+  void checks(const AnalysisLayer& L) {
+    if (isCohesive(L.type) && L.cohesionPsf.top >= kHighClayStrength) {
       out(record(
           "(7X,'..........WARNING..........'"
           "/7X,'THE SHEAR STRENGTH OF THIS MATERIAL MAY BE TOO HIGH'"
@@ -290,16 +291,16 @@ class Echo {
         "/6X,'IGNORED TOP PORTION       =',F9.3,2X,A"
         "/6X,'IGNORED BOTTOM PORTION    =',F9.3,2X,A"
         "/6X,'ELASTIC MODULUS, Ec       =',E10.3,1X,A//)",
-        {u_.length(p_.dstart), len, u_.length(std::max(p_.dstart, p_.dialim)), len,
+        {u_.length(p_.stemDiameter.value), len, u_.length(p_.lastDiameter.value), len,
          // A ratio of exactly 1 is a straight shaft and prints as 0.
-         p_.ratio == 1.0 ? 0.0 : p_.ratio, len, p_.belangl, "DEG.", u_.length(p_.topleng), len,
-         u_.length(p_.bs), len, p_.epile, u_.si ? "KN/SQ M" : "LB/SQ IN"}));
+         p_.baseRatio == 1.0 ? 0.0 : p_.baseRatio, len, p_.bellAngleDeg, "DEG.", u_.length(p_.topLength.value), len,
+         u_.length(p_.ignoredBottom.value), len, p_.shaftModulusAsEntered, u_.si ? "KN/SQ M" : "LB/SQ IN"}));
   }
 
   // The longest shaft of a series: the proposed length (the record-5 value
   // converted back as the driver converted it).
   double longestLength() const {
-    return p_.method == 2 ? u_.length(p_.loadOrLength) : u_.force(p_.loadOrLength);
+    return p_.lengthGiven ? u_.length(p_.proposedLength.value) : u_.force(p_.designLoadTons);
   }
 
   void lengthVariation() {
@@ -309,7 +310,7 @@ class Echo {
         "/6X,'MAXIMUM SHAFT LENGTH      =',F9.3,2X,A"
         "/6X,'MINIMUM SHAFT LENGTH      =',F9.3,2X,A"
         "/6X,'SHAFT LENGTH INCREMENT    =',F9.3,2X,A//)",
-        {longestLength(), len, u_.length(p_.pdmin), len, u_.length(p_.pdincr), len}));
+        {longestLength(), len, u_.length(p_.shortestLength.value), len, u_.length(p_.lengthStep.value), len}));
   }
 
   void designCharts() {
@@ -320,25 +321,27 @@ class Echo {
         "/6X,'MINIMUM SHAFT LENGTH      =',F9.3,2X,A"
         "/6X,'SHAFT LENGTH INCREMENT    =',F9.3,2X,A"
         "/6X,'DIAMETER INCREMENT        =',F9.3,2X,A//)",
-        {longestLength(), len, u_.length(p_.pdmin), len, u_.length(p_.pdincr), len,
-         u_.length(p_.diamincr), len}));
+        {longestLength(), len, u_.length(p_.shortestLength.value), len, u_.length(p_.lengthStep.value), len,
+         u_.length(p_.diameterStep.value), len}));
     out(record(u_.si ? "(/6X,'   POINT    SETTLEMENT VALUES, M')"
                      : "(/6X,'   POINT    SETTLEMENT VALUES, IN')"));
     // Settlements stay in inches or metres; the chart pass converts them.
-    const int n = std::min(p_.npointpd, static_cast<int>(p_.pdsett.size()));
+    const int n = std::min(asRead_.npointpd, static_cast<int>(asRead_.pdsett.size()));
     for (int i = 0; i < n; ++i)
-      out(record("(7X,I5,5X,F9.4)", {i + 1, p_.pdsett[static_cast<std::size_t>(i)]}));
+      out(record("(7X,I5,5X,F9.4)", {i + 1, asRead_.pdsett[static_cast<std::size_t>(i)]}));
   }
 
   RunContext& ctx_;
-  const ProjectInput& p_;
+  const AnalysisInput& p_;
   const ProjectInput& asRead_;
   Units u_;
 };
 
 }  // namespace
 
-void echoAnalysisInput(RunContext& ctx, const ProjectInput& asRead) { Echo(ctx, asRead).run(); }
+void echoAnalysisInput(RunContext& ctx, const ProjectInput& asRead, const AnalysisInput& in) {
+  Echo(ctx, asRead, in).run();
+}
 
 namespace {
 

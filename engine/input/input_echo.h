@@ -6,6 +6,7 @@
 // completed.
 #pragma once
 
+#include "common/analysis_input.h"
 #include "common/project_input.h"
 #include "common/run_context.h"
 #include "input/project_reader.h"
@@ -24,10 +25,12 @@ void echoProjectHead(RunContext& ctx, const ProjectInput& p, ReadStage stage);
 // and their footnote, the input drilled-shaft information, and the
 // length-variation and design-chart blocks when they are requested.
 //
-// ctx.in holds the analysis input (internal units: ft, psf, pcf, tons, with
-// the estimated soil parameters); SI values are printed in SI again. The
-// moduli of the rock and the decomposed rock and the concrete slump are
-// printed as entered, from the project as read.
-void echoAnalysisInput(RunContext& ctx, const ProjectInput& asRead);
+// `in` is the analysis input (internal units: ft, psf, pcf, tons, with the
+// estimated soil parameters); its values are printed in SI again for an SI
+// project, the layer depths as entered (before their rounding to whole
+// feet). The switches, the moduli of the rock and the decomposed rock, the
+// concrete slump and the design-chart settlements are printed from the
+// project as read.
+void echoAnalysisInput(RunContext& ctx, const ProjectInput& asRead, const AnalysisInput& in);
 
 }  // namespace korvan

@@ -11,7 +11,7 @@ namespace korvan {
 using namespace settle;
 ResultCode computeAdditionalTzCurves(RunContext& ctx, const CapacityState& cap, int curveSet) {
   const bool si = ctx.si();
-  const std::vector<double>& depths = ctx.in.tzDepths;
+  const std::vector<Feet>& depths = ctx.in().tzDepths;
   TzModel model;
   model.prepare(tzInputForCase(ctx, cap));
   if (curveSet == 1) ctx.ch.tzPlot.write(fmt::list({static_cast<int>(depths.size())}));
@@ -20,7 +20,7 @@ ResultCode computeAdditionalTzCurves(RunContext& ctx, const CapacityState& cap, 
   for (std::size_t j = 0; j < depths.size(); ++j) {
     TzCurve c;
     c.number = static_cast<int>(j) + 1;
-    c.depth = depths[j] * kInchesPerFoot;
+    c.depth = depths[j].value * kInchesPerFoot;
     c.type = model.typeAtDepth(c.depth);
     if (!model.fillCurve(c, j + 1 == depths.size(), curveSet)) {
       return reportStrengthCurveExtent(ctx, {ResultCode::kBeyondStrengthCurve, c.depth});

@@ -42,7 +42,7 @@ ResultCode computeCaseSettlement(RunContext& ctx, const CapacityState& cap, Rock
   }
   ResultCode stopped = ResultCode::kOk;
   if (cap.caseNumber == 1) {
-    if (ctx.in.printTZCurves == 1 && !ctx.in.tzDepths.empty()) {
+    if (ctx.in().printTzCurves && !ctx.in().tzDepths.empty()) {
       ctx.ch.report.write(record("(///5X,'ADDITIONAL TZ CURVES',/,5X,'--------------------')"));
       ctx.ch.report.write(record("(//5X,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY ',"
                                  "'FOR SAND AND CLAY LAYERS.',//)"));

@@ -77,7 +77,7 @@ void writeListingEntry(RunContext& ctx, const CapacityState& cap, int curveSet, 
       ch.tzDiam.close();
     }
     const double diameter = si ? stemInches * kMetresPerInch : stemInches / kInchesPerFoot;
-    const double feet = ctx.in.method == 1 ? tipInches / kInchesPerFoot : cap.designDepth;
+    const double feet = !ctx.in().lengthGiven ? tipInches / kInchesPerFoot : cap.designDepth;
     const double length = si ? feet * kMetresPerFoot : feet;
     const std::string shaft =
         si ? record("(8X,'SHAFT DIAMETER           =',F10.4,2X,'M'/8X,'SHAFT LENGTH             =',F10.4,2X,'M')",

@@ -63,29 +63,29 @@ bool decomposedRockCurve(const DecomposedRockSocket& s, SettlementCurve& curve) 
 }
 
 void computeDecomposedRockSettlement(RunContext& ctx, const CapacityState& cap, SettlementState& st) {
-  const ProjectInput& in = ctx.in;
+  const AnalysisInput& in = ctx.in();
   const int t = cap.tipLayer.layer;
-  const Layer& layer = in.layers[static_cast<std::size_t>(t)];
-  const Layer& above = in.layers[static_cast<std::size_t>(t - 1)];
+  const AnalysisLayer& layer = in.layers[static_cast<std::size_t>(t)];
+  const AnalysisLayer& above = in.layers[static_cast<std::size_t>(t - 1)];
   const double zt = cap.tipLayer.length;
-  const double thickness = layer.bottom - layer.top;
-  const LayerValues v = interpolateLayer(layer, thickness > 0.0 ? (zt - layer.top) / thickness : 0.0);
+  const double thickness = (layer.bottom - layer.top).value;
+  const LayerValues v = interpolateLayer(layer, thickness > 0.0 ? (zt - layer.top.value) / thickness : 0.0);
 
   DecomposedRockSocket s;
   const double socket = v.socket * cap.socketScale;
-  s.baseDiameter = socket >= kMinSocket ? socket : cap.input.stemDiameter.value;
-  s.sigma = decomposedRockStress(in.layers, t, cap.input.waterTable.value, cap.stress, zt, cap.designDepth, socket);
+  s.baseDiameter = socket >= kMinSocket ? socket : in.stemDiameter.value;
+  s.sigma = decomposedRockStress(in.layers, t, in.waterTable.value, cap.stress, zt, cap.designDepth, socket);
   s.n = v.n;
-  if (layer.youngModulus.bottom > kMinModulus) {
-    s.modulusPsf = layer.youngModulus.bottom * units::kPsfPerTsf;
-    s.rho = (layer.youngModulus.top + layer.youngModulus.bottom) / 2.0 / layer.youngModulus.bottom;
+  if (layer.youngModulusTsf.bottom > kMinModulus) {
+    s.modulusPsf = layer.youngModulusTsf.bottom * units::kPsfPerTsf;
+    s.rho = (layer.youngModulusTsf.top + layer.youngModulusTsf.bottom) / 2.0 / layer.youngModulusTsf.bottom;
   } else {
     s.modulusPsf = kModulusPerBlow * std::pow(std::max(v.n, 0.0), 0.82);
     s.rho = layer.blowCount.bottom > 0.0 ? layer.blowCount.top / layer.blowCount.bottom : 1.0;
   }
-  const double fromAbove = cap.designDepth - above.top;
-  s.length = fromAbove >= kMinLength ? fromAbove : layer.bottom;
-  s.shaftModulusPsf = toPsf(cap.shaftModulus).value;
+  const double fromAbove = cap.designDepth - above.top.value;
+  s.length = fromAbove >= kMinLength ? fromAbove : layer.bottom.value;
+  s.shaftModulusPsf = toPsf(in.shaftModulus).value;
   s.sideLb = cap.tipLayer.qs * kPoundsPerTon;
   s.baseTons = s.n > 0.0 && s.sigma > 0.0
                    ? kBaseFactor * s.baseDiameter * s.baseDiameter * s.sigma *

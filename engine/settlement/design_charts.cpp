@@ -38,7 +38,7 @@ double tipMovementForSettlement(const SettlementCurve& trend, double s) {
 }
 
 void runDefinedSettlementPass(RunContext& ctx, const CapacityState& cap, SettlementState& st, const TzModel& model) {
-  const ProjectInput& in = ctx.in;
+  const AnalysisInput& in = ctx.in();
   const bool si = ctx.si();
   const TzInput& m = model.input();
   const int l = cap.lengthCounter - 1;
@@ -49,14 +49,14 @@ void runDefinedSettlementPass(RunContext& ctx, const CapacityState& cap, Settlem
   chart.d = d;
   chart.diameter = m.D;
   chart.length = m.L;
-  const int nsett = static_cast<int>(in.pdsett.size());
+  const int nsett = static_cast<int>(in.settlementsAsEntered.size());
   constexpr double kQuarterPi = units::kQuarterPiSection;
   const double baseArea = m.Db > m.D ? kQuarterPi * m.Db * m.Db : kQuarterPi * m.D * m.D;
 
   // Tip movements and loads at the chart settlements, then their passes.
   std::vector<double> wts, qts;
   for (int k = 0; k < nsett; ++k) {
-    double wt = tipMovementForSettlement(st.settlement[0], in.pdsett[k]);
+    double wt = tipMovementForSettlement(st.settlement[0], in.settlementsAsEntered[k]);
     if (si) wt *= kInchesPerMetre;
     wts.push_back(wt);
     qts.push_back(wt > kNoTipMovement ? model.tipLoadAt(wt) : 0.0);
@@ -84,9 +84,9 @@ void runDefinedSettlementPass(RunContext& ctx, const CapacityState& cap, Settlem
 }
 
 void writeDesignCharts(RunContext& ctx, const CapacityState& cap, const SettlementState& st, const CaseSeries& series) {
-  const ProjectInput& in = ctx.in;
+  const AnalysisInput& in = ctx.in();
   const bool si = ctx.si();
-  const int nsett = static_cast<int>(in.pdsett.size());
+  const int nsett = static_cast<int>(in.settlementsAsEntered.size());
   const int ndiam = diameterCases(series);  // the diameters the case loop ran
   const int nlen = std::clamp(cap.lengthCounter, 1, kMaxLengthCases);
   const DesignChartStore& c = st.charts;
@@ -94,7 +94,7 @@ void writeDesignCharts(RunContext& ctx, const CapacityState& cap, const Settleme
   OutChannel& plot = ctx.ch.plot;
   plot.write(fmt::list({nsett, ndiam, nlen}));
   for (int k = 0; k < nsett; ++k) {
-    plot.write(fmt::list({in.pdsett[k]}));
+    plot.write(fmt::list({in.settlementsAsEntered[k]}));
     for (int d = 0; d < ndiam; ++d) {
       plot.write(record("(F10.4)", {si ? c.diameter[d] * kMetresPerInch : c.diameter[d]}));
       for (int l = 0; l < nlen; ++l) plot.write(fmt::list({c.length[l], c.load(l, d, k)}));
@@ -107,8 +107,8 @@ void writeDesignCharts(RunContext& ctx, const CapacityState& cap, const Settleme
   const double force = si ? 1.0 / kPoundsPerKnChart : 1.0 / kPoundsPerTon;
   report.write(record("(///5X,'DESIGN CHART CURVES',/,5X,'-------------------')"));
   for (int k = 0; k < nsett; ++k) {
-    report.write(si ? record("(//5X,'- SETTLEMENT, ',F9.4,' M')", {in.pdsett[k]})
-                    : record("(//5X,'- SETTLEMENT, ',F9.3,' IN')", {in.pdsett[k]}));
+    report.write(si ? record("(//5X,'- SETTLEMENT, ',F9.4,' M')", {in.settlementsAsEntered[k]})
+                    : record("(//5X,'- SETTLEMENT, ',F9.3,' IN')", {in.settlementsAsEntered[k]}));
     for (int first = 0; first < ndiam; first += kColumnsPerGroup) {
       const int last = std::min(ndiam, first + kColumnsPerGroup);
       std::vector<FmtArg> diameters;

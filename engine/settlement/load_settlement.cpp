@@ -77,7 +77,7 @@ ResultCode computeLoadSettlement(RunContext& ctx, const CapacityState& cap, Sett
 
   writeLoadSettlementTable(ctx.ch.report, curveSetHeading(curveSet), curve.data(), kTipMovements, si);
   // The loads at the design-chart settlements follow the trend table.
-  if (curveSet == kTrendSet && ctx.in.ichart != 0) runDefinedSettlementPass(ctx, cap, st, model);
+  if (curveSet == kTrendSet && ctx.in().definedSettlementPass) runDefinedSettlementPass(ctx, cap, st, model);
   return ResultCode::kOk;
 }
 

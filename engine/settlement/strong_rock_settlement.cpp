@@ -77,7 +77,7 @@ struct Profile {
   double rqd = 0.0;        // mean RQD over the socket
 };
 
-Profile profileOf(const ProjectInput& in, const CapacityState& cap) {
+Profile profileOf(const AnalysisInput& in, const CapacityState& cap) {
   Profile p;
   p.tip = cap.tipLayer.layer;
   const std::size_t n = static_cast<std::size_t>(p.tip) + 1;
@@ -87,7 +87,7 @@ Profile profileOf(const ProjectInput& in, const CapacityState& cap) {
   for (std::size_t i = 1; i < n; ++i) {
     p.type[i] = in.layers[i].type;
     if (i + 1 < n) {
-      p.z[i] = in.layers[i].bottom;
+      p.z[i] = in.layers[i].bottom.value;
       // A layer the walk did not enter ends with the side resistance above it.
       const LayerSummary& s = cap.layerSummary[i];
       p.qs[i] = s.type != 0 ? s.qsBottom : p.qs[i - 1];
@@ -99,10 +99,10 @@ Profile profileOf(const ProjectInput& in, const CapacityState& cap) {
   double modulusSum = 0.0, rqdSum = 0.0;
   for (std::size_t i = 1; i < n; ++i) {
     if (p.type[i] <= kClayShale) continue;
-    const Layer& L = in.layers[i];
+    const AnalysisLayer& L = in.layers[i];
     const double h = p.z[i] - p.z[i - 1];
     ++p.sockets;
-    modulusSum += (L.rockModulus.top + L.rockModulus.bottom) / 2.0 * h;
+    modulusSum += (L.rockModulusTsf.top + L.rockModulusTsf.bottom) / 2.0 * h;
     rqdSum += (L.rqd.top + L.rqd.bottom) / 2.0 * h;
   }
   p.topOfRock = p.z[static_cast<std::size_t>(p.tip - p.sockets)];
@@ -113,8 +113,8 @@ Profile profileOf(const ProjectInput& in, const CapacityState& cap) {
   } else {
     // A shaft resting on the top of the rock: the means over a socket of
     // no length are those of the rock at the tip.
-    const Layer& L = in.layers[static_cast<std::size_t>(p.tip)];
-    p.modulus = (L.rockModulus.top + L.rockModulus.bottom) / 2.0;
+    const AnalysisLayer& L = in.layers[static_cast<std::size_t>(p.tip)];
+    p.modulus = (L.rockModulusTsf.top + L.rockModulusTsf.bottom) / 2.0;
     p.rqd = (L.rqd.top + L.rqd.bottom) / 2.0;
     p.length = 0.0;
   }
@@ -165,18 +165,18 @@ bool strongRockSideRatio(int type, bool upper, double s, double& ratio) {
 
 void computeStrongRockSettlement(RunContext& ctx, const CapacityState& cap, RockSocketState& rock,
                                  SettlementState& st) {
-  const ProjectInput& in = ctx.in;
+  const AnalysisInput& in = ctx.in();
   const Profile p = profileOf(in, cap);
-  const Layer& tipLayer = in.layers[static_cast<std::size_t>(p.tip)];
+  const AnalysisLayer& tipLayer = in.layers[static_cast<std::size_t>(p.tip)];
   const double D = cap.shaft.D;
-  const double ec = cap.shaftModulus.value;  // tsf
+  const double ec = in.shaftModulus.value;  // tsf
   const double qb = cap.rowsEnglish.empty() ? 0.0 : cap.rowsEnglish.back().qb;
   const double ultimate = p.qs[static_cast<std::size_t>(p.tip)] - p.qs[static_cast<std::size_t>(p.tip - p.sockets)] + qb;
-  const double ds = rockSocketDiameter(ctx, rock, p.tip, tipLayer.socketDiameter.top, cap.socketScale, cap.shaft.D);
+  const double ds = rockSocketDiameter(ctx, rock, p.tip, tipLayer.socketDiameterFt.top, cap.socketScale, cap.shaft.D);
   const double rqd = rockRqd(ctx, rock, p.tip, p.rqd);
   const double em = rqd >= 100.0 ? p.modulus : p.modulus * strongRockModulusRatio(rqd);
 
-  if (!in.si()) {
+  if (!in.si) {
     ctx.toReport(record("(//15X,'       LOAD SETTLEMENT RELATIONSHIP      ',/,"
                         "15X,'------------------------------------------   ')"));
   }

@@ -18,9 +18,9 @@ TzInput tzInputForCase(const RunContext& ctx, const CapacityState& cap) {
   in.Db = sh.Db * kInchesPerFoot;
   in.L = last.length * kInchesPerFoot;
   in.hb = sh.H * kInchesPerFoot;
-  in.Ec = ctx.si() ? cap.epileInput / kKpaPerPsiModulus : cap.epileInput;
+  in.Ec = ctx.si() ? ctx.in().shaftModulusAsEntered / kKpaPerPsiModulus : ctx.in().shaftModulusAsEntered;
   in.QB = last.qb * kPoundsPerTon;
-  in.topLength = toInches(cap.input.topLength).value;
+  in.topLength = toInches(ctx.in().topLength).value;
   for (int j : cap.rowTips) in.sideTable.push_back({cap.profile.lengthIn[j], cap.profile.fPsi[j]});
   return in;
 }

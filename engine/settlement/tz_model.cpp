@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/project_input.h"
+#include "common/soil_types.h"
 #include "common/units.h"
 
 namespace korvan {

@@ -25,14 +25,14 @@ constexpr double kShorteningFactor = 24000.0;
 
 void computeWeakRockSettlement(RunContext& ctx, const CapacityState& cap, RockSocketState& rock,
                                SettlementState& st) {
-  const ProjectInput& in = ctx.in;
+  const AnalysisInput& in = ctx.in();
   const int tip = cap.tipLayer.layer;
-  const Layer& layer = in.layers[static_cast<std::size_t>(tip)];
+  const AnalysisLayer& layer = in.layers[static_cast<std::size_t>(tip)];
   const double designLength = cap.designDepth;
   // The rock at the shaft's tip (values of the nearer end of the layer when
   // the design length lies outside it).
-  const double thickness = layer.bottom - layer.top;
-  const double t = thickness > 0.0 ? std::clamp((designLength - layer.top) / thickness, 0.0, 1.0) : 0.0;
+  const double thickness = (layer.bottom - layer.top).value;
+  const double t = thickness > 0.0 ? std::clamp((designLength - layer.top.value) / thickness, 0.0, 1.0) : 0.0;
   const LayerValues v = interpolateLayer(layer, t);
   const double d = rockSocketDiameter(ctx, rock, tip, v.socket, cap.socketScale, cap.shaft.D);
   const WeakRockPoint p = weakRockPoint(ctx, rock, tip, v);
@@ -51,7 +51,7 @@ void computeWeakRockSettlement(RunContext& ctx, const CapacityState& cap, RockSo
     const double rho = k < 12 ? 0.00009 * std::pow(1.5, k) : kLast[static_cast<std::size_t>(k - 12)];
     const double w = rho * d;
     const double meanModulus = weakRockMeanModulus(ctx, rock, tip, v.rockModulus);
-    const WeakRockSide side = weakRockSide(p, meanModulus, cap.shaftModulus, d, socket.length, zc, w);
+    const WeakRockSide side = weakRockSide(p, meanModulus, in.shaftModulus, d, socket.length, zc, w);
     const double qb = weakRockUnitBase(p.qu, side, d, socket.length, w);
     const double base = kQuarterPi * d * d * qb;
     const double sideLoad = std::min(sideAbove + kPi * d * socket.length * side.fs, sideLimit);
@@ -63,7 +63,7 @@ void computeWeakRockSettlement(RunContext& ctx, const CapacityState& cap, RockSo
                       "15X,'------------------------------------------   ')"));
   // Movement of the socket plus the elastic shortening of the shaft above it.
   const double above = std::max(0.0, socket.above);
-  const double stiffness = toPsi(cap.shaftModulus).value * kSectionSqInPerSqFt * d * d;
+  const double stiffness = toPsi(in.shaftModulus).value * kSectionSqInPerSqFt * d * d;
   for (int k = 0; k < kTipMovements; ++k) {
     SettlementPoint& pt = curve[static_cast<std::size_t>(k)];
     const double w = movement[static_cast<std::size_t>(k)];

@@ -83,13 +83,13 @@ TEST(CohesionlessBase, FrictionAngleRuleWithoutBlowCount) {
 
 // Two layers, water table inside the first: 100 pcf over 10 ft then 120 pcf.
 TEST(EffectiveStress, AccumulatesAboveAndBelowTheWaterTable) {
-  std::vector<Layer> layers(3);
-  layers[1].top = 0;
-  layers[1].bottom = 10;
-  layers[1].unitWeight = {100, 100};
-  layers[2].top = 10;
-  layers[2].bottom = 20;
-  layers[2].unitWeight = {110, 120};
+  std::vector<AnalysisLayer> layers(3);
+  layers[1].top = Feet(0);
+  layers[1].bottom = Feet(10);
+  layers[1].unitWeightPcf = {100, 100};
+  layers[2].top = Feet(10);
+  layers[2].bottom = Feet(20);
+  layers[2].unitWeightPcf = {110, 120};
   EffectiveStressTable t;
   t.build(layers, 6.0);
   EXPECT_NEAR(t.at(6.0), 600.0, 1e-9);                 // 6 slices above the water
@@ -103,10 +103,10 @@ TEST(EffectiveStress, AccumulatesAboveAndBelowTheWaterTable) {
 }
 
 TEST(ShaftGeometry, BellHeightAndUnderreamVolume) {
-  ProjectInput in;
-  in.ratio = 2.4;
-  in.belangl = 30;
-  in.bs = 1.5;
+  AnalysisInput in;
+  in.baseRatio = 2.4;
+  in.bellAngleDeg = 30;
+  in.ignoredBottom = Feet(1.5);
   ShaftGeometry g;
   setShaftGeometry(in, 2.5, g);
   // Db = 6; H = 3.5 / (2 tan(30/57.29)) + 0.25 toe
@@ -118,7 +118,7 @@ TEST(ShaftGeometry, BellHeightAndUnderreamVolume) {
   EXPECT_EQ(g.n, 12);
   EXPECT_EQ(g.bs, 2.0);  // halves away from zero
 
-  in.ratio = 0;
+  in.baseRatio = 0;
   setShaftGeometry(in, 4.0, g);
   EXPECT_EQ(g.Db, 4.0);
   EXPECT_EQ(g.H, 0.0);

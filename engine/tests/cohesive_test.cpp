@@ -24,11 +24,11 @@ TEST(ClayBearingFactor, GrowsWithDepthUpToTheCap) {
 }
 
 TEST(CohesiveCompletion, FillsAlphaAndNcAndMarksThem) {
-  Layer clay;
+  AnalysisLayer clay;
   clay.type = kClay;
-  clay.top = 5.0;
-  clay.bottom = 20.0;
-  clay.cohesion = {2000.0, 4233.6};
+  clay.top = Feet(5.0);
+  clay.bottom = Feet(20.0);
+  clay.cohesionPsf = {2000.0, 4233.6};
   completeCohesive(clay, 3.0);
   EXPECT_DOUBLE_EQ(clay.coef.top, 0.55);
   EXPECT_NEAR(clay.coef.bottom, 0.5, 1e-12);
@@ -36,7 +36,7 @@ TEST(CohesiveCompletion, FillsAlphaAndNcAndMarksThem) {
   EXPECT_DOUBLE_EQ(clay.nc.bottom, 9.0);
   EXPECT_TRUE(clay.estCoef[0] && clay.estCoef[1] && clay.estNc[0] && clay.estNc[1]);
 
-  Layer given = clay;
+  AnalysisLayer given = clay;
   given.coef = {0.7, 0.6};
   given.nc = {7.5, 0.0};
   given.estCoef = given.estNc = {false, false};
@@ -108,13 +108,13 @@ TEST(DecomposedRock, FrictionAngleAndPreconsolidationFromN) {
 }
 
 TEST(DecomposedRock, MidLayerStressFromTheLayersAbove) {
-  std::vector<Layer> layers(3);
-  layers[1].top = 0.0;
-  layers[1].bottom = 10.0;
-  layers[1].unitWeight = {110.0, 120.0};
-  layers[2].top = 10.0;
-  layers[2].bottom = 30.0;
-  layers[2].unitWeight = {125.0, 135.0};
+  std::vector<AnalysisLayer> layers(3);
+  layers[1].top = Feet(0.0);
+  layers[1].bottom = Feet(10.0);
+  layers[1].unitWeightPcf = {110.0, 120.0};
+  layers[2].top = Feet(10.0);
+  layers[2].bottom = Feet(30.0);
+  layers[2].unitWeightPcf = {125.0, 135.0};
   EffectiveStressTable table;
   table.build(layers, 100.0);
   // 115 * 10 + 130 / 2 * 20 = 2450 psf; middle at 20 ft, water at 12 ft:

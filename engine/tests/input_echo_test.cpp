@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -14,12 +15,24 @@
 
 #include <unistd.h>
 
+#include "analysis/input_conversion.h"
 #include "common/units.h"
+#include "input/project_reader.h"
+#include "run_fixture.h"
 
 namespace korvan {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A layer of the fixtures: its values in internal units (SI ones scaled by
+// hand, the moduli and the slump as entered) and the estimate markers the
+// analysis input would carry for it.
+struct EchoLayer : Layer {
+  std::array<bool, 2> estPhi{false, false};
+  std::array<bool, 2> estCoef{false, false};
+  std::array<bool, 2> estNc{false, false};
+};
 
 // A run context whose report is a file in a private temporary directory.
 class EchoRun {
@@ -30,7 +43,7 @@ class EchoRun {
            ("korvan_echo_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     fs::create_directories(dir_);
     ctx.ch.report.open((dir_ / "report").string());
-    ctx.in.layers.emplace_back();  // the surface placeholder
+    add(EchoLayer{});  // the surface placeholder
   }
   ~EchoRun() {
     ctx.ch.report.close();
@@ -38,8 +51,25 @@ class EchoRun {
     fs::remove_all(dir_, ec);
   }
 
+  void add(const EchoLayer& layer) {
+    project.layers.push_back(layer);
+    estimates.push_back(layer);
+  }
+
+  // The analysis input takes the fixtures' values as they are, with their
+  // estimate markers.
   std::string report() {
-    echoAnalysisInput(ctx, ctx.in);  // moduli as entered: the input is not converted
+    AnalysisInput analysis = analysisInputOf(project);
+    for (std::size_t k = 0; k < estimates.size(); ++k) {
+      analysis.layers[k].estPhi = estimates[k].estPhi;
+      analysis.layers[k].estCoef = estimates[k].estCoef;
+      analysis.layers[k].estNc = estimates[k].estNc;
+    }
+    return report(analysis);
+  }
+
+  std::string report(const AnalysisInput& analysis) {
+    echoAnalysisInput(ctx, project, analysis);
     ctx.ch.report.close();
     std::ifstream in(dir_ / "report", std::ios::binary);
     std::stringstream s;
@@ -48,6 +78,8 @@ class EchoRun {
   }
 
   RunContext ctx;
+  ProjectInput project;
+  std::vector<EchoLayer> estimates;  // their markers, one per layer of the project
 
  private:
   fs::path dir_;
@@ -78,8 +110,8 @@ void englishShaft(ProjectInput& p) {
   p.epile = 4.0e6;
 }
 
-Layer layerOf(int type, double top, double bottom) {
-  Layer L;
+EchoLayer layerOf(int type, double top, double bottom) {
+  EchoLayer L;
   L.type = type;
   L.top = top;
   L.bottom = bottom;
@@ -88,8 +120,8 @@ Layer layerOf(int type, double top, double bottom) {
   return L;
 }
 
-Layer betaSand() {
-  Layer L = layerOf(kSand, 0.0, 10.0);
+EchoLayer betaSand() {
+  EchoLayer L = layerOf(kSand, 0.0, 10.0);
   L.sandMethod = kBetaMethod;
   L.coef = {0.4, 0.5};
   L.estCoef = {true, false};
@@ -106,8 +138,8 @@ Layer betaSand() {
 
 TEST(InputEcho, WritesTheWholeInputSectionOfAnAsdProject) {
   EchoRun run;
-  englishShaft(run.ctx.in);
-  run.ctx.in.layers.push_back(betaSand());
+  englishShaft(run.project);
+  run.add(betaSand());
   EXPECT_EQ(run.report(),
             joined({
                 "",
@@ -164,9 +196,9 @@ TEST(InputEcho, WritesTheWholeInputSectionOfAnAsdProject) {
 
 TEST(InputEcho, LrfdProjectsPrintResistanceFactorsInsteadOfSafetyFactors) {
   EchoRun run;
-  englishShaft(run.ctx.in);
-  run.ctx.in.nlrfd = 1;
-  run.ctx.in.layers.push_back(betaSand());
+  englishShaft(run.project);
+  run.project.nlrfd = 1;
+  run.add(betaSand());
   const std::string report = run.report();
   EXPECT_FALSE(contains(report, "FACTOR OF SAFETY")) << report;
   EXPECT_TRUE(contains(report, joined({
@@ -185,13 +217,13 @@ TEST(InputEcho, LrfdProjectsPrintResistanceFactorsInsteadOfSafetyFactors) {
 
 struct LayerBlockCase {
   const char* name;
-  Layer layer;
+  EchoLayer layer;
   bool si;
   std::vector<std::string> expected;  // consecutive lines of the block
 };
 
-Layer strongRock(int type) {
-  Layer L = layerOf(type, 10.0, 20.0);
+EchoLayer strongRock(int type) {
+  EchoLayer L = layerOf(type, 10.0, 20.0);
   L.socketDiameter = {3.0, 3.5};
   L.spacing = {1.0, 1.5};
   L.thickness = {0.01, 0.02};
@@ -202,8 +234,8 @@ Layer strongRock(int type) {
   return L;
 }
 
-Layer clay(int type, double cTop, double cBottom) {
-  Layer L = layerOf(type, 10.0, 20.0);
+EchoLayer clay(int type, double cTop, double cBottom) {
+  EchoLayer L = layerOf(type, 10.0, 20.0);
   L.coef = {0.55, 0.5};
   L.nc = {9.0, 8.5};
   L.estNc = {false, true};
@@ -214,8 +246,8 @@ Layer clay(int type, double cTop, double cBottom) {
   return L;
 }
 
-Layer decomposed() {
-  Layer L = layerOf(kDecomposedRock, 10.0, 20.0);
+EchoLayer decomposed() {
+  EchoLayer L = layerOf(kDecomposedRock, 10.0, 20.0);
   L.youngModulus = {50000.0, 60000.0};
   L.poisson = {0.3, 0.32};
   L.blowCount = {60.0, 70.0};
@@ -223,8 +255,8 @@ Layer decomposed() {
   return L;
 }
 
-Layer weakRock() {
-  Layer L = layerOf(kWeakRock, 10.0, 20.0);
+EchoLayer weakRock() {
+  EchoLayer L = layerOf(kWeakRock, 10.0, 20.0);
   L.socketDiameter = {3.0, 3.2};
   L.slump = {7.0, 6.0};
   L.interfaceFriction = {30.0, 31.0};
@@ -234,8 +266,8 @@ Layer weakRock() {
   return L;
 }
 
-Layer gravel(int type, double nTop, double nBottom) {
-  Layer L = layerOf(type, 10.0, 20.0);
+EchoLayer gravel(int type, double nTop, double nBottom) {
+  EchoLayer L = layerOf(type, 10.0, 20.0);
   L.coef = {1.2, 1.3};
   L.estCoef = {true, true};  // gravel Beta never carries the marker
   L.blowCount = {nTop, nBottom};
@@ -243,8 +275,8 @@ Layer gravel(int type, double nTop, double nBottom) {
   return L;
 }
 
-Layer koSand(int method) {
-  Layer L = layerOf(kSand, 0.0, 10.0);
+EchoLayer koSand(int method) {
+  EchoLayer L = layerOf(kSand, 0.0, 10.0);
   L.sandMethod = method;
   L.coef = {0.25, 0.3};
   L.estCoef = {true, true};
@@ -254,9 +286,9 @@ Layer koSand(int method) {
 }
 
 // Internal values of an SI layer from metres, kPa and kN/m3.
-Layer siClay() {
+EchoLayer siClay() {
   using namespace units;
-  Layer L = layerOf(kClay, 2.0 * kLength, 4.0 * kLength);
+  EchoLayer L = layerOf(kClay, 2.0 * kLength, 4.0 * kLength);
   L.coef = {0.55, 0.5};
   L.nc = {9.0, 9.0};
   L.cohesion = {100.0 * kStress, 120.0 * kStress};
@@ -266,9 +298,9 @@ Layer siClay() {
   return L;
 }
 
-Layer siStrongRock() {
+EchoLayer siStrongRock() {
   using namespace units;
-  Layer L = layerOf(kStrongRockSideBase, 4.0 * kLength, 6.0 * kLength);
+  EchoLayer L = layerOf(kStrongRockSideBase, 4.0 * kLength, 6.0 * kLength);
   L.socketDiameter = {1.0 * kLength, 1.0 * kLength};
   L.spacing = {0.3 * kLength, 0.3 * kLength};
   L.thickness = {0.005 * kLength, 0.005 * kLength};
@@ -279,9 +311,9 @@ Layer siStrongRock() {
   return L;
 }
 
-Layer siWeakRock() {
+EchoLayer siWeakRock() {
   using namespace units;
-  Layer L = weakRock();
+  EchoLayer L = weakRock();
   L.top = 6.0 * kLength;
   L.bottom = 8.0 * kLength;
   L.socketDiameter = {0.9 * kLength, 0.9 * kLength};
@@ -290,9 +322,9 @@ Layer siWeakRock() {
   return L;
 }
 
-Layer siDecomposed() {
+EchoLayer siDecomposed() {
   using namespace units;
-  Layer L = decomposed();
+  EchoLayer L = decomposed();
   L.unitWeight = {20.0 * kUnitWeight, 20.0 * kUnitWeight};
   L.youngModulus = {350000.0, 350000.0};
   L.fmax = {150.0 * kStress, 150.0 * kStress};
@@ -401,9 +433,9 @@ TEST(InputEcho, PrintsTheLinesOfEverySoilTypeInBothUnitSystems) {
   for (const LayerBlockCase& c : cases) {
     SCOPED_TRACE(c.name);
     EchoRun run;
-    englishShaft(run.ctx.in);
-    if (c.si) run.ctx.in.units = 2;
-    run.ctx.in.layers.push_back(c.layer);
+    englishShaft(run.project);
+    if (c.si) run.project.units = 2;
+    run.add(c.layer);
     const std::string report = run.report();
     EXPECT_TRUE(contains(report, joined(c.expected))) << report;
   }
@@ -436,9 +468,10 @@ TEST(InputEcho, WarnsOfClayTooStrongForClayCriteria) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EchoRun run;
-    englishShaft(run.ctx.in);
-    run.ctx.in.layers.push_back(clay(c.type, c.top, c.bottom));
-    run.ctx.in.layers.back().estNc = {false, false};
+    englishShaft(run.project);
+    EchoLayer layer = clay(c.type, c.top, c.bottom);
+    layer.estNc = {false, false};
+    run.add(layer);
     const std::string report = run.report();
     EXPECT_EQ(contains(report, joined(warning)), c.warns) << report;
     EXPECT_EQ(contains(report, "WARNING"), c.warns) << report;
@@ -483,8 +516,8 @@ TEST(InputEcho, WarnsOfGravelBlowCountsOutsideTheCriteria) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EchoRun run;
-    englishShaft(run.ctx.in);
-    run.ctx.in.layers.push_back(gravel(c.type, c.top, c.bottom));
+    englishShaft(run.project);
+    run.add(gravel(c.type, c.top, c.bottom));
     const std::string report = run.report();
     EXPECT_TRUE(contains(report, depthEnd + c.warnings + shaft)) << report;
   }
@@ -493,25 +526,25 @@ TEST(InputEcho, WarnsOfGravelBlowCountsOutsideTheCriteria) {
 TEST(InputEcho, PrintsTheFootnoteOnlyForPrintedEstimates) {
   const struct {
     const char* name;
-    Layer layer;
+    EchoLayer layer;
     bool footnote;
   } cases[] = {
       {"beta sand with estimates", betaSand(), true},
       {"Ko sand: Ko carries no marker", [] {
-         Layer L = koSand(kKoMethod);
+         EchoLayer L = koSand(kKoMethod);
          L.estPhi = {false, false};
          return L;
        }(),
        false},
       {"Ko sand with an estimated friction angle", [] {
-         Layer L = koSand(kKoMethod);
+         EchoLayer L = koSand(kKoMethod);
          L.estPhi = {false, true};
          return L;
        }(),
        true},
       {"clay with estimated Nc", clay(kClay, 1000.0, 1000.0), true},
       {"clay as given", [] {
-         Layer L = clay(kClay, 1000.0, 1000.0);
+         EchoLayer L = clay(kClay, 1000.0, 1000.0);
          L.estNc = {false, false};
          return L;
        }(),
@@ -521,18 +554,50 @@ TEST(InputEcho, PrintsTheFootnoteOnlyForPrintedEstimates) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EchoRun run;
-    englishShaft(run.ctx.in);
-    run.ctx.in.layers.push_back(c.layer);
+    englishShaft(run.project);
+    run.add(c.layer);
     const std::string report = run.report();
     EXPECT_EQ(contains(report, "\n\n     (*) ESTIMATED BY THE PROGRAM BASED ON OTHER PARAMETERS\n\n"), c.footnote)
         << report;
   }
 }
 
+// Through the whole conversion: a sand bottom entered at 3.2 m (10.499 ft)
+// is walked from 10 ft, but the report prints the depth entered,
+// 0.320E+01 m; from the rounded depth it would print 10 / 3.2808 = 3.048 m,
+// 0.305E+01, and the layer below would start there.
+TEST(InputEcho, PrintsTheLayerDepthsAsEnteredNotAsRounded) {
+  EchoRun run;
+  run.project = readProject(test::linesOf(
+      "SI sand bottoms off the whole foot\n"
+      "2\n"
+      "2 1 1 1 0 2 0 0 0 0 0\n"
+      "0.9 0 0 0 0 0 25000000\n"
+      "2 15 9 2 2.5\n"
+      "1 3.2\n"
+      "0.0 18 32 0 12 0 0 0.55 0.5\n"
+      "0.0 18.5 34 0 18 0 0 0.55 0.5\n"
+      "2\n"
+      "0.4 0.5\n"
+      "1 12\n"
+      "0.0 18.5 34 0 18 0 0 0.55 0.5\n"
+      "0.0 18.5 34 0 18 0 0 0.55 0.5\n"
+      "2\n"
+      "0.4 0.5\n"));
+  const AnalysisInput in = toAnalysisInput(run.project);
+  ASSERT_EQ(in.layers[1].bottom, Feet(10.0));
+  const std::string report = run.report(in);
+  const std::string depth = "       DEPTH, M                                          = ";
+  // Layer 1 ends and layer 2 starts at the depth entered.
+  EXPECT_TRUE(contains(report, depth + "0.320E+01\n\n     LAYER NO  2")) << report;
+  EXPECT_TRUE(contains(report, depth + "0.320E+01\n\n       AT THE BOTTOM")) << report;
+  EXPECT_FALSE(contains(report, "0.305E+01")) << report;
+}
+
 TEST(InputEcho, PrintsTheShaftInSiUnitsAndABellRatioOfOneAsZero) {
   using namespace units;
   EchoRun run;
-  ProjectInput& p = run.ctx.in;
+  ProjectInput& p = run.project;
   englishShaft(p);
   p.units = 2;
   p.dstart = 1.0 * kLength;
@@ -542,7 +607,7 @@ TEST(InputEcho, PrintsTheShaftInSiUnitsAndABellRatioOfOneAsZero) {
   p.topleng = 0.5 * kLength;
   p.bs = 0.25 * kLength;
   p.epile = 2.5e7;  // kPa, as input
-  p.layers.push_back(siClay());
+  run.add(siClay());
   const std::string report = run.report();
   EXPECT_TRUE(contains(report, joined({"     INPUT DRILLED SHAFT INFORMATION",
                                        "     ------------------------------",
@@ -563,9 +628,9 @@ TEST(InputEcho, PrintsLengthVariationAndDesignChartBlocks) {
   {
     SCOPED_TRACE("English, both series");
     EchoRun run;
-    ProjectInput& p = run.ctx.in;
+    ProjectInput& p = run.project;
     englishShaft(p);
-    p.layers.push_back(betaSand());
+    run.add(betaSand());
     p.ipent = 1;
     p.ichart = 1;
     p.pdmin = 19.5;
@@ -611,10 +676,10 @@ TEST(InputEcho, PrintsLengthVariationAndDesignChartBlocks) {
     SCOPED_TRACE("SI, design charts only");
     using namespace units;
     EchoRun run;
-    ProjectInput& p = run.ctx.in;
+    ProjectInput& p = run.project;
     englishShaft(p);
     p.units = 2;
-    p.layers.push_back(siClay());
+    run.add(siClay());
     p.loadOrLength = 20.0 * kLength;
     p.ichart = 1;
     p.pdmin = 10.0 * kLength;

@@ -14,13 +14,16 @@
 
 #include <unistd.h>
 
+#include "analysis/input_conversion.h"
 #include "common/result_codes.h"
 #include "input/input_echo.h"
+#include "run_fixture.h"
 
 namespace korvan {
 namespace {
 
 namespace fs = std::filesystem;
+using test::linesOf;
 
 // A run context whose report, runtime file and curve report are files in a
 // private temporary directory.
@@ -46,6 +49,7 @@ class TempRun {
   std::string curves() { return contents("curves"); }
 
   RunContext ctx;
+  ProjectInput project;
 
  private:
   void closeAll() {
@@ -63,14 +67,6 @@ class TempRun {
 
   fs::path dir_;
 };
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::istringstream in(text);
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
 
 std::string joined(const std::vector<std::string>& lines) {
   std::string s;
@@ -138,8 +134,8 @@ const char* const kFullProject =
 
 TEST(ProjectReader, ReadsEveryRecordOfACompleteFile) {
   TempRun run;
-  run.ctx.in = readProject(linesOf(kFullProject));
-  const ProjectInput& p = run.ctx.in;
+  run.project = readProject(linesOf(kFullProject));
+  const ProjectInput& p = run.project;
 
   EXPECT_EQ(p.title, "Every soil type" + std::string(72 - 15, ' '));
   EXPECT_EQ(p.units, 1);
@@ -308,8 +304,8 @@ TEST(ProjectReader, AppliesTheDefaultsOfLengthVariationAndDesignCharts) {
   for (const DefaultsCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempRun run;
-    run.ctx.in = readProject(linesOf(std::string("Defaults\n") + c.header + layer));
-    const ProjectInput& p = run.ctx.in;
+    run.project = readProject(linesOf(std::string("Defaults\n") + c.header + layer));
+    const ProjectInput& p = run.project;
     EXPECT_DOUBLE_EQ(p.pdmin, c.pdmin);
     EXPECT_DOUBLE_EQ(p.pdincr, c.pdincr);
     EXPECT_DOUBLE_EQ(p.diamincr, c.diamincr);
@@ -362,8 +358,8 @@ TEST(ProjectReader, ReadsNumbersIntegersAndSeparatorsAsTheFormatAllows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempRun run;
-    run.ctx.in = readProject(linesOf(c.text));
-    const Layer& L = run.ctx.in.layers.at(1);
+    run.project = readProject(linesOf(c.text));
+    const Layer& L = run.project.layers.at(1);
     EXPECT_EQ(L.type, kSand);
     EXPECT_DOUBLE_EQ(L.bottom, 50.0);
     EXPECT_EQ(L.sandMethod, 1);
@@ -379,19 +375,19 @@ TEST(ProjectReader, KeepsTitleToSeventyTwoCharactersAndStraightensRatioOne) {
   const std::string longTitle(80, 'T');
   std::string text = replaced(kSmallProject, "Small\n", longTitle + "\r\n");
   text = replaced(text, "3 0 0 0 0 0 4000000", "3 3 1 0 0 0 4000000");
-  run.ctx.in = readProject(linesOf(text));
-  EXPECT_EQ(run.ctx.in.title, std::string(72, 'T'));
-  EXPECT_DOUBLE_EQ(run.ctx.in.ratio, 0.0);
+  run.project = readProject(linesOf(text));
+  EXPECT_EQ(run.project.title, std::string(72, 'T'));
+  EXPECT_DOUBLE_EQ(run.project.ratio, 0.0);
 }
 
 TEST(ProjectReader, AcceptsLayersOfZeroThickness) {
   TempRun run;
   const std::string text = replaced(kSmallProject, "1 10 40", "2 10 40") +
                            "2 50\n9 110 0 1000 5 0 0 0.5 0.5\n9 110 0 1000 5 0 0 0.5 0.5\n0.5 0.5\n";
-  run.ctx.in = readProject(linesOf(text));
-  ASSERT_EQ(run.ctx.in.layers.size(), 3u);
-  EXPECT_DOUBLE_EQ(run.ctx.in.layers[2].top, 50.0);
-  EXPECT_DOUBLE_EQ(run.ctx.in.layers[2].bottom, 50.0);
+  run.project = readProject(linesOf(text));
+  ASSERT_EQ(run.project.layers.size(), 3u);
+  EXPECT_DOUBLE_EQ(run.project.layers[2].top, 50.0);
+  EXPECT_DOUBLE_EQ(run.project.layers[2].bottom, 50.0);
 }
 
 struct BadCase {
@@ -491,7 +487,7 @@ TEST(ProjectReader, RejectsDamagedFilesWithTheLineAndTheExpectedValue) {
     SCOPED_TRACE(c.name);
     TempRun run;
     try {
-      run.ctx.in = readProject(linesOf(c.text));
+      run.project = readProject(linesOf(c.text));
       ADD_FAILURE() << "no error";
     } catch (const RunError& e) {
       EXPECT_EQ(e.code(), c.code);
@@ -508,7 +504,7 @@ TEST(ProjectReader, EveryTruncationOfACompleteFileIsAnInputError) {
     if (cut > 0 && full[cut - 1] != ' ' && full[cut - 1] != '\n') continue;
     TempRun run;
     try {
-      run.ctx.in = readProject(linesOf(full.substr(0, cut)));
+      run.project = readProject(linesOf(full.substr(0, cut)));
       ADD_FAILURE() << "no error for a file cut at " << cut;
     } catch (const RunError& e) {
       EXPECT_EQ(e.code(), ResultCode::kBadProjectFile) << e.what();
@@ -532,9 +528,8 @@ TEST(ProjectReader, HostileValuesEndInAnInputErrorOrInFiniteInput) {
       const std::string text = full.substr(0, at) + value + full.substr(end);
       RunContext ctx;  // channels that are not open swallow the echo
       try {
-        ctx.in = readProject(linesOf(text));
+        const ProjectInput p = readProject(linesOf(text));
         ++accepted;
-        const ProjectInput& p = ctx.in;
         for (double v : {p.rcycl, p.pinc, p.dstart, p.dialim, p.ratio, p.belangl, p.topleng, p.bs, p.epile,
                          p.wtd, p.loadOrLength, p.fst, p.fsb, p.pdmin, p.pdincr, p.diamincr}) {
           ASSERT_TRUE(std::isfinite(v)) << text;
@@ -546,7 +541,7 @@ TEST(ProjectReader, HostileValuesEndInAnInputErrorOrInFiniteInput) {
           ASSERT_GE(L.bottom, L.top) << text;
           ASSERT_TRUE(std::isfinite(L.top + L.bottom + L.phi.top + L.delta.bottom + L.coef.top + L.fmax.bottom));
         }
-        echoAnalysisInput(ctx, ctx.in);
+        echoAnalysisInput(ctx, p, toAnalysisInput(p));
       } catch (const RunError& e) {
         ++rejected;
         EXPECT_TRUE(e.code() == ResultCode::kBadProjectFile || e.code() == ResultCode::kBeyondTables) << e.what();
@@ -561,8 +556,8 @@ TEST(ProjectHeadEcho, EchoesTheTitleAndRunParametersOfTheProjectRead) {
   {
     SCOPED_TRACE("English, design load");
     TempRun run;
-    run.ctx.in = readProject(linesOf(kSmallProject));
-    echoProjectHead(run.ctx, run.ctx.in, ReadStage::kComplete);
+    run.project = readProject(linesOf(kSmallProject));
+    echoProjectHead(run.ctx, run.project, ReadStage::kComplete);
     const std::string title = "     Small" + std::string(67, ' ');
     EXPECT_EQ(run.report(), joined({title, "", "", "     TOTAL LOAD =      40.0 TONS", "     ------------", "",
                                     "", "     NUMBER OF LAYERS =    1", "     ------------------", "", "",
@@ -579,8 +574,8 @@ TEST(ProjectHeadEcho, EchoesTheTitleAndRunParametersOfTheProjectRead) {
     text = replaced(text, "1 10 40", "1 3.5 12.26");
     // Unit weights in kN/m3.
     text = replaced(replaced(text, "0.0 120 30", "0.0 19 30"), "0.0 125 32", "0.0 19.6 32");
-    run.ctx.in = readProject(linesOf(text));
-    echoProjectHead(run.ctx, run.ctx.in, ReadStage::kComplete);
+    run.project = readProject(linesOf(text));
+    echoProjectHead(run.ctx, run.project, ReadStage::kComplete);
     const std::string report = run.report();
     EXPECT_NE(report.find(joined({"", "", "     PROPOSED DEPTH =      12.3 M", "     ----------------", "", "",
                                   "     REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION = 0.750",
@@ -639,8 +634,8 @@ TEST(ProjectHeadEcho, WarnsWhenTheProposedShaftReachesBelowTheLastLayer) {
     TempRun run;
     const std::string text = replaced(replaced(kSmallProject, kRecord3, "2 1 1 1 1 2 0 0 0 0 0"), "1 10 40",
                                       std::string("1 10 ") + c.length);
-    run.ctx.in = readProject(linesOf(text));
-    echoProjectHead(run.ctx, run.ctx.in, ReadStage::kComplete);
+    run.project = readProject(linesOf(text));
+    echoProjectHead(run.ctx, run.project, ReadStage::kComplete);
     const std::string report = run.report();
     const std::string runtime = run.runtime();
     if (c.warns) {

@@ -196,19 +196,19 @@ TEST(WeakRockCharts, RockMassModulusAndJointing) {
 
 // ---- Weak rock: socket geometry and resistance -------------------------------
 
-std::vector<Layer> clayOverWeakRock() {
-  std::vector<Layer> layers(3);
+std::vector<AnalysisLayer> clayOverWeakRock() {
+  std::vector<AnalysisLayer> layers(3);
   layers[1].type = kClay;
-  layers[1].bottom = 15.0;
+  layers[1].bottom = Feet(15.0);
   layers[2].type = kWeakRock;
-  layers[2].top = 15.0;
-  layers[2].bottom = 50.0;
-  layers[2].socketDiameter = {3.0, 3.5};
+  layers[2].top = Feet(15.0);
+  layers[2].bottom = Feet(50.0);
+  layers[2].socketDiameterFt = {3.0, 3.5};
   return layers;
 }
 
 TEST(WeakRockSocketGeometry, MeasuredFromTheTopOfRockToTheIncrement) {
-  const std::vector<Layer> layers = clayOverWeakRock();
+  const std::vector<AnalysisLayer> layers = clayOverWeakRock();
   // 16 ft: 1 ft below the top of rock, less than the 3.5 ft diameter given
   // at the bottom of the socket layer.
   WeakRockSocket s = weakRockSocket(layers, 16.0, 30.0, 1.0);
@@ -222,9 +222,9 @@ TEST(WeakRockSocketGeometry, MeasuredFromTheTopOfRockToTheIncrement) {
   s = weakRockSocket(layers, 17.0, 30.0, 4.0 / 3.0);
   EXPECT_NEAR(s.length, 3.5 * 4.0 / 3.0, 1e-12);
   // No rock in the profile: the socket is taken as 1 ft long.
-  std::vector<Layer> soil(2);
+  std::vector<AnalysisLayer> soil(2);
   soil[1].type = kClay;
-  soil[1].bottom = 30.0;
+  soil[1].bottom = Feet(30.0);
   s = weakRockSocket(soil, 20.0, 25.0, 1.0);
   EXPECT_DOUBLE_EQ(s.length, 1.0);
   EXPECT_DOUBLE_EQ(s.toDesign, 0.0);

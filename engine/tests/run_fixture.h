@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/run_settings.h"
 
@@ -16,6 +17,8 @@ std::tm fixedTime();
 
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& text);
+// The lines of a project text, as the engine's entry hands them to the reader.
+std::vector<std::string> linesOf(const std::string& text);
 
 class ScratchRun {
  public:

@@ -49,8 +49,9 @@ class ThreadCount : public ::testing::TestWithParam<SeriesCase> {};
 // Projects with series of shafts beyond the first length, where the pool
 // takes part: the two chart projects of the expected outputs, a grid
 // through a weak rock band whose middle lengths have their tips in the
-// rock (computed on the calling thread between shafts of the pool), and a
-// series of shaft lengths without charts. The
+// rock (computed on the calling thread between shafts of the pool), and
+// series of shaft lengths without charts, one with an ignored top portion
+// (the resampled listing of a shaft on the pool starts below it). The
 // single-shaft projects of the expected outputs never start a thread; they
 // run through the same comparison all the same.
 TEST_P(ThreadCount, OneTwoAndEightThreadsWriteTheSameFiles) {
@@ -79,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SeriesCase{"charts_si", kData / "charts_si.kv8d", 0},
                       SeriesCase{"rock_band_charts", kData / "rock_band_charts.kv8d", 0},
                       SeriesCase{"length_series", kData / "length_series.kv8d", 0},
+                      // The jobs read the ignored top portion of the run's input.
+                      SeriesCase{"length_series_top_length", kData / "length_series_top_length.kv8d", 0},
                       SeriesCase{"chart_diameters_beyond_table", kData / "chart_diameters_beyond_table.kv8d", 0},
                       SeriesCase{"sand_english", kExamples / "sand_english.kv8d", 0},
                       SeriesCase{"belled_sand_lrfd", kExamples / "belled_sand_lrfd.kv8d", 0},

@@ -21,7 +21,7 @@
 #include <tuple>
 #include <vector>
 
-#include "analysis/analysis_input.h"
+#include "analysis/input_conversion.h"
 #include "common/units.h"
 #include "input/project_reader.h"
 #include "run_fixture.h"
@@ -82,13 +82,6 @@ std::string projectText(const std::vector<std::string>& tagged, bool si) {
   return out.str();
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 struct UnitCase {
   const char* name;
   std::vector<std::string> project;  // line 2 is replaced by the unit system
@@ -131,32 +124,39 @@ TEST_P(UnitSystems, GiveTheSameInternalInput) {
   const ProjectInput englishRead = readProject(linesOf(projectText(c.project, false)));
   const ProjectInput siRead = readProject(linesOf(projectText(c.project, true)));
   ASSERT_TRUE(siRead.si());
-  const AnalysisInput englishInput = toAnalysisInput(englishRead);
-  const AnalysisInput siInput = toAnalysisInput(siRead);
-  const ProjectInput& english = englishInput.project;
-  const ProjectInput& si = siInput.project;
+  const AnalysisInput english = toAnalysisInput(englishRead);
+  const AnalysisInput si = toAnalysisInput(siRead);
+  EXPECT_FALSE(english.si);
+  EXPECT_TRUE(si.si);
   auto same = [](double a, double b, const char* what) {
     EXPECT_NEAR(a, b, 1e-12 * std::max(1.0, std::abs(a))) << what;
   };
-  for (auto [a, b, what] : {std::tuple{english.dstart, si.dstart, "DSTART"},
-                            std::tuple{english.dialim, si.dialim, "DIALIM"},
-                            std::tuple{english.topleng, si.topleng, "TOPLENG"}, std::tuple{english.bs, si.bs, "BS"},
-                            std::tuple{english.wtd, si.wtd, "WTD"},
-                            std::tuple{english.loadOrLength, si.loadOrLength, "load or length"},
-                            std::tuple{english.pdmin, si.pdmin, "PDMIN"},
-                            std::tuple{english.pdincr, si.pdincr, "PDINCR"},
-                            std::tuple{english.diamincr, si.diamincr, "DIAMINCR"}}) {
-    same(a, b, what);
+  for (auto [a, b, what] : {std::tuple{english.stemDiameter, si.stemDiameter, "stem diameter"},
+                            std::tuple{english.lastDiameter, si.lastDiameter, "last diameter"},
+                            std::tuple{english.topLength, si.topLength, "top length"},
+                            std::tuple{english.ignoredBottom, si.ignoredBottom, "ignored bottom"},
+                            std::tuple{english.waterTable, si.waterTable, "water table"},
+                            std::tuple{english.proposedLength, si.proposedLength, "proposed length"},
+                            std::tuple{english.shortestLength, si.shortestLength, "shortest length"},
+                            std::tuple{english.lengthStep, si.lengthStep, "length step"},
+                            std::tuple{english.diameterStep, si.diameterStep, "diameter step"}}) {
+    same(a.value, b.value, what);
   }
-  same(englishInput.shaftModulus.value, siInput.shaftModulus.value, "Ec");
-  const RunInput& es = englishInput.shaft;
-  const RunInput& ss = siInput.shaft;
-  const CaseSeries& ec = englishInput.series;
-  const CaseSeries& sc = siInput.series;
-  for (auto [a, b, what] : {std::tuple{es.stemDiameter, ss.stemDiameter, "stem diameter"},
-                            std::tuple{es.topLength, ss.topLength, "top length"},
-                            std::tuple{es.waterTable, ss.waterTable, "water table"},
-                            std::tuple{ec.firstDiameter, sc.firstDiameter, "first diameter"},
+  same(english.designLoadTons, si.designLoadTons, "design load");
+  same(english.shaftModulus.value, si.shaftModulus.value, "Ec");
+  for (auto [a, b, what] : {std::tuple{english.lengthGiven, si.lengthGiven, "length given"},
+                            std::tuple{english.uplift, si.uplift, "uplift"},
+                            std::tuple{english.lrfd, si.lrfd, "LRFD"},
+                            std::tuple{english.lengthSeries, si.lengthSeries, "length series"},
+                            std::tuple{english.designCharts, si.designCharts, "design charts"}}) {
+    EXPECT_EQ(a, b) << what;
+  }
+  ASSERT_EQ(english.tzDepths.size(), si.tzDepths.size());
+  for (std::size_t k = 0; k < english.tzDepths.size(); ++k) same(english.tzDepths[k].value, si.tzDepths[k].value, "t-z depth");
+
+  const CaseSeries ec = caseSeriesOf(english);
+  const CaseSeries sc = caseSeriesOf(si);
+  for (auto [a, b, what] : {std::tuple{ec.firstDiameter, sc.firstDiameter, "first diameter"},
                             std::tuple{ec.lastDiameter, sc.lastDiameter, "last diameter"},
                             std::tuple{ec.diameterStep, sc.diameterStep, "diameter step"},
                             std::tuple{ec.shortestLength, sc.shortestLength, "shortest length"},
@@ -165,24 +165,39 @@ TEST_P(UnitSystems, GiveTheSameInternalInput) {
     same(a.value, b.value, what);
   }
   EXPECT_EQ(ec.diameterLimit, sc.diameterLimit);
+
   ASSERT_EQ(english.layers.size(), si.layers.size());
   for (std::size_t k = 0; k < english.layers.size(); ++k) {
     SCOPED_TRACE("layer " + std::to_string(k));
-    const Layer& e = english.layers[k];
-    const Layer& s = si.layers[k];
-    same(e.top, s.top, "top");
-    same(e.bottom, s.bottom, "bottom");
+    const AnalysisLayer& e = english.layers[k];
+    const AnalysisLayer& s = si.layers[k];
+    EXPECT_EQ(e.type, s.type);
+    same(e.topAsEntered.value, s.topAsEntered.value, "top as entered");
+    same(e.bottomAsEntered.value, s.bottomAsEntered.value, "bottom as entered");
+    // The walk's depths are whole feet: the SI depths, a few ulps off the
+    // English ones, round to the same foot.
+    EXPECT_EQ(e.top, s.top);
+    EXPECT_EQ(e.bottom, s.bottom);
+    EXPECT_EQ(e.bottom.value, std::floor(e.bottom.value));
     for (int row = 0; row < 2; ++row) {
-      same(e.unitWeight[row], s.unitWeight[row], "unit weight");
-      same(e.cohesion[row], s.cohesion[row], "cohesion");
-      same(e.rockStrength[row], s.rockStrength[row], "rock strength");
-      same(e.concreteStrength[row], s.concreteStrength[row], "concrete strength");
-      same(e.spacing[row], s.spacing[row], "spacing");
-      same(e.thickness[row], s.thickness[row], "thickness");
-      same(e.socketDiameter[row], s.socketDiameter[row], "socket diameter");
-      same(e.rockModulus[row], s.rockModulus[row], "rock modulus");
-      same(e.fmax[row], s.fmax[row], "limit of unit side resistance");
-      same(e.qmax[row], s.qmax[row], "limit of unit base resistance");
+      same(e.unitWeightPcf[row], s.unitWeightPcf[row], "unit weight");
+      same(e.cohesionPsf[row], s.cohesionPsf[row], "cohesion");
+      same(e.rockStrengthPsf[row], s.rockStrengthPsf[row], "rock strength");
+      same(e.concreteStrengthPsf[row], s.concreteStrengthPsf[row], "concrete strength");
+      same(e.spacingFt[row], s.spacingFt[row], "spacing");
+      same(e.thicknessFt[row], s.thicknessFt[row], "thickness");
+      same(e.socketDiameterFt[row], s.socketDiameterFt[row], "socket diameter");
+      same(e.rockModulusTsf[row], s.rockModulusTsf[row], "rock modulus");
+      same(e.youngModulusTsf[row], s.youngModulusTsf[row], "modulus of decomposed rock");
+      same(e.fmaxPsf[row], s.fmaxPsf[row], "limit of unit side resistance");
+      same(e.qmaxPsf[row], s.qmaxPsf[row], "limit of unit base resistance");
+      // Estimated from the depths and stresses: the same in both systems.
+      same(e.delta[row], s.delta[row], "friction angle of the analysis");
+      same(e.coef[row], s.coef[row], "side coefficient");
+      same(e.nc[row], s.nc[row], "Nc");
+      EXPECT_EQ(e.estPhi[row], s.estPhi[row]);
+      EXPECT_EQ(e.estCoef[row], s.estCoef[row]);
+      EXPECT_EQ(e.estNc[row], s.estNc[row]);
     }
   }
 }

@@ -1,4 +1,4 @@
-#include "capacity/si_conversion.h"
+#include "analysis/si_conversion.h"
 
 #include "common/units.h"
 
