@@ -31,6 +31,8 @@ constexpr platform::WideUnsigned kPowersOfTenWide[] = {
     1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
     100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
     1000000000000000000ULL, 10000000000000000000ULL};
+// 10^p for 0 <= p <= 19, the powers that fit 64 bits.
+constexpr std::uint64_t powerOfTen64(int p) { return static_cast<std::uint64_t>(kPowersOfTenWide[p]); }
 constexpr int kFastDecimals = 6;
 constexpr double kFastLimit = 1e12;  // |v| 10^d stays below 2^64
 
@@ -101,25 +103,38 @@ int scientificDigits(double a, int sig, char* digits) {
   // below settles the decade either way.
   int k = ((field - 1023) * 78913) >> 18;
   for (int attempt = 0; attempt < 3; ++attempt) {
-    // n = a / 10^(k - sig + 1), rounded to nearest, ties to even.
+    // n = a / 10^(k - sig + 1), rounded to nearest, ties to even: the
+    // quotient q of m 10^-p / 2^s or of m / (10^p 2^s), and whether the
+    // remainder lies above, at or below half the divisor.
     const int p = k - sig + 1;
-    platform::WideUnsigned num = m, den = static_cast<platform::WideUnsigned>(1) << 0;
+    if (s >= 127 || p < -19 || p > 19) return -1000;
+    platform::WideUnsigned q = 0;
+    int aboveHalf = 0;  // remainder compared with half the divisor: 1, 0 or -1
     if (p <= 0) {
-      if (-p > 19) return -1000;
-      num *= kPowersOfTenWide[-p];
+      // The divisor is 2^s: a shift, no division.
+      const platform::WideUnsigned num = static_cast<platform::WideUnsigned>(m) * kPowersOfTenWide[-p];
+      q = num >> s;
+      const platform::WideUnsigned r = num - (q << s);
+      const platform::WideUnsigned half = static_cast<platform::WideUnsigned>(1) << (s - 1);
+      aboveHalf = r > half ? 1 : (r == half ? 0 : -1);
+    } else if (s < 64 && powerOfTen64(p) <= (~std::uint64_t{0} >> (s + 1))) {
+      // m < 2^53 and the divisor fit 64 bits: a machine division.
+      const std::uint64_t den = powerOfTen64(p) << s;
+      const std::uint64_t q64 = m / den;
+      const std::uint64_t r = m - q64 * den;
+      q = q64;
+      aboveHalf = r > den - r ? 1 : (r == den - r ? 0 : -1);
     } else {
-      if (p > 19) return -1000;
-      den = kPowersOfTenWide[p];
+      const platform::WideUnsigned tens = kPowersOfTenWide[p];
+      if (tens > (~static_cast<platform::WideUnsigned>(0) >> (s + 1))) return -1000;
+      const platform::WideUnsigned den = tens << s;
+      q = m / den;
+      const platform::WideUnsigned r = m - q * den;
+      const platform::WideUnsigned twice = r << 1;
+      aboveHalf = twice > den ? 1 : (twice == den ? 0 : -1);
     }
-    if (s >= 127) return -1000;
-    // Divide by den 2^s: shift when den is 1, else fold 2^s into den.
-    if (den > (~static_cast<platform::WideUnsigned>(0) >> (s + 1))) return -1000;
-    den <<= s;
-    const platform::WideUnsigned q = num / den;
-    const platform::WideUnsigned r = num - q * den;
     std::uint64_t n = static_cast<std::uint64_t>(q);
-    const platform::WideUnsigned twice = r << 1;
-    if (twice > den || (twice == den && (n & 1) != 0)) ++n;
+    if (aboveHalf > 0 || (aboveHalf == 0 && (n & 1) != 0)) ++n;
     const std::uint64_t low = kPowersOfTen[sig - 1];
     const std::uint64_t high = kPowersOfTen[sig];
     if (n >= high) {
