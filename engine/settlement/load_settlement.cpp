@@ -40,7 +40,8 @@ ResultCode computeLoadSettlement(RunContext& ctx, const CapacityState& cap, Sett
   }
 
   StrengthCurveExtentError error;
-  const bool built = model.build(input, curveSet, error);
+  // The shaft's later curve sets keep the model the first one built.
+  const bool built = (curveSet != kTrendSet && model.useCurveSet(curveSet)) || model.build(input, curveSet, error);
   // The t-z curves are complete unless a curve depth failed.
   if (built || error.code != ResultCode::kBeyondStrengthCurve) writeTzCurveListing(ctx, cap, curveSet, model);
   if (!built) return reportStrengthCurveExtent(ctx, error);

@@ -47,7 +47,25 @@ bool TzModel::fillCurve(TzCurve& c, bool deepest, int curveSet) const {
   // Every curve but the deepest reads the resistance of the increments.
   if (!deepest) c.fs = sideTableAt(c.depth);
   c.sandShape = c.type == kSand;
+  fillPoints(c, curveSet);
+  return true;
+}
+
+void TzModel::fillPoints(TzCurve& c, int curveSet) const {
   c.points = c.sandShape ? sandTzCurve(curveSet, c.fs, in_.D) : clayTzCurve(curveSet, c.fs, in_.D);
+}
+
+TransferCurve TzModel::baseCurveFor(int curveSet) const {
+  // By the deepest layer of the profile.
+  const int deepestType = in_.layers.empty() ? 0 : in_.layers.back().type;
+  const double B = std::max(in_.Db, in_.D);
+  return isCohesionless(deepestType) ? sandQwCurve(curveSet, in_.QB, B) : clayQwCurve(curveSet, in_.QB, B);
+}
+
+bool TzModel::useCurveSet(int curveSet) {
+  if (!built_) return false;
+  for (TzCurve& c : curves_) fillPoints(c, curveSet);
+  qw_ = baseCurveFor(curveSet);
   return true;
 }
 
@@ -66,6 +84,7 @@ double TzModel::sideTableAt(double x) const {
 
 void TzModel::prepare(const TzInput& input) {
   in_ = input;
+  built_ = false;
   curves_.clear();
   strength_.clear();
   sites_.clear();
@@ -130,14 +149,13 @@ bool TzModel::build(const TzInput& input, int curveSet, StrengthCurveExtentError
     }
   }
 
-  // Base curve by the deepest layer of the profile.
+  // A base in anything but sand reads the strength curve at the tip.
   const int deepestType = in_.layers.empty() ? 0 : in_.layers.back().type;
-  const double B = std::max(in_.Db, in_.D);
   if (deepestType != kSand && !strength_.empty() && in_.L > strength_.back().depth) {
     error = {ResultCode::kBeyondStrengthCurveAtTip, in_.L};
     return false;
   }
-  qw_ = isCohesionless(deepestType) ? sandQwCurve(curveSet, in_.QB, B) : clayQwCurve(curveSet, in_.QB, B);
+  qw_ = baseCurveFor(curveSet);
 
   // Segments of equal length from the tip upward.
   const int nseg = segments();
@@ -150,6 +168,7 @@ bool TzModel::build(const TzInput& input, int curveSet, StrengthCurveExtentError
     site.stiffness = stiffnessAt(site.middleDepth);
     sites_.push_back(site);
   }
+  built_ = true;
   return true;
 }
 

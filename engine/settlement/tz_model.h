@@ -89,6 +89,12 @@ class TzModel {
   // Builds the model for one curve set. Returns false and fills `error`
   // when a depth lies beyond the strength curve.
   bool build(const TzInput& input, int curveSet, StrengthCurveExtentError& error);
+  // After a build that succeeded, the same shaft for another curve set:
+  // only the points of the t-z curves and of the Q-w curve depend on the
+  // set; the curve depths, their side resistance and the segments stay.
+  // A shaft's three sets so build their model once. False (and nothing
+  // changed) when no build has succeeded since the last prepare.
+  bool useCurveSet(int curveSet);
   // The layer table and the strength curve alone, without curves.
   void prepare(const TzInput& input);
 
@@ -132,6 +138,10 @@ class TzModel {
   std::vector<TzCurve> curves_;
   std::vector<SegmentSite> sites_;
   TransferCurve qw_{};
+  bool built_ = false;  // the last build succeeded
+
+  void fillPoints(TzCurve& c, int curveSet) const;
+  TransferCurve baseCurveFor(int curveSet) const;
 };
 
 // Reads a curve at x: linear between its points, constant beyond the last.

@@ -169,6 +169,49 @@ TEST(TzModel, BaseCurveFollowsTheDeepestLayer) {
   EXPECT_DOUBLE_EQ(model.baseCurve()[9].y, 991.0);
 }
 
+// A model switched to another curve set must be the model built for that
+// set: clay over sand (both curve shapes, a Q-w curve by the deepest
+// layer), every point and every segment compared bit for bit.
+TEST(TzModel, SwitchedCurveSetEqualsAFreshBuild) {
+  TzInput in = sandShaft(3.6e6, 10.0);
+  in.layers[1].type = kClay;
+  in.layers.push_back({120.0, 240.0, kSand, 12.0, 14.0});
+  in.L = 240.0;
+  for (int k = 11; k <= 20; ++k) in.sideTable.push_back({12.0 * k, 13.0});
+  StrengthCurveExtentError error;
+  TzModel switched;
+  EXPECT_FALSE(switched.useCurveSet(kUpperSet));  // nothing built yet
+  ASSERT_TRUE(switched.build(in, kTrendSet, error));
+  for (int set : {kUpperSet, kLowerSet}) {
+    SCOPED_TRACE(set);
+    ASSERT_TRUE(switched.useCurveSet(set));
+    TzModel fresh;
+    ASSERT_TRUE(fresh.build(in, set, error));
+    ASSERT_EQ(switched.curves().size(), fresh.curves().size());
+    for (std::size_t j = 0; j < fresh.curves().size(); ++j) {
+      const TzCurve& a = switched.curves()[j];
+      const TzCurve& b = fresh.curves()[j];
+      EXPECT_EQ(a.depth, b.depth);
+      EXPECT_EQ(a.fs, b.fs);
+      EXPECT_EQ(a.sandShape, b.sandShape);
+      for (int p = 0; p < kCurvePoints; ++p) {
+        EXPECT_EQ(a.points[p].x, b.points[p].x);
+        EXPECT_EQ(a.points[p].y, b.points[p].y);
+      }
+    }
+    for (int p = 0; p < kCurvePoints; ++p) EXPECT_EQ(switched.baseCurve()[p].y, fresh.baseCurve()[p].y);
+    ASSERT_EQ(switched.segmentSites().size(), fresh.segmentSites().size());
+    for (std::size_t s = 0; s < fresh.segmentSites().size(); ++s) {
+      EXPECT_EQ(switched.segmentSites()[s].stiffness, fresh.segmentSites()[s].stiffness);
+      EXPECT_EQ(switched.segmentSites()[s].upper, fresh.segmentSites()[s].upper);
+    }
+    // The curve sets differ at all (else the comparison shows nothing).
+    TzModel trend;
+    ASSERT_TRUE(trend.build(in, kTrendSet, error));
+    EXPECT_NE(trend.curves()[7].points[3].y, fresh.curves()[7].points[3].y);
+  }
+}
+
 TEST(DecomposedRockCurve, ElasticSocketThenBase) {
   // Socket 15 ft long, 3 ft base, E = 500 tsf = 1.0e6 psf, rho = 1,
   // Ec = 518400 tsf, side capacity 100 tons, base 50 tons. Worked by hand:
