@@ -47,7 +47,7 @@ void carryUp(const TzModel& model, const double* wt, const double* qt, int lanes
   double qb[kLanes], wb[kLanes], wm[kLanes], transfer[kLanes], increment[kLanes], topLoad[kLanes], middle[kLanes];
   int iterations[kLanes];
   int hint[kLanes] = {};  // the curve point each pass read last
-  bool active[kLanes], converged[kLanes];
+  bool converged[kLanes];
   for (int l = 0; l < lanes; ++l) {
     results[l] = TransferResult{};
     results[l].tipMovement = wt[l];
@@ -61,7 +61,6 @@ void carryUp(const TzModel& model, const double* wt, const double* qt, int lanes
   const double perimeterLength = kPi * in.D * h;
   for (const SegmentSite& site : model.segmentSites()) {
     const double ea = site.stiffness;
-    int remaining = 0;
     for (int l = 0; l < lanes; ++l) {
       wm[l] = wb[l];
       transfer[l] = 0.0;
@@ -69,38 +68,41 @@ void carryUp(const TzModel& model, const double* wt, const double* qt, int lanes
       topLoad[l] = qb[l];
       middle[l] = wb[l];
       iterations[l] = 0;
-      active[l] = maxIterations > 0;
       converged[l] = false;
-      if (active[l]) ++remaining;
     }
     // Iterate on the movement of the segment's middle: the lower half
     // shortens under its mean load.
     auto iterate = [&]<SegmentRead R>(const SegmentCurves& curves) {
-      while (remaining > 0) {
-        for (int l = 0; l < lanes; ++l) {
-          if (!active[l]) continue;
+      // The lanes still iterating, in order: stepping through them alone
+      // spares a test of every lane in the later rounds.
+      int order[kLanes];
+      int count = 0;
+      if (maxIterations > 0) {
+        for (int l = 0; l < lanes; ++l) order[count++] = l;
+      }
+      while (count > 0) {
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+          const int l = order[i];
           transfer[l] = transferAt<R>(curves, wm[l], hint[l]);
           increment[l] = perimeterLength * transfer[l];
           topLoad[l] = qb[l] + increment[l];
           middle[l] = wb[l] + (h / 4.0) * (qb[l] + (qb[l] + topLoad[l]) / 2.0) / ea;
           if (std::abs(middle[l] - wm[l]) <= kTolerance) {
             converged[l] = true;
-            active[l] = false;
-            --remaining;
           } else if (++iterations[l] >= maxIterations) {
-            active[l] = false;
-            --remaining;
+            // accepted as it is, not converged
           } else if (readsSameTransfer<R>(curves, hint[l], wm[l], middle[l]) && std::isfinite(middle[l])) {
             // The next step would read the same transfer at the middle
             // movement, give the same middle movement again and converge
             // with the values this step left: accept them now.
             converged[l] = true;
-            active[l] = false;
-            --remaining;
           } else {
             wm[l] = middle[l];
+            order[kept++] = l;
           }
         }
+        count = kept;
       }
     };
     const SegmentCurves curves = model.curvesOf(site);
