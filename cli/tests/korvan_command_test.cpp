@@ -127,6 +127,8 @@ struct Usage {
   std::vector<std::string> args;
 };
 
+void PrintTo(const Usage& c, std::ostream* os) { *os << c.name; }
+
 class KorvanUsage : public KorvanCommand, public ::testing::WithParamInterface<Usage> {};
 
 TEST_P(KorvanUsage, IsRefusedWithStatusTwo) {
@@ -152,6 +154,8 @@ struct StubRun {
   int messages;
   int status;
 };
+
+void PrintTo(const StubRun& c, std::ostream* os) { *os << c.name; }
 
 class KorvanStubRun : public KorvanCommand, public ::testing::WithParamInterface<StubRun> {};
 
@@ -266,6 +270,8 @@ struct BrokenHost {
   const char* korvan;
   const char* complaint;
 };
+
+void PrintTo(const BrokenHost& c, std::ostream* os) { *os << c.name; }
 
 class KorvanBrokenHost : public KorvanCommand,
                          public ::testing::WithParamInterface<BrokenHost> {};

@@ -25,6 +25,8 @@ struct NumericRowCase {
     bool Numeric;
 };
 
+void PrintTo(const NumericRowCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.Line)); }
+
 class NumericRowTest : public ::testing::TestWithParam<NumericRowCase> {};
 
 TEST_P(NumericRowTest, TellsTableRowsFromText) { EXPECT_EQ(IsNumericRow(GetParam().Line), GetParam().Numeric); }
@@ -46,6 +48,8 @@ struct PaginationCase {
     int Columns;
     std::vector<Lines> Pages;
 };
+
+void PrintTo(const PaginationCase& c, std::ostream* os) { *os << c.Name; }
 
 class PaginationTest : public ::testing::TestWithParam<PaginationCase> {};
 

@@ -81,6 +81,8 @@ struct RunCase {
     bool uplift;
 };
 
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.example; }
+
 // The plot-data file of a real engine run, read back into the graphs. Both
 // projects give the proposed length (METHOD 2) with one diameter (DIALIM 0)
 // and neither a length series nor design charts, so the file has one case

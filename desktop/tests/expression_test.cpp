@@ -16,6 +16,8 @@ struct ValueCase {
     double expected;  // hand-computed
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
+
 class EvaluatorValue : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(EvaluatorValue, GivesHandComputedResult) {
@@ -51,6 +53,8 @@ struct ErrorCase {
     const char* text;
     const char* message;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
 
 class EvaluatorError : public ::testing::TestWithParam<ErrorCase> {};
 

@@ -32,6 +32,8 @@ struct LayerCellCase {
     const char* message;  // the units as the English window names them
 };
 
+void PrintTo(const LayerCellCase& c, std::ostream* os) { *os << c.name; }
+
 class LayerCellRules : public ::testing::TestWithParam<LayerCellCase> {};
 
 TEST_P(LayerCellRules, RefusedWithFieldAndRange) {
@@ -84,6 +86,8 @@ struct TzCase {
     double stored;  // the cell afterwards
     const char* message;
 };
+
+void PrintTo(const TzCase& c, std::ostream* os) { *os << c.name; }
 
 class TzDepthRule : public ::testing::TestWithParam<TzCase> {};
 

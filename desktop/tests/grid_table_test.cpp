@@ -85,6 +85,8 @@ struct IntEntryCase {
     int32_t stored;
 };
 
+static void PrintTo(const IntEntryCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
+
 class IntegerEntry : public ::testing::TestWithParam<IntEntryCase> {};
 
 TEST_P(IntegerEntry, LimitsCheckedBeforeRounding) {

@@ -9,6 +9,8 @@ struct FormatCase {
     const char* text;  // stated examples of the stored-number rule, and hand-rounded values
 };
 
+static void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " as " << c.text; }
+
 class GeneralFormat : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(GeneralFormat, EightSignificantDigits) {

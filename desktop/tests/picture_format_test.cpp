@@ -12,6 +12,8 @@ struct FormatCase {
     TPictureFormat format;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.path << ", filter " << c.filter; }
+
 class PictureFormats : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(PictureFormats, TheChosenFilterDecidesThenTheSuffix) {

@@ -42,6 +42,8 @@ struct CheckCase {
     const char* problem;  // a text the one problem holds; nullptr: none
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 class PreRunCheck : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(PreRunCheck, ListsWhatIsMissingOrInconsistent) {

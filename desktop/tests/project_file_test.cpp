@@ -101,6 +101,8 @@ struct RoundTripCase {
     int filter;
 };
 
+static void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.file; }
+
 class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(RoundTrip, ReadWriteReadGivesAnEqualModel) {
@@ -225,6 +227,8 @@ struct GenerationCase {
     double firstDiameter; // DSTART (the fixture's line 4, first value); 0 with a refusal
 };
 
+static void PrintTo(const GenerationCase& c, std::ostream* os) { *os << c.file << ", filter " << c.filter; }
+
 class Generations : public ::testing::TestWithParam<GenerationCase> {};
 
 TEST_P(Generations, ChosenOrToldByTheFile) {
@@ -335,6 +339,8 @@ struct DamagedCase {
     std::string text;
     const char* message;
 };
+
+static void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class Damaged : public ::testing::TestWithParam<DamagedCase> {};
 

@@ -32,6 +32,8 @@ struct Mutation {
     const char* described;
 };
 
+void PrintTo(const Mutation& c, std::ostream* os) { *os << c.name; }
+
 class SnapshotRestore : public ::testing::TestWithParam<Mutation> {};
 
 TEST_P(SnapshotRestore, PutsEveryValueBackAndNamesTheChange) {

@@ -25,6 +25,8 @@ struct LayoutCase {
     const char* found;               // the one found; nullptr: none
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class ManualPlaces : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(ManualPlaces, FirstExistingWins) {

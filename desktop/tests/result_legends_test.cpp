@@ -23,6 +23,8 @@ struct LegendCase {
     const char* Name;
 };
 
+void PrintTo(const LegendCase& c, std::ostream* os) { *os << c.Id; }
+
 std::string Repo(const std::string& rel) { return std::string(KORVAN_EXAMPLES_DIR) + "/../" + rel; }
 
 // Expected names read off the plot files by hand. Load distribution: the

@@ -15,6 +15,8 @@ struct CodeCase {
     const char* word;  // a word the meaning must hold (from the README's table of result codes)
 };
 
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << "code " << c.code; }
+
 class RunCodes : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(RunCodes, MeaningAndGraphs) {
@@ -43,6 +45,8 @@ struct NotesCase {
     std::string text;
     std::vector<std::string> messages;
 };
+
+void PrintTo(const NotesCase& c, std::ostream* os) { *os << c.name; }
 
 class RuntimeNotes : public ::testing::TestWithParam<NotesCase> {};
 

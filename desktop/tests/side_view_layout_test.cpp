@@ -151,6 +151,8 @@ struct ShaftLengthCase {
     double Drawn;  // TwoLayers: last bottom 40
 };
 
+static void PrintTo(const ShaftLengthCase& c, std::ostream* os) { *os << c.Name; }
+
 class SideShaftLengthTest : public ::testing::TestWithParam<ShaftLengthCase> {};
 
 TEST_P(SideShaftLengthTest, SameLengthAsThe3DView) {
@@ -180,6 +182,8 @@ struct DepthStepCase {
     const char* Name;
     double PixelsPerUnit, MinGap, Step;
 };
+
+static void PrintTo(const DepthStepCase& c, std::ostream* os) { *os << c.Name; }
 
 class SideDepthStepTest : public ::testing::TestWithParam<DepthStepCase> {};
 

@@ -34,6 +34,8 @@ struct FactorCase {
     double tol;
 };
 
+static void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.units; }
+
 class UnitFactor : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(UnitFactor, EnglishToSIAndBack) {

@@ -19,6 +19,8 @@ struct RuleCase {
     const char* message;  // for the refused value, field "F"
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
 class ValueRules : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(ValueRules, RefusesOutsideAndNamesFieldAndRange) {

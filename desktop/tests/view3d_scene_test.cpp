@@ -262,6 +262,8 @@ struct DiagramColourCase {
     int Series;
 };
 
+static void PrintTo(const DiagramColourCase& c, std::ostream* os) { *os << c.Name; }
+
 class DiagramColours : public ::testing::TestWithParam<DiagramColourCase> {};
 
 TEST_P(DiagramColours, SameAsTheTwoDimensionalPlots) {
@@ -330,6 +332,8 @@ struct LabelCase {
     const char* Depth;
     const char* Force;
 };
+
+static void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.Name; }
 
 class View3DLabels : public ::testing::TestWithParam<LabelCase> {};
 

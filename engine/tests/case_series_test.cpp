@@ -18,6 +18,8 @@ struct DiameterCase {
   int expected;
 };
 
+void PrintTo(const DiameterCase& c, std::ostream* os) { *os << c.name; }
+
 class DiameterSeries : public ::testing::TestWithParam<DiameterCase> {};
 
 TEST_P(DiameterSeries, CountsTheDiametersTheLoopRuns) {
@@ -43,6 +45,8 @@ struct LengthCase {
   double depth, shortest, step;  // ft
   int expected;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 
 class LengthSeries : public ::testing::TestWithParam<LengthCase> {};
 

@@ -85,6 +85,8 @@ struct DerivedName {
   const char* report;
 };
 
+void PrintTo(const DerivedName& c, std::ostream* os) { *os << c.name; }
+
 class RunFilesDerivedName : public ::testing::TestWithParam<DerivedName> {};
 
 TEST_P(RunFilesDerivedName, ReportReplacesTheLastExtension) {
@@ -123,6 +125,8 @@ struct ProjectCase {
   enum { kNothing, kFile, kDirectory } create;
   const char* complaint;
 };
+
+void PrintTo(const ProjectCase& c, std::ostream* os) { *os << c.name; }
 
 class RunFilesProjectProblem : public ::testing::TestWithParam<ProjectCase> {};
 
@@ -166,6 +170,8 @@ struct MessageCase {
   const char* runtime;
   int messages;
 };
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 
 class RunFilesMessageCount : public ::testing::TestWithParam<MessageCase> {};
 
