@@ -53,20 +53,6 @@ struct Job {
   long long nonFinite = 0;  // NaN and infinities formatted by the job
   std::exception_ptr error;
   bool done = false;  // guarded by the pool's mutex
-
-  // Readies a written job for another shaft. Its texts keep their memory:
-  // made and freed anew for every shaft, they were allocated on one thread
-  // and freed on another, which the allocator makes slow.
-  void reuse() {
-    listing.clear();  // set again only when the next shaft lists its rows
-    for (std::string& text : written) text.clear();
-    result = ResultCode::kOk;
-    lastCurveSet = 0;
-    chart.reset();
-    nonFinite = 0;
-    error = nullptr;
-    done = false;
-  }
 };
 
 void runJob(Job& job) {
@@ -75,7 +61,7 @@ void runJob(Job& job) {
   try {
     ctx.analysis = job.in;
     for (std::size_t i = 0; i < kKept.size(); ++i) {
-      if (job.open[i]) (ctx.ch.*kKept[i]).openBuffered("", std::move(job.written[i]));
+      if (job.open[i]) (ctx.ch.*kKept[i]).openBuffered("");
     }
     auto st = std::make_unique<AnalysisState>();
     st->cap.rows = std::move(job.rows);
@@ -114,7 +100,6 @@ struct ShaftPipeline::Impl {
   int threads = 1;
 
   std::deque<std::unique_ptr<PendingShaft>> pending;  // in the order of the run
-  std::vector<std::unique_ptr<Job>> spareJobs;         // written jobs, ready for reuse
   std::unique_ptr<PendingShaft> current;              // the current case, while its records are kept
 
   std::mutex mutex;
@@ -237,8 +222,6 @@ struct ShaftPipeline::Impl {
     }
     if (job.chart) st.set.charts.store(*job.chart);
     writeOut(p->after);
-    job.reuse();
-    spareJobs.push_back(std::move(p->job));
     return ResultCode::kOk;
   }
 };
@@ -270,12 +253,7 @@ ResultCode ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
   RunContext& ctx = m.ctx;
   AnalysisState& st = m.st;
   std::unique_ptr<PendingShaft> p = m.current ? std::move(m.current) : std::make_unique<PendingShaft>();
-  if (m.spareJobs.empty()) {
-    p->job = std::make_unique<Job>();
-  } else {
-    p->job = std::move(m.spareJobs.back());
-    m.spareJobs.pop_back();
-  }
+  p->job = std::make_unique<Job>();
   Job& job = *p->job;
   job.in = ctx.analysis;
   job.tz = tzInputForCase(ctx, st.cap);

@@ -41,12 +41,11 @@ bool OutChannel::open(const std::string& path) {
   return true;
 }
 
-void OutChannel::openBuffered(const std::string& path, std::string storage) {
+void OutChannel::openBuffered(const std::string& path) {
   close();
   path_ = path;
   failed_ = false;
   buffering_ = true;
-  buffer_ = std::move(storage);
   buffer_.clear();
 }
 

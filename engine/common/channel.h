@@ -29,9 +29,7 @@ class OutChannel {
   // Collects the writes in memory instead of a file, until saveBuffer():
   // for a scratch file rewritten for every case, whose last contents alone
   // are kept.
-  // `storage` lends its memory to the collected text (its contents are
-  // dropped): a shaft computed ahead reuses the memory of an earlier one.
-  void openBuffered(const std::string& path, std::string storage = {});
+  void openBuffered(const std::string& path);
   // The text collected since the last openBuffered.
   const std::string& buffered() const { return buffer_; }
   // The same text, moved out of the channel.
