@@ -1,11 +1,12 @@
 // Shafts of a series computed ahead on a small pool of threads.
 //
 // The case loop runs each shaft's depth walk and capacity table in turn, on
-// the calling thread. The rest of a shaft beyond the first length whose tip
-// is in soil (the resampled capacity listing, the rock messages, the t-z
-// load-settlement of the three curve sets with the chart pass, and the plot
-// records) depends only on that shaft: it becomes a job that reads copies
-// of its inputs and writes into memory. Everything the run writes while
+// the calling thread, which also formats the resampled capacity listing
+// (its rows are kept per diameter for the next shafts). The rest of a shaft
+// beyond the first length whose tip is in soil (writing that listing, the
+// rock messages, the t-z load-settlement of the three curve sets with the
+// chart pass, and the plot records) depends only on that shaft: it becomes
+// a job that reads copies of its inputs and writes into memory. Everything the run writes while
 // jobs are pending is kept per shaft, and the shafts are written to the
 // run's files strictly in the order of the serial run, so every file is the
 // same whatever the thread count. A job that fails ends the run as the
