@@ -1,7 +1,8 @@
 #include "run_report.h"
 
 #include <algorithm>
-#include <sstream>
+
+#include "runtime_notes.h"
 
 namespace korvan::desk {
 
@@ -36,13 +37,6 @@ constexpr TCodeMeaning kMeanings[] = {
     {16, "Internal error of the engine: please report it together with the project file."},
 };
 
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
-    const auto e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
 // Runs of blanks of the fixed-width records become one blank.
 std::string SingleBlanks(const std::string& s) {
     std::string out;
@@ -52,24 +46,6 @@ std::string SingleBlanks(const std::string& s) {
         out += c;
     }
     return out;
-}
-
-// The kind a banner line announces ("ERROR", "WARNING", "NEED ANOTHER SOIL
-// LAYER"), empty for any other line. Banners are the word framed by
-// asterisks, dots or dashes, or "WARNING MESSAGE" centred alone.
-std::string BannerKind(const std::string& line) {
-    std::string core;
-    for (char c : line)
-        if (c != '*' && c != '.' && c != '-') core += c;
-    core = SingleBlanks(Trim(core));
-    if (core == "ERROR") return "ERROR";
-    if (core == "WARNING" || core == "WARNING MESSAGE") return "WARNING";
-    if (core == "NEED ANOTHER SOIL LAYER") return core;
-    return {};
-}
-
-bool IsRule(const std::string& trimmed) {
-    return !trimmed.empty() && trimmed.find_first_not_of('-') == std::string::npos;
 }
 
 }  // namespace
@@ -84,37 +60,11 @@ bool RunCodeOffersGraphs(int code) { return code == 0 || code == 2 || code == 4 
 
 std::vector<std::string> RuntimeMessages(const std::string& runtimeText) {
     std::vector<std::string> messages;
-    std::istringstream in(runtimeText);
-    std::string line;
-    std::string kind;  // the banner of the message being read, empty outside one
-    std::string body;
-    auto finish = [&] {
-        if (kind.empty()) return;
-        std::string text = kind;
-        if (!body.empty()) text += ": " + body;
-        if (std::find(messages.begin(), messages.end(), text) == messages.end()) messages.push_back(text);
-        kind.clear();
-        body.clear();
-    };
-    while (std::getline(in, line)) {
-        const std::string banner = BannerKind(line);
-        if (!banner.empty()) {
-            finish();
-            kind = banner;
-            continue;
-        }
-        if (kind.empty()) continue;
-        const std::string t = Trim(line);
-        if (t.empty()) {
-            // a message ends at the first blank line after its text
-            if (!body.empty()) finish();
-            continue;
-        }
-        if (IsRule(t)) continue;
-        if (!body.empty()) body += '\n';
-        body += SingleBlanks(t);
+    for (const TRuntimeNote& note : ParseRuntimeNotes(runtimeText)) {
+        std::string text = note.Kind;
+        for (std::size_t k = 0; k < note.Lines.size(); ++k) text += (k == 0 ? ": " : "\n") + SingleBlanks(note.Lines[k]);
+        if (std::find(messages.begin(), messages.end(), text) == messages.end()) messages.push_back(std::move(text));
     }
-    finish();
     return messages;
 }
 

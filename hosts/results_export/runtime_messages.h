@@ -1,4 +1,5 @@
-// The errors and warnings of a run's runtime file (.kv8r), each with its text.
+// The errors and warnings of a run's runtime file (.kv8r), each with its text,
+// as korvan's JSON and CSV export list them.
 #pragma once
 
 #include <filesystem>
@@ -9,13 +10,13 @@ namespace korvan::results {
 
 struct RuntimeMessage {
   bool error = false;  // else a warning
-  std::string text;    // the lines after the heading, trimmed, joined by "\n"
+  std::string text;    // the message's lines, trimmed, joined by "\n"
 };
 
-// A message starts at a line holding "ERROR" or "WARNING" in capitals (the
-// lines the summary counts) and takes the lines below it up to the next
-// blank line, skipping rules of dashes right under the heading. The heading
-// becomes the text when nothing follows it.
+// The ERROR and WARNING messages as the desktop core reads them from the
+// runtime notes (one reader for both programs), in file order, repeats kept.
+// A banner with no text below it is its own text. The stop of a design-load
+// search (NEED ANOTHER SOIL LAYER) is the result code's meaning, not listed.
 std::vector<RuntimeMessage> parseRuntimeMessages(const std::string& text);
 
 // The same from the file; a missing file has no messages.

@@ -65,7 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "*****WARNING*****\nfirst\n*****ERROR*****\nsecond\n",
                     {{false, "first"}, {true, "second"}}},
         MessageCase{"LowerCaseWordsAreText", "a warning in lower case\nerror too\n", {}},
-        MessageCase{"CarriageReturnsAreTrimmed", "**ERROR**\r\nbad value\r\n\r\n", {{true, "bad value"}}}),
+        MessageCase{"CarriageReturnsAreTrimmed", "**ERROR**\r\nbad value\r\n\r\n", {{true, "bad value"}}},
+        // the stop of a design-load search is told by the result code
+        MessageCase{"NeedAnotherLayerIsNoMessage",
+                    "      DIAMETER OF BASE          =    2.000  FT.\n\n"
+                    "   *********** NEED ANOTHER SOIL LAYER ************\n",
+                    {}},
+        // repeats stay: the export lists the file as it is
+        MessageCase{"RepeatedWarningListedTwice",
+                    "..........WARNING..........\nTOO HIGH\n\n..........WARNING..........\nTOO HIGH\n",
+                    {{false, "TOO HIGH"}, {false, "TOO HIGH"}}}),
     [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
 // --- plot data ------------------------------------------------------------
