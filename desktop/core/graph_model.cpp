@@ -66,6 +66,10 @@ int TGraphPlot::IndexOfLine(const TLine* line) const {
     return -1;
 }
 
+void TGraphPlot::ActivateShownCurves() {
+    for (int i = 0; i < LineCount(); ++i) GetLines(i).fActive = !(fLimitActive && i >= kShownCurveLimit);
+}
+
 std::string TGraphPlot::XUnitsText() const { return ExpandGraphUnits(fXUnits, fUnits); }
 std::string TGraphPlot::YUnitsText() const { return ExpandGraphUnits(fYUnits, fUnits); }
 

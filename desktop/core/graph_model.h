@@ -97,6 +97,11 @@ public:
     int fLegendFont = 11;
     int fWidthLine = 1;
     bool fLimitActive = true;
+    // Curves a graph shows at first: all, or the first kShownCurveLimit of a
+    // graph that limits them (a legend of hundreds of curves would cover the
+    // drawing). The graph window, its printing and the package start here.
+    static constexpr int kShownCurveLimit = 20;
+    void ActivateShownCurves();
     // Lets the owner supply a curve name to the legend (curve index, name).
     std::function<void(int, std::string&)> fonGetCaption;
 

@@ -8,8 +8,6 @@ namespace korvan::desk {
 
 namespace {
 
-constexpr int kShownCurveLimit = 20;
-
 bool HasCurve(const TGraphPlot& g) {
     for (int i = 0; i < g.LineCount(); ++i)
         if (g.GetLines(i).Count() >= 2) return true;
@@ -42,11 +40,6 @@ std::vector<const TGraphInfo*> PackageGraphs(const TProgramData& project, TResul
         if (e.Visible && e.Enabled && HasCurve(info.Graph(graphs))) chosen.push_back(&info);
     }
     return chosen;
-}
-
-void ActivateShownCurves(TGraphPlot& graph) {
-    for (int i = 0; i < graph.LineCount(); ++i)
-        graph.GetLines(i).fActive = !(graph.fLimitActive && i >= kShownCurveLimit);
 }
 
 int SliceLines(const TTableSlice& s) { return kHeadLines + s.RowCount + 1; }

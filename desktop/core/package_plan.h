@@ -28,10 +28,6 @@ std::string StopMessage(int code);
 std::vector<const TGraphInfo*> PackageGraphs(const TProgramData& project, TResultGraphs& graphs,
                                              const TResultsState& state);
 
-// Curves a graph shows at first: all, or the first 20 of a graph that
-// limits them (a legend of hundreds of curves would cover the drawing).
-void ActivateShownCurves(TGraphPlot& graph);
-
 // A part of an input table on a page: rows [FirstRow, FirstRow + RowCount),
 // under the table's caption and headings (repeated when Continued).
 struct TTableSlice {

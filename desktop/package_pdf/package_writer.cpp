@@ -366,7 +366,7 @@ TPackageOutcome WriteCalculationPackage(const TPackageSource& src, const std::fi
         case TPageKind::Graph: {
             const TGraphInfo& info = *plan.Graphs[item];
             TGraphPlot& g = info.Graph(graphs);
-            ActivateShownCurves(g);
+            g.ActivateShownCurves();
             // a design chart is named by its movement, as in the Graphics menu
             const std::string heading = info.Label == TGraphLabel::DesignChart
                                             ? GraphEntryState(info, *project, graphs, state).Text

@@ -163,9 +163,7 @@ TPlotForm::TPlotForm(TGraphPlot& data, QWidget* parent, bool* ok) : QWidget(pare
     fLogicBounds = DataRectangle(fData, &good);
     fMaxLogicBounds = fLogicBounds;
     if (ok) *ok = good;
-    // every curve active, only the first 20 on a limited graph: a legend of
-    // hundreds of curves would cover the drawing
-    for (int i = 0; i < fData.LineCount(); ++i) fData.GetLines(i).fActive = !(fData.fLimitActive && i >= 20);
+    fData.ActivateShownCurves();
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
