@@ -1,14 +1,7 @@
 #include "batch.h"
 #include "pdf_output.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +13,7 @@
 
 #include "engine_library.h"
 #include "platform/cli_platform.h"
+#include "platform/processes.h"
 
 namespace korvan::cli {
 
@@ -122,30 +116,6 @@ RunReport runAndExport(std::size_t i, const std::vector<fs::path>& projects, con
 
 constexpr const char* kEngineUnusable = "not run: the engine library cannot be used";
 
-bool writeAll(int fd, const void* data, std::size_t size) {
-  const char* p = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t n = ::write(fd, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool readAll(int fd, void* data, std::size_t size) {
-  char* p = static_cast<char*>(data);
-  while (size > 0) {
-    const ssize_t n = ::read(fd, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // What a worker tells the parent after each project: small enough for one
 // atomic pipe write, so the workers can share one pipe.
 struct Finished {
@@ -179,18 +149,12 @@ results::Json entryOfWorker(const fs::path& file, const fs::path& project) {
 // A worker process runs project after project, as they are handed to it, so
 // that it pays for starting a process and warming its memory once, as a
 // serial batch does, and not once per project.
-[[noreturn]] void workerLoop(int worker, int taskFd, int resultFd, const std::vector<fs::path>& projects,
-                             const fs::path& library, const RunSettings& settings,
-                             const Exports& exports, const Captures& captures) {
+void workerLoop(int worker, platform::PipeEnd taskEnd, platform::PipeEnd resultEnd,
+                const std::vector<fs::path>& projects, const fs::path& library, const RunSettings& settings,
+                const Exports& exports, const Captures& captures) {
   std::uint32_t index = 0;
-  while (readAll(taskFd, &index, sizeof index) && index < projects.size()) {
-    std::fflush(nullptr);
-    const int out = ::open(captures.out(index).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const int err = ::open(captures.err(index).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (out >= 0) ::dup2(out, STDOUT_FILENO);
-    if (err >= 0) ::dup2(err, STDERR_FILENO);
-    if (out >= 0) ::close(out);
-    if (err >= 0) ::close(err);
+  while (platform::readAll(taskEnd, &index, sizeof index) && index < projects.size()) {
+    platform::redirectConsole(captures.out(index), captures.err(index));
     results::Json entry;
     const Outcome outcome =
         runAndExport(index, projects, library, settings, exports, exports.entries ? &entry : nullptr)
@@ -203,15 +167,14 @@ results::Json entryOfWorker(const fs::path& file, const fs::path& project) {
     std::cerr.flush();
     std::fflush(nullptr);
     const Finished done{worker, static_cast<std::int32_t>(index), outcome};
-    if (!writeAll(resultFd, &done, sizeof done)) break;
+    if (!platform::writeAll(resultEnd, &done, sizeof done)) break;
   }
-  ::_exit(0);
 }
 
 struct Worker {
-  pid_t pid = -1;
-  int taskFd = -1;       // the parent's end of the worker's task pipe
-  long current = -1;     // the project it runs, or -1
+  platform::ProcessId pid = -1;
+  platform::PipeEnd taskEnd = -1;  // the parent's end of the worker's task pipe
+  long current = -1;               // the project it runs, or -1
 };
 
 // Returns korvan's exit status, or -1 when the workers could not be set up
@@ -229,52 +192,49 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
   }
 
   // A worker that dies between two projects must not take the parent with
-  // it: writing to its task pipe then fails with EPIPE instead of a signal,
-  // and its project goes to another worker.
-  std::signal(SIGPIPE, SIG_IGN);
+  // it: writing to its task pipe then fails instead of ending korvan, and
+  // its project goes to another worker.
+  platform::ignoreBrokenPipes();
 
-  Captures captures;
-  int results[2] = {-1, -1};
-  {
-    std::string pattern = (fs::temp_directory_path() / "korvan-batch-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) captures.directory = pattern;
-  }
-  if (captures.directory.empty() || ::pipe2(results, O_CLOEXEC) != 0) {
+  Captures captures{platform::makeTemporaryFolder("korvan-batch")};
+  std::optional<platform::Pipe> results;
+  if (!captures.directory.empty()) results = platform::makePipe();
+  if (!results) {
     std::error_code ec;
     if (!captures.directory.empty()) fs::remove_all(captures.directory, ec);
-    complain("cannot set up the parallel batch (a folder in " + fs::temp_directory_path().string() +
-             " and a pipe); running the projects one after another");
+    complain("cannot set up the parallel batch (a folder in the temporary folder and a pipe); "
+             "running the projects one after another");
     return -1;
   }
 
   const std::size_t workerCount = std::min<std::size_t>(static_cast<std::size_t>(jobs), projects.size());
   std::vector<Worker> workers;
   for (std::size_t w = 0; w < workerCount; ++w) {
-    int task[2];
-    if (::pipe2(task, O_CLOEXEC) != 0) break;
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      // The worker keeps only its own task pipe's reading end and the result
-      // pipe's writing end, so every pipe sees its end when its writer goes.
-      ::close(results[0]);
-      ::close(task[1]);
-      for (const Worker& other : workers) ::close(other.taskFd);
-      workerLoop(static_cast<int>(w), task[0], results[1], projects, library, settings, exports,
-                 captures);
-    }
-    ::close(task[0]);
+    std::optional<platform::Pipe> task = platform::makePipe();
+    if (!task) break;
+    const platform::ProcessId pid = platform::startWorker(
+        [&] {
+          // The worker keeps only its own task pipe's reading end and the
+          // result pipe's writing end, so every pipe sees its end when its
+          // writer goes.
+          platform::closePipeEnd(results->read);
+          platform::closePipeEnd(task->write);
+          for (Worker& other : workers) platform::closePipeEnd(other.taskEnd);
+        },
+        [&] {
+          workerLoop(static_cast<int>(w), task->read, results->write, projects, library, settings, exports,
+                     captures);
+        });
+    platform::closePipeEnd(task->read);
     if (pid < 0) {
-      ::close(task[1]);
+      platform::closePipeEnd(task->write);
       break;
     }
-    workers.push_back(Worker{pid, task[1], -1});
+    workers.push_back(Worker{pid, task->write, -1});
   }
-  ::close(results[1]);
+  platform::closePipeEnd(results->write);
   if (workers.empty()) {
-    ::close(results[0]);
+    platform::closePipeEnd(results->read);
     std::error_code ec;
     fs::remove_all(captures.directory, ec);
     complain("cannot start worker processes; running the projects one after another");
@@ -299,25 +259,23 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
   // Hands the next project to a worker, or tells it there is no more.
   auto feed = [&](Worker& worker) {
     worker.current = -1;
-    if (worker.taskFd < 0) return;
+    if (worker.taskEnd < 0) return;
     if (next < projects.size() && !status.noEngine()) {
       const std::uint32_t index = static_cast<std::uint32_t>(next);
-      if (writeAll(worker.taskFd, &index, sizeof index)) {
+      if (platform::writeAll(worker.taskEnd, &index, sizeof index)) {
         worker.current = static_cast<long>(next);
         states[next++] = State::kRunning;
         return;
       }
     }
-    ::close(worker.taskFd);
-    worker.taskFd = -1;
+    platform::closePipeEnd(worker.taskEnd);
   };
   for (Worker& worker : workers) feed(worker);
 
   while (printed < projects.size()) {
     Finished done{};
-    pollfd fd{results[0], POLLIN, 0};
-    const int ready = live > 0 ? ::poll(&fd, 1, 200) : 0;
-    if (ready > 0 && readAll(results[0], &done, sizeof done) && done.worker >= 0 &&
+    const bool ready = live > 0 && platform::waitReadable(results->read, 200);
+    if (ready && platform::readAll(results->read, &done, sizeof done) && done.worker >= 0 &&
         static_cast<std::size_t>(done.worker) < workers.size()) {
       Worker& worker = workers[static_cast<std::size_t>(done.worker)];
       if (worker.current == done.index) {
@@ -327,21 +285,20 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
     }
     // A worker that died in the middle of a project: that project failed.
     for (Worker& worker : workers) {
-      int wstatus = 0;
-      if (worker.pid <= 0 || ::waitpid(worker.pid, &wstatus, WNOHANG) != worker.pid) continue;
+      const std::optional<platform::ProcessEnd> end = platform::endedProcess(worker.pid);
+      if (!end) continue;
       worker.pid = -1;
       --live;
       if (worker.current >= 0) {
         const std::size_t index = static_cast<std::size_t>(worker.current);
         std::ofstream(captures.err(index), std::ios::app)
             << "korvan: the run of " << projects[index].string() << " ended abnormally"
-            << (WIFSIGNALED(wstatus) ? " (signal " + std::to_string(WTERMSIG(wstatus)) + ")" : "")
+            << (end->signalled ? " (signal " + std::to_string(end->signal) + ")" : "")
             << "\n";
         ended(index, Outcome::kNotRun);
         worker.current = -1;
       }
-      if (worker.taskFd >= 0) ::close(worker.taskFd);
-      worker.taskFd = -1;
+      platform::closePipeEnd(worker.taskEnd);
     }
     // Nobody left to run the rest (the engine became unusable, or every
     // worker died): it is not run.
@@ -377,10 +334,10 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
   progress.clear();
 
   for (Worker& worker : workers) {
-    if (worker.taskFd >= 0) ::close(worker.taskFd);
-    if (worker.pid > 0) ::waitpid(worker.pid, nullptr, 0);
+    platform::closePipeEnd(worker.taskEnd);
+    if (worker.pid > 0) platform::waitForProcess(worker.pid);
   }
-  ::close(results[0]);
+  platform::closePipeEnd(results->read);
   std::error_code ec;
   fs::remove_all(captures.directory, ec);
   return status.exitStatus();

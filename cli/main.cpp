@@ -2,7 +2,6 @@
 // desktop program runs it, and reports each run in one line.
 
 #include <CLI/CLI.hpp>
-#include <unistd.h>
 
 #include <exception>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "batch.h"
 #include "engine_library.h"
 #include "pdf_output.h"
+#include "platform/processes.h"
 #include "project_run.h"
 #include "results_output.h"
 #include "run_protocol/run_files.h"
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
   }
 
   if (!options.pdf.empty()) {
-    if (::access(pdfProgram().c_str(), X_OK) != 0) {
+    if (!platform::isExecutable(pdfProgram())) {
       complain("--pdf needs the program " + pdfProgram().string() +
                ", which draws the packages; it is built with the desktop program");
       return kExitUsage;

@@ -1,17 +1,10 @@
 #include "pdf_output.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <map>
 
 #include "engine_library.h"
 #include "package_plan.h"
-
-extern char** environ;
+#include "platform/processes.h"
 
 namespace korvan::cli {
 
@@ -41,11 +34,9 @@ std::string pdfPlaceProblem(const std::vector<fs::path>& files) {
     if (ec || !fs::is_directory(folder)) {
       return "cannot make the PDF folder " + folder.string() + (ec ? ": " + ec.message() : ": not a directory");
     }
-    if (::access(folder.c_str(), W_OK) != 0)
-      return "cannot write the PDF file " + file.string() + ": " + std::strerror(errno);
     if (fs::is_directory(file, ec)) return "cannot write the PDF file " + file.string() + ": it is a directory";
-    if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0)
-      return "cannot write the PDF file " + file.string() + ": " + std::strerror(errno);
+    if (const std::string why = platform::writeProblem(file); !why.empty())
+      return "cannot write the PDF file " + file.string() + ": " + why;
   }
   return {};
 }
@@ -57,26 +48,18 @@ void writePackage(const fs::path& program, const fs::path& project, RunReport& r
     complain("no calculation package for " + project.string() + ": " + *reason);
     return;
   }
-  const std::string code = std::to_string(*report.code);
-  std::vector<std::string> args = {program.string(), code, project.string(), pdf.string()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
   // The package's text goes to korvan's own streams (a worker's capture).
-  std::fflush(nullptr);
-  pid_t pid = 0;
-  const int started = ::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-  int status = 0;
-  if (started != 0) {
+  std::string error;
+  const auto end =
+      platform::runProgram({program.string(), std::to_string(*report.code), project.string(), pdf.string()}, error);
+  if (!end) {
     complain("cannot start " + program.string() + " for the calculation package of " + project.string() + ": " +
-             std::strerror(started));
+             error);
   } else {
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
-    if (WIFSIGNALED(status))
+    if (!end->signalled && end->exitStatus == 0) return;
+    if (end->signalled)
       complain("the calculation package of " + project.string() + " ended abnormally (signal " +
-               std::to_string(WTERMSIG(status)) + ")");
+               std::to_string(end->signal) + ")");
     // korvan-pdf said why on stderr
   }
   report.outcome = Outcome::kOutputFailed;

@@ -15,7 +15,8 @@ endif()
 
 # What belongs to one platform: terminal and time calls, the dynamic loader,
 # the toolchain's export attribute and 128-bit integer, Linux paths, the
-# engine library's file name, POSIX thread locales, the freedesktop opener.
+# engine library's file name, POSIX thread locales, the freedesktop opener,
+# the POSIX headers of processes, pipes and file descriptors.
 set(patterns
   "isatty[ \t]*\\("
   "localtime_r[ \t]*\\("
@@ -30,7 +31,8 @@ set(patterns
   "\"libKorvan2017_DLL"
   "uselocale[ \t]*\\("
   "newlocale[ \t]*\\("
-  "\"xdg-open\"")
+  "\"xdg-open\""
+  "#[ \t]*include[ \t]*<(unistd|fcntl|poll|spawn|sys/[a-z_]+)\\.h>")
 
 set(found "")
 foreach(root IN LISTS ROOTS)
