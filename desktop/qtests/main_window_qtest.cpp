@@ -86,11 +86,11 @@ private slots:
         QCOMPARE(lines[3], scratch->filePath("p.kv8p"));
         QCOMPARE(lines[9], scratch->filePath("p.kv8l"));
         // a directory too deep for the engine's lines: names relative to the
-        // run's working directory, one level below the project's
+        // run's working directory, two levels below the project's
         const QString deep = scratch->filePath(QString(250, 'd') + "/p.kv8d");
         const QStringList relative = TRunController::NamesFileText(deep).split('\n');
-        QCOMPARE(relative[1], QString("../p.kv8d"));
-        QCOMPARE(relative[9], QString("../p.kv8l"));
+        QCOMPARE(relative[1], QString("../../p.kv8d"));
+        QCOMPARE(relative[9], QString("../../p.kv8l"));
         QCOMPARE(TRunController::SideFiles(project),
                  QStringList({scratch->filePath("p.kv8w"), scratch->filePath("p.kv8t"), scratch->filePath("p.kv8q"),
                               scratch->filePath("p.kv8l")}));

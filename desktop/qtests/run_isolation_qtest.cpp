@@ -81,7 +81,7 @@ private slots:
         }
         for (const QString& stem : others)
             QVERIFY2(QFile::exists(dir.filePath(QFileInfo(stem).completeBaseName() + ".kv8o")), qPrintable(stem));
-        QVERIFY(dir.entryList({".korvan-run-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+        QVERIFY(!dir.exists(".korvan-runs"));
         QVERIFY(!dir.exists("names.dat"));
     }
 };

@@ -52,7 +52,7 @@ std::vector<std::string> engineNames(const RunFiles& files) {
   for (const fs::path& p : paths) fits = fits && p.string().size() <= kMaxEnginePath;
   std::vector<std::string> names;
   for (const fs::path& p : paths) {
-    names.push_back(fits ? p.string() : (fs::path("..") / p.filename()).string());
+    names.push_back(fits ? p.string() : (fs::path(kFromWorkDirectory) / p.filename()).string());
   }
   return names;
 }
@@ -78,7 +78,7 @@ std::string projectProblem(const fs::path& project) {
   }
   for (const std::string& name : engineNames(files)) {
     if (name.size() > kMaxEnginePath) {
-      return "file name longer than " + std::to_string(kMaxEnginePath - 3) +
+      return "file name longer than " + std::to_string(kMaxEnginePath - kFromWorkDirectory.size() - 1) +
              " characters, which the engine would cut: " + name;
     }
   }

@@ -25,6 +25,12 @@ inline constexpr std::string_view kTzDiamFile = "TZDIAM.DAT";
 // The engine reads each name into a 255-character field and cuts the rest.
 inline constexpr std::size_t kMaxEnginePath = 255;
 
+// The runs' private working directories lie in this folder below the
+// project's directory (see run_session.h), so a path from one of them back
+// to the project's directory is kFromWorkDirectory.
+inline constexpr std::string_view kWorkFolder = ".korvan-runs";
+inline constexpr std::string_view kFromWorkDirectory = "../..";
+
 // Every file of a run that names.dat lists, in the order of its lines 2 to 10.
 // All share the project's directory and base name.
 struct RunFiles {

@@ -21,8 +21,8 @@ bool isWorkDirectoryName(const fs::path& name) {
   return name.string().rfind(kWorkDirectoryPrefix, 0) == 0;
 }
 
-// Removes the working directories in `dir` whose run has died: no process
-// holds their lock any more.
+// Removes the working directories in `dir` (the folder of working
+// directories) whose run has died: no process holds their lock any more.
 void removeAbandonedWorkDirectories(const fs::path& dir) {
   std::error_code ec;
   const auto now = fs::file_time_type::clock::now();
@@ -36,6 +36,21 @@ void removeAbandonedWorkDirectories(const fs::path& dir) {
       if (probe.locked()) fs::remove_all(candidate, ec);
     } catch (const std::system_error&) {
       // Removed meanwhile by another run's sweep, or not ours to open.
+    }
+  }
+}
+
+// A new working directory in `folder`, made with the folder. Another run that
+// found the folder empty may remove it between the two steps: then again.
+fs::path makeWorkDirectory(const fs::path& folder) {
+  constexpr int kAttempts = 5;
+  for (int attempt = 1;; ++attempt) {
+    std::error_code ec;
+    fs::create_directory(folder, ec);
+    try {
+      return makeUniqueDirectory(folder, std::string(kWorkDirectoryPrefix));
+    } catch (const std::system_error&) {
+      if (attempt == kAttempts || fs::is_directory(folder, ec)) throw;
     }
   }
 }
@@ -58,14 +73,16 @@ RunSession::RunSession(const RunFiles& files, RunOptions options)
   } catch (const std::system_error& e) {
     throw RunSetupError(std::string("cannot lock the project for the run: ") + e.what());
   }
-  removeAbandonedWorkDirectories(files_.directory());
+  const fs::path workFolder = files_.directory() / kWorkFolder;
+  removeAbandonedWorkDirectories(workFolder);
   try {
-    workDirectory_ = makeUniqueDirectory(files_.directory(), std::string(kWorkDirectoryPrefix));
+    workDirectory_ = makeWorkDirectory(workFolder);
     workLock_ = FileLock(workDirectory_, FileLock::Wait::kBlock);
     writeNamesFile(files_, workDirectory_);
   } catch (const std::exception& e) {
     std::error_code ec;
     if (!workDirectory_.empty()) fs::remove_all(workDirectory_, ec);
+    fs::remove(workFolder, ec);  // only when empty
     throw RunSetupError(e.what());
   }
 }
@@ -86,6 +103,7 @@ void RunSession::finish() noexcept {
   if (!options_.keepSideFiles) removeFiles(sideFiles(files_));
   workLock_.release();
   fs::remove_all(workDirectory_, ec);
+  fs::remove(workDirectory_.parent_path(), ec);  // the folder, when no other run works in it
   projectLock_.release();
 }
 

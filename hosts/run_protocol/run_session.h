@@ -4,10 +4,13 @@
 // files of fixed names there (TZDIAM.DAT, CHART.DAT, TZDATA.DAT, ROCKMSG.DAT).
 // Two runs sharing a directory would read each other's names.dat and
 // overwrite each other's scratch files, so every run gets a private working
-// directory of its own, created directly below the project's directory
-// (".korvan-run-XXXXXX"): names.dat and the fixed-name files live there, while
-// the report, plot data, runtime file and curve report are written straight
-// beside the project through the paths in names.dat.
+// directory of its own, created in a folder below the project's directory
+// (".korvan-runs/run-XXXXXX"): names.dat and the fixed-name files live there,
+// while the report, plot data, runtime file and curve report are written
+// straight beside the project through the paths in names.dat. The folder is
+// removed by the run that leaves it empty. Keeping the working directories in
+// a folder of their own lets a run look for abandoned ones without listing
+// the project's directory, which in a study holds thousands of files.
 //
 // Two runs of the same project would write the same outputs, so a run holds
 // a lock on the project file from the start of the session to its end; a
@@ -26,8 +29,8 @@
 
 namespace korvan::hosts {
 
-// The beginning of a private working directory's name.
-inline constexpr std::string_view kWorkDirectoryPrefix = ".korvan-run-";
+// The beginning of a private working directory's name (in kWorkFolder).
+inline constexpr std::string_view kWorkDirectoryPrefix = "run-";
 
 // Why a run could not be prepared (names.dat or the working directory could
 // not be written, the project could not be locked); the message says which.

@@ -58,14 +58,15 @@ TEST(RunFiles, NamesFileHoldsVersionThenNinePathsInEngineOrder) {
 }
 
 // A directory too deep for the engine's 255-character lines: the names are
-// given relative to the run's working directory, one level below the
-// project's directory, so the engine still writes beside the project.
+// given relative to the run's working directory, two levels below the
+// project's directory (.korvan-runs/run-XXXXXX), so the engine still writes
+// beside the project.
 TEST(RunFiles, NamesRelativeToTheWorkingDirectoryWhenAPathIsTooLong) {
   const fs::path deep = fs::path("/srv") / std::string(250, 'd') / "p.kv8d";
   const std::vector<std::string> names = engineNames(runFilesFor(deep));
-  const std::vector<std::string> expected = {"../p.kv8d", "../p.kv8o", "../p.kv8p",
-                                             "../p.kv8r", "../p.kv8z", "../p.kv8w",
-                                             "../p.kv8t", "../p.kv8q", "../p.kv8l"};
+  const std::vector<std::string> expected = {"../../p.kv8d", "../../p.kv8o", "../../p.kv8p",
+                                             "../../p.kv8r", "../../p.kv8z", "../../p.kv8w",
+                                             "../../p.kv8t", "../../p.kv8q", "../../p.kv8l"};
   EXPECT_EQ(names, expected);
   EXPECT_EQ(projectProblem(deep), "project file not found: " + deep.string());
 }
@@ -159,10 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectCase{"SideFileAsProject", "shaft.KV8W", ProjectCase::kFile,
                     "extension of an engine output (.kv8w)"},
         ProjectCase{"LineBreak", "sha\nft.kv8d", ProjectCase::kNothing, "line break"},
-        // "../" and the name must fit the engine's 255 characters.
-        ProjectCase{"NameOf252", nameOfLength(252), ProjectCase::kNothing, "not found"},
-        ProjectCase{"NameOf253", nameOfLength(253), ProjectCase::kNothing,
-                    "file name longer than 252 characters"}),
+        // "../../" and the name must fit the engine's 255 characters.
+        ProjectCase{"NameOf249", nameOfLength(249), ProjectCase::kNothing, "not found"},
+        ProjectCase{"NameOf250", nameOfLength(250), ProjectCase::kNothing,
+                    "file name longer than 249 characters"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MessageCase {

@@ -71,8 +71,9 @@ TEST_F(RunSessionTest, EngineRunsInAPrivateDirectoryAndOnlyItsOutputsStay) {
   });
 
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(workDirectory.parent_path(), dir_);
-  EXPECT_EQ(workDirectory.filename().string().rfind(".korvan-run-", 0), 0u);
+  EXPECT_EQ(workDirectory.parent_path(), dir_ / ".korvan-runs");
+  EXPECT_EQ(workDirectory.filename().string().rfind("run-", 0), 0u);
+  // the folder of working directories goes with the last run in it
   const std::vector<std::string> expected = {"CHART.DAT",  "ROCKMSG.DAT", "TZDATA.DAT",
                                              "shaft.kv8d", "shaft.kv8o",  "shaft.kv8p",
                                              "shaft.kv8r", "shaft.kv8z"};
@@ -145,7 +146,7 @@ TEST_F(RunSessionTest, KilledRunBlocksNothingAndItsDirectoryIsSwept) {
   waitpid(child, &status, 0);
 
   std::vector<fs::path> abandoned;
-  for (const auto& e : fs::directory_iterator(dir_)) {
+  for (const auto& e : fs::directory_iterator(dir_ / ".korvan-runs")) {
     if (e.is_directory()) abandoned.push_back(e.path());
   }
   ASSERT_EQ(abandoned.size(), 1u);
@@ -162,8 +163,8 @@ TEST_F(RunSessionTest, KilledRunBlocksNothingAndItsDirectoryIsSwept) {
 }
 
 TEST_F(RunSessionTest, LockedOldWorkDirectoryOfALiveRunIsKept) {
-  const fs::path live = dir_ / ".korvan-run-live01";
-  fs::create_directory(live);
+  const fs::path live = dir_ / ".korvan-runs" / "run-live01";
+  fs::create_directories(live);
   fs::last_write_time(live, fs::file_time_type::clock::now() - std::chrono::minutes(5));
   FileLock held(live, FileLock::Wait::kBlock);
   EXPECT_EQ(runInSession(files_, RunOptions{}, fakeEngine), 0);
