@@ -567,6 +567,7 @@ bool TMainForm::DataChanged() const { return fProject->Changed(); }
 
 void TMainForm::SetDataChanged(bool value) {
     fProject->DataChanged = value;
+    if (value) fChangedSinceRun = true;
     if (!value) fProject->Tables->ResetChanged();
     // a stored change becomes a step of the undo history
     if (value && fUndo) fUndo->Checkpoint();
@@ -784,6 +785,7 @@ void TMainForm::Run() {
         // after a failed one it is expected, and the report says why.
         ClearResults();
         fLastRunCode = code;
+        fChangedSinceRun = false;
         fAct.ExportPackage->setEnabled(true);
         // after an early stop (2, 4, 7) the graphs show what the engine
         // wrote, when it wrote whole curves
@@ -826,6 +828,13 @@ void TMainForm::ExportPackage() {
     if (!fLastRunCode) return;
     if (const auto reason = NoPackageReason(*fLastRunCode)) {
         PromptsFor(this).Information(this, QStringLiteral("No calculation package: ") + Q(*reason));
+        return;
+    }
+    // The package reads the inputs from the project file and the results
+    // from the run's files: after a change they would not belong together.
+    if (fChangedSinceRun) {
+        PromptsFor(this).Information(this, QStringLiteral("The project has changed since its last run. Run it again "
+                                                          "to export a calculation package of its present data."));
         return;
     }
     const QFileInfo project(Q(fProject->FileName));
