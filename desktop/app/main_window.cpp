@@ -779,7 +779,8 @@ void TMainForm::Run() {
     if (!fFileSaved || IsDefaultName(fProject->FileName)) return;
 
     const QString project = Q(fProject->FileName);
-    const TRunController::Result r = fRun.Run(project, [this](int code) {
+    std::optional<TRunReport> ended;  // said once the run has let go of the project
+    const TRunController::Result r = fRun.Run(project, [this, &ended](int code) {
         // The engine has returned: read what it wrote, then say how the run
         // ended. A broken plot file is reported only after a complete run;
         // after a failed one it is expected, and the report says why.
@@ -793,16 +794,7 @@ void TMainForm::Run() {
             fShowOutput = ReadPlotData(ProjectFileWith("kv8p"), code == 0);
         fAct.ViewOutput->setEnabled(QFileInfo::exists(ProjectFileWith("kv8o")));
         SetResultButtons();
-        const TRunReport report = MakeRunReport(code, ReadTextFile(ProjectFileWith("kv8r")), fShowOutput);
-        if (report.Quiet()) {
-            PromptsFor(this).Information(this, QStringLiteral("Computations are completed.\n"
-                                                              "Please, check output file for results or error messages."));
-        } else {
-            const QString notes = ProjectFileWith("kv8r");
-            std::function<void()> openNotes;
-            if (QFileInfo::exists(notes)) openNotes = [this, notes] { OpenInViewer(notes); };
-            PromptsFor(this).RunReport(this, report, openNotes);
-        }
+        ended = MakeRunReport(code, ReadTextFile(ProjectFileWith("kv8r")), fShowOutput);
     });
     switch (r.outcome) {
     case TRunController::Outcome::Ran:
@@ -810,6 +802,19 @@ void TMainForm::Run() {
         // showed the old results: close them
         HideAll();
         emit ResultsChanged();
+        // How the run ended is said after the run has unlocked the project
+        // and tidied its files, so that a korvan run of the same project
+        // need not wait while the message is read.
+        if (!ended) break;
+        if (ended->Quiet()) {
+            PromptsFor(this).Information(this, QStringLiteral("Computations are completed.\n"
+                                                              "Please, check output file for results or error messages."));
+        } else {
+            const QString notes = ProjectFileWith("kv8r");
+            std::function<void()> openNotes;
+            if (QFileInfo::exists(notes)) openNotes = [this, notes] { OpenInViewer(notes); };
+            PromptsFor(this).RunReport(this, *ended, openNotes);
+        }
         break;
     case TRunController::Outcome::LibraryInUse:
         PromptsFor(this).Information(this, QStringLiteral("Attempt to reinitialize DLL"));
@@ -971,7 +976,13 @@ void TMainForm::OpenRecent(int index) {
     if (index < 0 || index >= kRecentFileCount) return;
     const QString path = fPrevFile[static_cast<size_t>(index)];
     if (path.isEmpty()) return;
-    if (QuerySaveChanges()) OpenByExtension(path);
+    if (!QuerySaveChanges()) return;
+    OpenByExtension(path);
+    // a file that is gone (the reader has said so) leaves the list
+    if (!QFileInfo::exists(path) && RemoveFromRecentList(fPrevFile, path)) {
+        UpdateRegister();
+        fNumberPrevFile = CountRecent(fPrevFile);
+    }
 }
 
 void TMainForm::OpenDroppedFiles(const QStringList& files) {
