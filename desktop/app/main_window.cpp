@@ -470,7 +470,8 @@ void TMainForm::BuildToolBar() {
 void TMainForm::Wire(QAction* action, std::function<void()> handler) {
     if (!action) return;
     fHandlers.insert(action, std::move(handler));
-    action->setEnabled(true);
+    // the factors of safety belong to ASD projects
+    action->setEnabled(action != fAct.SafetyFactor || fProject->NLRFD == 2);
 }
 
 void TMainForm::Invoke(QAction* action) {
@@ -613,6 +614,9 @@ void TMainForm::SetLrfdColumns() {
     D.GetColumn(kColLrfdEnd).Visible = lrfd;
     D.Comments = SoilLayerComment(lrfd).toStdString();
     fTableEditors->RefreshAll();
+    // the toolbar's F.S. follows the design method at once, not only when
+    // the Data menu opens
+    EnableIfWired(fAct.SafetyFactor, !lrfd);
 }
 
 bool TMainForm::QuerySaveChanges() {
