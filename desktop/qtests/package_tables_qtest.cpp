@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "package_inputs.h"
 #include "package_pdf/table_columns.h"
