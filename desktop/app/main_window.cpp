@@ -470,7 +470,8 @@ void TMainForm::BuildToolBar() {
 void TMainForm::Wire(QAction* action, std::function<void()> handler) {
     if (!action) return;
     fHandlers.insert(action, std::move(handler));
-    action->setEnabled(true);
+    // the factors of safety belong to ASD projects
+    action->setEnabled(action != fAct.SafetyFactor || fProject->NLRFD == 2);
 }
 
 void TMainForm::Invoke(QAction* action) {
@@ -567,6 +568,7 @@ bool TMainForm::DataChanged() const { return fProject->Changed(); }
 
 void TMainForm::SetDataChanged(bool value) {
     fProject->DataChanged = value;
+    if (value) fChangedSinceRun = true;
     if (!value) fProject->Tables->ResetChanged();
     // a stored change becomes a step of the undo history
     if (value && fUndo) fUndo->Checkpoint();
@@ -612,6 +614,9 @@ void TMainForm::SetLrfdColumns() {
     D.GetColumn(kColLrfdEnd).Visible = lrfd;
     D.Comments = SoilLayerComment(lrfd).toStdString();
     fTableEditors->RefreshAll();
+    // the toolbar's F.S. follows the design method at once, not only when
+    // the Data menu opens
+    EnableIfWired(fAct.SafetyFactor, !lrfd);
 }
 
 bool TMainForm::QuerySaveChanges() {
@@ -778,12 +783,14 @@ void TMainForm::Run() {
     if (!fFileSaved || IsDefaultName(fProject->FileName)) return;
 
     const QString project = Q(fProject->FileName);
-    const TRunController::Result r = fRun.Run(project, [this](int code) {
+    std::optional<TRunReport> ended;  // said once the run has let go of the project
+    const TRunController::Result r = fRun.Run(project, [this, &ended](int code) {
         // The engine has returned: read what it wrote, then say how the run
         // ended. A broken plot file is reported only after a complete run;
         // after a failed one it is expected, and the report says why.
         ClearResults();
         fLastRunCode = code;
+        fChangedSinceRun = false;
         fAct.ExportPackage->setEnabled(true);
         // after an early stop (2, 4, 7) the graphs show what the engine
         // wrote, when it wrote whole curves
@@ -791,16 +798,7 @@ void TMainForm::Run() {
             fShowOutput = ReadPlotData(ProjectFileWith("kv8p"), code == 0);
         fAct.ViewOutput->setEnabled(QFileInfo::exists(ProjectFileWith("kv8o")));
         SetResultButtons();
-        const TRunReport report = MakeRunReport(code, ReadTextFile(ProjectFileWith("kv8r")), fShowOutput);
-        if (report.Quiet()) {
-            PromptsFor(this).Information(this, QStringLiteral("Computations are completed.\n"
-                                                              "Please, check output file for results or error messages."));
-        } else {
-            const QString notes = ProjectFileWith("kv8r");
-            std::function<void()> openNotes;
-            if (QFileInfo::exists(notes)) openNotes = [this, notes] { OpenInViewer(notes); };
-            PromptsFor(this).RunReport(this, report, openNotes);
-        }
+        ended = MakeRunReport(code, ReadTextFile(ProjectFileWith("kv8r")), fShowOutput);
     });
     switch (r.outcome) {
     case TRunController::Outcome::Ran:
@@ -808,6 +806,19 @@ void TMainForm::Run() {
         // showed the old results: close them
         HideAll();
         emit ResultsChanged();
+        // How the run ended is said after the run has unlocked the project
+        // and tidied its files, so that a korvan run of the same project
+        // need not wait while the message is read.
+        if (!ended) break;
+        if (ended->Quiet()) {
+            PromptsFor(this).Information(this, QStringLiteral("Computations are completed.\n"
+                                                              "Please, check output file for results or error messages."));
+        } else {
+            const QString notes = ProjectFileWith("kv8r");
+            std::function<void()> openNotes;
+            if (QFileInfo::exists(notes)) openNotes = [this, notes] { OpenInViewer(notes); };
+            PromptsFor(this).RunReport(this, *ended, openNotes);
+        }
         break;
     case TRunController::Outcome::LibraryInUse:
         PromptsFor(this).Information(this, QStringLiteral("Attempt to reinitialize DLL"));
@@ -826,6 +837,13 @@ void TMainForm::ExportPackage() {
     if (!fLastRunCode) return;
     if (const auto reason = NoPackageReason(*fLastRunCode)) {
         PromptsFor(this).Information(this, QStringLiteral("No calculation package: ") + Q(*reason));
+        return;
+    }
+    // The package reads the inputs from the project file and the results
+    // from the run's files: after a change they would not belong together.
+    if (fChangedSinceRun) {
+        PromptsFor(this).Information(this, QStringLiteral("The project has changed since its last run. Run it again "
+                                                          "to export a calculation package of its present data."));
         return;
     }
     const QFileInfo project(Q(fProject->FileName));
@@ -962,7 +980,13 @@ void TMainForm::OpenRecent(int index) {
     if (index < 0 || index >= kRecentFileCount) return;
     const QString path = fPrevFile[static_cast<size_t>(index)];
     if (path.isEmpty()) return;
-    if (QuerySaveChanges()) OpenByExtension(path);
+    if (!QuerySaveChanges()) return;
+    OpenByExtension(path);
+    // a file that is gone (the reader has said so) leaves the list
+    if (!QFileInfo::exists(path) && RemoveFromRecentList(fPrevFile, path)) {
+        UpdateRegister();
+        fNumberPrevFile = CountRecent(fPrevFile);
+    }
 }
 
 void TMainForm::OpenDroppedFiles(const QStringList& files) {

@@ -218,6 +218,9 @@ private:
     // The result code of this session's last run of the project: the
     // calculation package is made of that run's files.
     std::optional<int> fLastRunCode;
+    // The project changed after its last run (saved or not): the run's
+    // results no longer belong to the inputs the package would show.
+    bool fChangedSinceRun = false;
     bool fShowTzCurves = false;
     bool fShowLoadCurves = false;
     bool fFileSaved = false;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
 #include <memory>
 
 namespace korvan::desk::ui {
@@ -56,6 +57,14 @@ bool UpdateRecentList(std::array<QString, kRecentFileCount>& list, const QString
         }
     for (int i = at; i > 0; --i) list[static_cast<size_t>(i)] = list[static_cast<size_t>(i - 1)];
     list[0] = newfile;
+    return true;
+}
+
+bool RemoveFromRecentList(std::array<QString, kRecentFileCount>& list, const QString& file) {
+    const auto at = std::find(list.begin(), list.end(), file);
+    if (file.isEmpty() || at == list.end()) return false;
+    std::move(at + 1, list.end(), at);
+    list.back().clear();
     return true;
 }
 

@@ -37,6 +37,9 @@ private:
 // false when the first entry already is `newfile` (nothing changes).
 bool UpdateRecentList(std::array<QString, kRecentFileCount>& list, const QString& newfile);
 int CountRecent(const std::array<QString, kRecentFileCount>& list);
+// Takes `file` out of the list, the later names moving up; false when it
+// was not in it.
+bool RemoveFromRecentList(std::array<QString, kRecentFileCount>& list, const QString& file);
 
 // Window-title name of a project path (DisplayName) with the
 // dialogs' default extension "kv8".

@@ -202,9 +202,11 @@ TValueRule LayerCellRule(const TSoilLayerSheet& sheet, int layer, int cell) {
             if (layer > 0) rule.MinReason = "the bottom of layer " + std::to_string(layer);
             if (layer + 1 < sheet.LayerCount()) {
                 const double below = sheet.Layer(layer + 1).Values[TSoilLayerSheet::Depth];
-                // a layer below still without its depth (0) does not bound this one
+                // a layer below still without its depth (0) does not bound this
+                // one; its bottom itself would leave it no thickness
                 if (below > above) {
                     rule.Max = below;
+                    rule.MaxOpen = true;
                     rule.MaxReason = "the bottom of layer " + std::to_string(layer + 2);
                 }
             }

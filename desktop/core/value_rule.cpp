@@ -23,7 +23,9 @@ std::string RuleText(const TValueRule& r, const std::string& units) {
     const std::string min = Bound(r.Min, units, r.MinReason);
     if (r.Max) {
         const std::string max = Bound(*r.Max, units, r.MaxReason);
-        if (r.MinOpen)
+        if (r.MaxOpen)
+            text += (r.MinOpen ? "greater than " : "at least ") + min + " and less than " + max;
+        else if (r.MinOpen)
             text += "greater than " + min + " and at most " + max;
         else
             text += "from " + min + " to " + max;
@@ -35,7 +37,8 @@ std::string RuleText(const TValueRule& r, const std::string& units) {
 
 std::optional<std::string> RuleProblem(const std::string& field, double v, const TValueRule& r,
                                        const std::string& units) {
-    const bool inRange = (r.MinOpen ? v > r.Min : v >= r.Min) && (!r.Max || v <= *r.Max);
+    const bool inRange =
+        (r.MinOpen ? v > r.Min : v >= r.Min) && (!r.Max || (r.MaxOpen ? v < *r.Max : v <= *r.Max));
     if (inRange || (r.ZeroAllowed && v == 0)) return std::nullopt;
     return (r.Field.empty() ? field : r.Field) + " must be " + RuleText(r, units) + "; " + Num(v, units) +
            " was entered.";

@@ -13,6 +13,7 @@ struct TValueRule {
     double Min = 0;
     bool MinOpen = false;       // the minimum itself is refused (greater than Min)
     std::optional<double> Max;  // at most
+    bool MaxOpen = false;       // the maximum itself is refused (less than Max)
     bool ZeroAllowed = false;   // 0 is accepted besides the range (a switch-off value)
     std::string Field;          // the field's name in the message; empty: the entry's caption
     std::string MaxReason;      // what the maximum is, e.g. "the depth of the soil profile"
@@ -35,7 +36,7 @@ inline TValueRule ZeroOrAtLeast(double min, std::optional<double> max = std::nul
 }
 
 // The range in words, with the units after each number ("greater than 0 and
-// at most 30 ft", "0 or from 1 to 10").
+// at most 30 ft", "greater than 10 ft and less than 40 ft", "0 or from 1 to 10").
 std::string RuleText(const TValueRule& rule, const std::string& units);
 
 // The message for a value outside the rule, none for a value inside:

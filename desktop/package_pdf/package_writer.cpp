@@ -15,6 +15,7 @@
 #include "errors.h"
 #include "package_inputs.h"
 #include "package_plan.h"
+#include "package_pdf/table_columns.h"
 #include "plot_data_reader.h"
 #include "project_file.h"
 #include "results/graph_geometry.h"
@@ -39,19 +40,13 @@ constexpr int kTextColumns = 100;      // 8 pt monospaced over 7 inches holds 10
 constexpr int kTitleColumns = 80;      // title-block values right of their labels
 constexpr int kMessageColumns = 100;   // stop message over the page's width
 constexpr double kLabelWidthPt = 100;  // title-block labels
+constexpr double kCellPadPt = 6;       // after each table cell
 
 double Px(double pt) { return pt * kDpi / 72.0; }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QFont SansFont(double pt, bool bold) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
+QFont SansFont(double pt, bool bold) { return PackageSansFont(pt, bold); }
 
 QFont MonoFont(double pt) {
     QFont f(QStringLiteral("DejaVu Sans Mono"));
@@ -187,17 +182,17 @@ public:
         const double width = fFrame.Whole.width();
         for (const TTableSlice& s : slices) {
             const TPackageTable& t = tables[static_cast<std::size_t>(s.Table)];
-            const std::vector<double> columns = ColumnWidths(t, width);
+            const std::vector<double> columns = TableColumnWidths(t, width, Px(kCellPadPt), fP.device());
             fP.setFont(SansFont(10, true));
             fP.drawText(QRectF(0, y, width, pitch), Qt::AlignLeft | Qt::AlignVCenter,
                         Q(t.Caption) + (s.Continued ? QStringLiteral(" (continued)") : QString()));
             y += pitch;
-            fP.setFont(SansFont(9, true));
+            fP.setFont(SansFont(kTableFontPt, true));
             Headings(t.Headings, columns, y, 2 * pitch);
             fP.setPen(QPen(Qt::black, Px(0.5)));
             fP.drawLine(QPointF(0, y + 2 * pitch), QPointF(width, y + 2 * pitch));
             y += 2 * pitch;
-            fP.setFont(SansFont(9, false));
+            fP.setFont(SansFont(kTableFontPt, false));
             for (int r = s.FirstRow; r < s.FirstRow + s.RowCount; ++r) {
                 Row(t.Rows[static_cast<std::size_t>(r)], columns, y, pitch);
                 y += pitch;
@@ -235,34 +230,12 @@ public:
     }
 
 private:
-    // Column widths in proportion to the longest cell of each column, or the
-    // longest word of its heading (headings wrap onto two lines), over the
-    // page's width.
-    std::vector<double> ColumnWidths(const TPackageTable& t, double width) const {
-        std::vector<double> chars(t.Headings.size(), 4);
-        for (std::size_t c = 0; c < t.Headings.size(); ++c) {
-            std::istringstream words(t.Headings[c]);
-            std::string word;
-            while (words >> word) chars[c] = std::max(chars[c], static_cast<double>(word.size()) + 2);
-            // room for the heading on its two lines
-            chars[c] = std::max(chars[c], std::ceil(t.Headings[c].size() / 2.0) + 4);
-        }
-        for (const auto& row : t.Rows)
-            for (std::size_t c = 0; c < row.size() && c < chars.size(); ++c)
-                chars[c] = std::max(chars[c], static_cast<double>(row[c].size()) + 2);
-        double total = 0;
-        for (double c : chars) total += c;
-        std::vector<double> widths;
-        for (double c : chars) widths.push_back(width * c / total);
-        return widths;
-    }
-
     void Headings(const std::vector<std::string>& cells, const std::vector<double>& columns, double y, double height) {
         fP.setPen(Qt::black);
         double x = 0;
         for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
-            fP.drawText(QRectF(x, y, columns[c] - Px(6), height), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-                        Q(cells[c]));
+            fP.drawText(QRectF(x, y, columns[c] - Px(kCellPadPt), height),
+                        Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, Q(cells[c]));
             x += columns[c];
         }
     }
@@ -272,7 +245,7 @@ private:
         const QFontMetricsF fm(fP.font(), fP.device());
         double x = 0;
         for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
-            const QString text = fm.elidedText(Q(cells[c]), Qt::ElideRight, columns[c] - Px(6));
+            const QString text = fm.elidedText(Q(cells[c]), Qt::ElideRight, columns[c] - Px(kCellPadPt));
             fP.drawText(QRectF(x, y, columns[c], pitch), Qt::AlignLeft | Qt::AlignVCenter, text);
             x += columns[c];
         }

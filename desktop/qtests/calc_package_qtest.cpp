@@ -81,6 +81,34 @@ private slots:
         QVERIFY(opened.isEmpty());
     }
 
+    // A package shows one run's inputs and results together: after a change
+    // to the project, saved or not, it is refused until the next run (the
+    // inputs would come from the changed file, the results from the run).
+    void changeAfterTheRunAsksForANewRun() {
+        const QString project = CopyExample(*scratch, "sand_english.kv8d");
+        const QString pdf = scratch->filePath("package.pdf");
+        auto w = MakeWindow();
+        w->FirstDisplay({project});
+        w->Run();
+        w->Project().DSTART = 3.5;
+        w->MarkChanged();
+        QVERIFY(w->Save());
+        prompts->Messages.clear();
+        prompts->SavePaths.push_back(pdf);
+        w->Actions().ExportPackage->trigger();
+        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(prompts->Messages,
+                 QStringList{"The project has changed since its last run. Run it again to export a calculation "
+                             "package of its present data."});
+        QVERIFY(opened.isEmpty());
+
+        w->Run();
+        prompts->SavePaths.clear();
+        prompts->SavePaths.push_back(pdf);
+        w->Actions().ExportPackage->trigger();
+        QVERIFY(QFileInfo::exists(pdf));
+    }
+
     void desktopAndKorvanMakeTheSameDocument() {
         const QString project = CopyExample(*scratch, "sand_english.kv8d");
         const QString desk = scratch->filePath("desk.pdf");

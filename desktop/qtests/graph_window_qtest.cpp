@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 
+#include "package_plan.h"
 #include "plot_data_reader.h"
 #include "project_file.h"
 #include "results/graph_geometry.h"
@@ -23,6 +24,8 @@
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;
+
+Q_DECLARE_METATYPE(std::vector<std::vector<korvan::desk::TFloatPoint>>)
 using namespace korvan::desk::ui::testing;
 
 namespace {
@@ -320,6 +323,60 @@ private slots:
                 }
             }
         }
+    }
+
+    // The legend hides no stretch of any curve when the graph has room for
+    // it, not only no point: a load-settlement curve whose last point lies
+    // on the plot's bottom edge, a straight line whose two points lie far
+    // outside the bottom-right corner it crosses, and a fan of curves that
+    // fills every corner but leaves the middle free.
+    void legendHidesNoLine_data() {
+        QTest::addColumn<std::vector<std::vector<TFloatPoint>>>("curves");
+        // load 0..350 against settlement 0..1.6: the end on the depth axis'
+        // last value, bottom-right
+        QTest::newRow("end on the bottom edge")
+            << std::vector<std::vector<TFloatPoint>>{{{0, 0}, {100, 0.2}, {200, 0.6}, {300, 1.2}, {350, 1.6}}};
+        // a diagonal through the bottom-right corner, ends far from it; a
+        // second line closes the top-right corner
+        QTest::newRow("line across a corner") << std::vector<std::vector<TFloatPoint>>{
+            {{0, 0}, {100, 10}}, {{60, 0}, {100, 4}}};
+        // lines along the four edges and across each corner: the centre is
+        // the only free place
+        QTest::newRow("every corner crossed") << std::vector<std::vector<TFloatPoint>>{
+            {{0, 0}, {100, 0}}, {{0, 10}, {100, 10}}, {{0, 0}, {0, 10}}, {{100, 0}, {100, 10}},
+            {{0, 1}, {20, 0}}, {{80, 0}, {100, 1}}, {{0, 9}, {20, 10}}, {{80, 10}, {100, 9}}};
+    }
+
+    void legendHidesNoLine() {
+        QFETCH(std::vector<std::vector<TFloatPoint>>, curves);
+        TGraphPlot g;
+        g.fYCaption = "Settlement";
+        g.SetLineCount(static_cast<int>(curves.size()));
+        for (std::size_t c = 0; c < curves.size(); ++c) {
+            g.GetLines(static_cast<int>(c)).fData = curves[c];
+            g.GetLines(static_cast<int>(c)).fValueS = "Curve " + std::to_string(c + 1);
+        }
+        ActivateShownCurves(g);
+        bool ok = true;
+        const TLogicBounds b = DataRectangle(g, &ok);
+        QVERIFY(ok);
+        const QRect area(0, 0, 600, 400);
+        const QSize size(120, 60);
+        const QRect legend(LegendCorner(g, b, area, size), size);
+        QVERIFY(area.contains(legend));
+        for (const auto& curve : curves)
+            for (std::size_t k = 0; k < curve.size(); ++k) {
+                const QPointF p = DataToPixel(g, b, area, curve[k].x, curve[k].y);
+                QVERIFY2(!legend.adjusted(-1, -1, 1, 1).contains(p.toPoint()), "a point under the legend");
+                if (k == 0) continue;
+                // sample the segment every pixel
+                const QPointF q = DataToPixel(g, b, area, curve[k - 1].x, curve[k - 1].y);
+                const int n = static_cast<int>(std::hypot(p.x() - q.x(), p.y() - q.y())) + 1;
+                for (int t = 0; t <= n; ++t) {
+                    const QPointF s = q + (p - q) * (static_cast<double>(t) / n);
+                    QVERIFY2(!legend.contains(s.toPoint()), "a line under the legend");
+                }
+            }
     }
 
     // Design charts plot capacity against shaft length: the depth axis spans

@@ -2,7 +2,10 @@
 // What they need of the application is the host interface and nothing more:
 // this test links the data-entry and results libraries without the
 // application library.
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -17,6 +20,7 @@
 #include "results/side_view.h"
 #include "test_support.h"
 #include "widgets/grid_editor.h"
+#include "widgets/user_prompts.h"
 
 using namespace korvan::desk;
 using namespace korvan::desk::ui;
@@ -70,6 +74,26 @@ class HostTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A Yes/No question goes on with something risky (run a project that is
+    // not ready, delete a layer): Enter in the real message box answers No.
+    void yesNoQuestionDeclinesOnEnter() {
+        TSystemPrompts prompts;
+        int tries = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box) {
+                poll.stop();
+                QTest::keyClick(box, Qt::Key_Return);
+            } else if (++tries > 200) {
+                poll.stop();  // the question never showed; the test fails below
+            }
+        });
+        poll.start();
+        QCOMPARE(prompts.ConfirmYesNo(nullptr, QStringLiteral("Run anyway?")), TUserPrompts::Answer::No);
+    }
+
     // The title window reads and writes the host's project and marks it
     // changed through the host, only when the title changed.
     void titleThroughTheHost() {

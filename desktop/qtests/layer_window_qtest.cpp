@@ -204,8 +204,12 @@ private slots:
         QTest::newRow("second bottom above the first") << 1 << int(TSoilLayerSheet::Depth) << "15"
             << "The depth at the bottom of layer 2 must be greater than 20 ft (the bottom of layer 1); 15 ft was entered.";
         QTest::newRow("first bottom below the second") << 0 << int(TSoilLayerSheet::Depth) << "45"
-            << "The depth at the bottom of layer 1 must be greater than 0 ft and at most 40 ft (the bottom of layer 2); "
-               "45 ft was entered.";
+            << "The depth at the bottom of layer 1 must be greater than 0 ft and less than 40 ft (the bottom of layer "
+               "2); 45 ft was entered.";
+        // layer 2 would be left with no thickness
+        QTest::newRow("first bottom at the second") << 0 << int(TSoilLayerSheet::Depth) << "40"
+            << "The depth at the bottom of layer 1 must be greater than 0 ft and less than 40 ft (the bottom of layer "
+               "2); 40 ft was entered.";
         QTest::newRow("negative side limit") << 0 << int(TSoilLayerSheet::MaxSide) << "-100"
             << "The maximum side friction of layer 1 must be at least 0 lbs/ft^2; -100 lbs/ft^2 was entered.";
         QTest::newRow("negative end limit") << 1 << int(TSoilLayerSheet::MaxEnd) << "-1"

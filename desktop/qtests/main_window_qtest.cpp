@@ -1,6 +1,7 @@
 // Main window and run control: opening, saving, the save prompt,
 // runs through the real engine library and without it, recent files,
 // dropped files, the command line and the viewer.
+#include <QDir>
 #include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -118,6 +119,37 @@ private slots:
         QCOMPARE(CountRecent(list), 10);
         QCOMPARE(list[0], QString("f9"));
         QCOMPARE(list[9], QString("f0"));  // a and b dropped
+        QVERIFY(RemoveFromRecentList(list, "f5"));
+        QCOMPARE(CountRecent(list), 9);
+        QCOMPARE(list[4], QString("f4"));  // the later names moved up
+        QCOMPARE(list[8], QString("f0"));
+        QVERIFY(list[9].isEmpty());
+        QVERIFY(!RemoveFromRecentList(list, "f5"));
+    }
+
+    // A recent file that is gone says so once and leaves the list.
+    void missingRecentFileLeavesTheList() {
+        const QString kept = CopyExample(*scratch, "sand_english.kv8d");
+        const QString gone = scratch->filePath("gone.kv8d");
+        {
+            auto w = MakeWindow();
+            w->UpdatePrevFile(kept);
+            w->UpdatePrevFile(gone);
+        }
+        auto w = MakeWindow();
+        w->FirstDisplay({});
+        QCOMPARE(w->PrevFile()[0], gone);
+        prompts->Clear();
+        w->OpenRecent(0);
+        QCOMPARE(prompts->Messages.size(), 1);
+        QVERIFY2(prompts->Messages.front().contains("File not found"), qPrintable(prompts->Messages.front()));
+        QCOMPARE(w->PrevFile()[0], kept);
+        QCOMPARE(w->NumberPrevFile(), 1);
+        // and stays out of the settings
+        auto w2 = MakeWindow();
+        w2->FirstDisplay({});
+        QCOMPARE(w2->PrevFile()[0], kept);
+        QVERIFY(w2->PrevFile()[1].isEmpty());
     }
 
     void newWindowStartsWithNewProject() {
@@ -417,6 +449,55 @@ private slots:
         prompts->Clear();
         openNotes();
         QVERIFY(prompts->Messages.isEmpty());
+    }
+
+    // How a run ended is said once the run has let go of the project: no
+    // run directory and no side file is left beside it while the message
+    // is read (a korvan run of the same project waited for the lock until
+    // the message was closed).
+    void runEndIsSaidAfterTheRunLetGo_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("code");
+        const QString engine = QString::fromUtf8(KORVAN_ENGINE_DATA_DIR) + "/";
+        QTest::newRow("complete") << ExamplePath("sand_english.kv8d") << 0;
+        QTest::newRow("code7") << engine + "need_another_layer.kv8d" << 7;
+    }
+    void runEndIsSaidAfterTheRunLetGo() {
+        QFETCH(QString, source);
+        QFETCH(int, code);
+        class TLookingPrompts : public TRecordingPrompts {
+        public:
+            QDir Dir;
+            QStringList Seen;  // the run's leftovers when a message came
+            void Information(QWidget* w, const QString& text) override {
+                Look();
+                TRecordingPrompts::Information(w, text);
+            }
+            void RunReport(QWidget* w, const TRunReport& r, const std::function<void()>& notes) override {
+                Look();
+                TRecordingPrompts::RunReport(w, r, notes);
+            }
+            void Look() {
+                Seen << Dir.entryList({".korvan-run-*", "*.kv8w", "*.kv8t", "*.kv8q", "*.kv8l", "names.dat"},
+                                      QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            }
+        } looking;
+        looking.Dir = QDir(scratch->path());
+        const QString project = scratch->filePath(QFileInfo(source).fileName());
+        QVERIFY(QFile::copy(source, project));
+        QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner);
+        TMainForm::Options o;
+        o.SettingsFile = scratch->filePath("settings.ini");
+        o.Prompts = &looking;
+        o.EngineDir = EngineDir();
+        TMainForm w(o);
+        QVERIFY(w.OpenFileName(project, 1));
+        looking.Answers.push_back(TUserPrompts::Answer::Yes);
+        w.Run();
+        QCOMPARE(w.Actions().ExportPackage->isEnabled(), true);
+        QCOMPARE(looking.Messages.size(), 1);
+        if (code != 0) QCOMPARE(looking.Reports.front().Code, code);
+        QCOMPARE(looking.Seen, QStringList{});
     }
 
     // The dialog itself: heading, the messages in a scrollable box, and the

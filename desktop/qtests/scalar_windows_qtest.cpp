@@ -27,6 +27,20 @@ private slots:
     void init() { f = std::make_unique<TDataWindowsFixture>(); }
     void cleanup() { f.reset(); }
 
+    // The factor-of-safety entry (Data menu and the toolbar's F.S.) is
+    // offered under ASD only, from the moment a project is open: an LRFD
+    // project once offered it on the toolbar until the Data menu had been
+    // opened.
+    void safetyFactorsOnlyUnderAsd() {
+        QVERIFY(f->main->OpenFileName(CopyExample(*f->scratch, "belled_sand_lrfd.kv8d"), 1));
+        QCOMPARE(f->P().NLRFD, 1);
+        QVERIFY(!f->main->Actions().SafetyFactor->isEnabled());
+        f->main->SetDesignMethod(2);
+        QVERIFY(f->main->Actions().SafetyFactor->isEnabled());
+        f->main->SetDesignMethod(1);
+        QVERIFY(!f->main->Actions().SafetyFactor->isEnabled());
+    }
+
     void shaftPropertiesFromTheMenu() {
         f->main->Actions().ShaftProperties->trigger();
         auto* w = qobject_cast<TfrmShaftpeneta*>(f->main->MdiArea()->activeSubWindow()->widget());

@@ -224,6 +224,31 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
+    // Shrunk to a stamp, the view keeps its controls off the shaft (drawn at
+    // mid-width) and room for the profile below them: once the buttons
+    // covered the whole drawing.
+    void ShrunkViewKeepsTheShaftClear() {
+        auto ex = LoadExample(QStringLiteral("belled_sand_lrfd.kv8d"), false);
+        QMdiArea area;
+        area.resize(900, 600);
+        auto* v = new TDlgSideView(ex->Project);
+        QMdiSubWindow* sub = area.addSubWindow(v);
+        sub->show();
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        sub->resize(80, 60);
+        QCoreApplication::processEvents();
+        int controlsBottom = 0;
+        for (QWidget* c : v->findChildren<QWidget*>()) {
+            if (!c->isVisible()) continue;
+            QVERIFY2(c->x() >= v->width() / 2 + TDlgSideView::kShaftRoom, qPrintable(c->objectName()));
+            QVERIFY(c->geometry().right() < v->width());
+            controlsBottom = std::max(controlsBottom, c->geometry().bottom());
+        }
+        QVERIFY(controlsBottom > 0);
+        QVERIFY(v->height() - controlsBottom >= TDlgSideView::kProfileRoom);
+    }
+
     // The main window's "View Shaft Elevation" opens one view, which HideAll
     // (New, Open) closes.
     void MainWindowEntryOpensTheView() {

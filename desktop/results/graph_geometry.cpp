@@ -252,30 +252,83 @@ TLogicBounds ZoomOut(const TGraphPlot& g, const TLogicBounds& shown, const TLogi
     return b;
 }
 
+namespace {
+
+// Length of the segment from p to q that lies inside r (Liang-Barsky).
+double CoveredLength(QPointF p, QPointF q, const QRectF& r) {
+    const double dx = q.x() - p.x(), dy = q.y() - p.y();
+    double t0 = 0, t1 = 1;
+    const double edges[4][2] = {{-dx, p.x() - r.left()},
+                                {dx, r.right() - p.x()},
+                                {-dy, p.y() - r.top()},
+                                {dy, r.bottom() - p.y()}};
+    for (const auto& [den, num] : edges) {
+        if (den == 0) {
+            if (num < 0) return 0;  // parallel to this edge and outside it
+            continue;
+        }
+        const double t = num / den;
+        if (den < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return 0;
+    }
+    return (t1 - t0) * std::hypot(dx, dy);
+}
+
+}  // namespace
+
 QPoint LegendCorner(const TGraphPlot& g, const TLogicBounds& b, const QRect& area, QSize size) {
-    const QPoint corners[] = {
+    // Candidates: the four corners first (they win a tie), then a grid of
+    // places across the area for graphs whose curves fill every corner.
+    std::vector<QPoint> candidates = {
         {area.right() - size.width(), area.bottom() - size.height()},
         {area.right() - size.width(), area.top()},
         {area.left(), area.bottom() - size.height()},
         {area.left(), area.top()},
     };
-    constexpr int kEndWeight = 1000;  // one covered end outweighs any number of covered points
-    QPoint best = corners[0];
-    long bestCost = -1;
-    for (const QPoint& tl : corners) {
-        const QRectF r(tl, size);
-        long cost = 0;
-        for (int i : ActiveCurves(g)) {
-            const TLine& l = g.GetLines(i);
-            if (!l.fVisible) continue;
-            for (int j = std::max(0, l.fFirstDrawn); j < l.Count(); ++j) {
-                const TFloatPoint& pt = l.fData[static_cast<size_t>(j)];
-                if (r.contains(DataToPixel(g, b, area, pt.x, pt.y))) cost += j == l.Count() - 1 || j == l.fFirstDrawn ? kEndWeight : 1;
+    constexpr int kSteps = 12;
+    const int spanX = std::max(0, area.right() - size.width() - area.left());
+    const int spanY = std::max(0, area.bottom() - size.height() - area.top());
+    for (int i = 0; i <= kSteps; ++i)
+        for (int j = 0; j <= kSteps; ++j)
+            candidates.push_back({area.left() + spanX * j / kSteps, area.top() + spanY * i / kSteps});
+
+    // The drawn curves in pixels.
+    std::vector<std::vector<QPointF>> curves;
+    for (int i : ActiveCurves(g)) {
+        const TLine& l = g.GetLines(i);
+        if (!l.fVisible) continue;
+        std::vector<QPointF> poly;
+        for (int j = std::clamp(l.fFirstDrawn, 0, l.Count()); j < l.Count(); ++j)
+            poly.push_back(DataToPixel(g, b, area, l.fData[static_cast<size_t>(j)].x, l.fData[static_cast<size_t>(j)].y));
+        if (!poly.empty()) curves.push_back(std::move(poly));
+    }
+    // A covered end outweighs any covered line; a covered marker counts as
+    // a stretch of line. Markers and lines on the legend's border count as
+    // covered: the box is drawn over them.
+    constexpr double kEndCost = 1e7;
+    constexpr double kPointCost = 20;
+    const double margin = std::max(2.0, std::min(area.width(), area.height()) / 100.0);
+    auto cost = [&](QPoint tl) {
+        const QRectF r = QRectF(tl, size).adjusted(-margin, -margin, margin, margin);
+        double c = 0;
+        for (const auto& poly : curves) {
+            for (std::size_t k = 0; k < poly.size(); ++k) {
+                if (r.contains(poly[k])) c += k == 0 || k + 1 == poly.size() ? kEndCost : kPointCost;
+                if (k > 0) c += CoveredLength(poly[k - 1], poly[k], r);
             }
         }
-        if (bestCost < 0 || cost < bestCost) {
-            bestCost = cost;
-            best = tl;
+        return c;
+    };
+    QPoint best = candidates.front();
+    double bestCost = cost(best);
+    for (std::size_t k = 1; k < candidates.size() && bestCost > 0; ++k) {
+        const double c = cost(candidates[k]);
+        if (c < bestCost) {
+            bestCost = c;
+            best = candidates[k];
         }
     }
     return best;

@@ -62,10 +62,10 @@ TPlotGeometry LayoutPlot(const TGraphPlot& g, const QRect& whole, double ppiX, d
 // height (0.135 inch, 13 pixels at 96 per inch) times fSizeFont / 10.
 int TextUnit(const TGraphPlot& g, double ppiY);
 
-// Top-left of the legend, inside a corner of the graph area: the corner
-// where the drawn curves put the fewest points, their ends counting most
-// (bottom-right, top-right, bottom-left, top-left on a tie), so that the
-// legend does not hide where the curves end.
+// Top-left of the legend inside the graph area: where it hides the least
+// of the drawn curves, their ends counting most, then their markers, then
+// the length of line under it. A corner wins a tie (bottom-right,
+// top-right, bottom-left, top-left), then places across the area.
 QPoint LegendCorner(const TGraphPlot& g, const TLogicBounds& b, const QRect& area, QSize size);
 
 // Data <-> pixels.

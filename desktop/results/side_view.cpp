@@ -119,6 +119,12 @@ TDlgSideView::TDlgSideView(TProgramData& project, QWidget* parent) : QWidget(par
                        static_cast<QWidget*>(OK_Button)})
         w->adjustSize();
     OmitHatchCheckBox->setAutoFillBackground(true);
+    // The controls stand in the drawing's top-right corner, two button
+    // widths from the edge: the window keeps the shaft (at mid-width) clear
+    // of them and room for the profile below them.
+    const int controls = 2 * Button1->width();
+    const int controlsBottom = 8 + 3 * (Button1->height() + 6);
+    setMinimumSize(2 * controls + 2 * kShaftRoom, controlsBottom + kProfileRoom);
 
     connect(Button1, &QPushButton::clicked, this, &TDlgSideView::Button1Click);
     connect(OK_Button, &QPushButton::clicked, this, &TDlgSideView::CloseWindow);

@@ -49,6 +49,10 @@ public:
 
     static constexpr int kDesignedWidth = 754;
     static constexpr int kDesignedHeight = 422;
+    // Least room, in pixels, between the shaft's axis and the controls, and
+    // for the profile below the controls.
+    static constexpr int kShaftRoom = 60;
+    static constexpr int kProfileRoom = 160;
 
 signals:
     // The window closed (the main window clears SideExists).

@@ -54,14 +54,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cells, LayerCellRules,
     ::testing::Values(
         LayerCellCase{"firstBottomAtSurface", 0, 0, 0, 5,
-                      "The depth at the bottom of layer 1 must be greater than 0 ft and at most 25 ft "
+                      "The depth at the bottom of layer 1 must be greater than 0 ft and less than 25 ft "
                       "(the bottom of layer 2); 0 ft was entered."},
         LayerCellCase{"bottomAboveLayerAbove", 1, 0, 10, 10.5,
-                      "The depth at the bottom of layer 2 must be greater than 10 ft (the bottom of layer 1) and at "
-                      "most 40 ft (the bottom of layer 3); 10 ft was entered."},
-        LayerCellCase{"bottomBelowLayerBelow", 1, 0, 41, 40,
-                      "The depth at the bottom of layer 2 must be greater than 10 ft (the bottom of layer 1) and at "
-                      "most 40 ft (the bottom of layer 3); 41 ft was entered."},
+                      "The depth at the bottom of layer 2 must be greater than 10 ft (the bottom of layer 1) and "
+                      "less than 40 ft (the bottom of layer 3); 10 ft was entered."},
+        LayerCellCase{"bottomBelowLayerBelow", 1, 0, 41, 39.5,
+                      "The depth at the bottom of layer 2 must be greater than 10 ft (the bottom of layer 1) and "
+                      "less than 40 ft (the bottom of layer 3); 41 ft was entered."},
+        // at the bottom of the layer below, that layer would have no thickness
+        LayerCellCase{"bottomAtLayerBelow", 1, 0, 40, 39.5,
+                      "The depth at the bottom of layer 2 must be greater than 10 ft (the bottom of layer 1) and "
+                      "less than 40 ft (the bottom of layer 3); 40 ft was entered."},
         LayerCellCase{"lastBottomUnbounded", 2, 0, 25, 1000,
                       "The depth at the bottom of layer 3 must be greater than 25 ft (the bottom of layer 2); "
                       "25 ft was entered."},

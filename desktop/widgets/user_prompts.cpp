@@ -28,8 +28,10 @@ TUserPrompts::Answer TSystemPrompts::Confirm(QWidget* parent, const QString& tex
 }
 
 TUserPrompts::Answer TSystemPrompts::ConfirmYesNo(QWidget* parent, const QString& text) {
+    // The questions asked this way go on with something risky (run a
+    // project that is not ready, delete a layer): Enter declines.
     auto b = QMessageBox::question(parent, QString::fromUtf8(kAppTitle), text, QMessageBox::Yes | QMessageBox::No,
-                                   QMessageBox::Yes);
+                                   QMessageBox::No);
     return b == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 

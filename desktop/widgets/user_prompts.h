@@ -25,8 +25,8 @@ public:
     virtual void Information(QWidget* parent, const QString& text) = 0;
     // Confirmation with Yes, No and Cancel.
     virtual Answer Confirm(QWidget* parent, const QString& text) = 0;
-    // Confirmation with Yes and No only; a double without its own answers
-    // for it gives Confirm's.
+    // Confirmation with Yes and No only, No the default; a double without
+    // its own answers for it gives Confirm's.
     virtual Answer ConfirmYesNo(QWidget* parent, const QString& text) { return Confirm(parent, text); }
     // Open dialog; `filters` in Qt's ";;" form. On OK: the path and the
     // 1-based index of the chosen filter.
