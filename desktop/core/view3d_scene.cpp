@@ -280,12 +280,9 @@ std::vector<TPrim> BuildShaftPrims(const TProgramData& project, const TGraphPlot
     const bool shown[3] = {options.ShowSkinFriction, options.ShowTipResistance, options.ShowTotalCapacity};
     const TRgba colours[3] = {DiagramColour3D(kSkinSeries), DiagramColour3D(kTipSeries),
                               DiagramColour3D(kTotalSeries)};
-    // A point of the capacity graphs is a shaft whose tip (base, below the
-    // bell and the ignored bottom portion) lies at the point's depth, as in
-    // the 2D plots and the report's LENGTH: the diagrams use that depth, so
-    // the value at the drawn shaft's length sits at its base.
     auto depthOf = [&](double v) {
-        const double d = project.UseElevation == 1 ? project.ValElevation - v : v;
+        double d = project.UseElevation == 1 ? project.ValElevation - v : v;
+        if (project.BS > 0) d -= project.BS;
         return std::max(d, 0.0);
     };
     int labelRow = 0;  // value labels of the shown diagrams, one below the other

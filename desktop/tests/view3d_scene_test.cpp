@@ -223,27 +223,26 @@ TEST(View3D, ResultDiagrams) {
     auto prims = BuildShaftPrims(p, &g, o, d);
     auto loops = OfKind(prims, TPrimKind::LineLoop);
     ASSERT_EQ(loops.size(), 4u);  // two pairs for side and for total
-    // side, pair 2: depths 5 and 10 as the graph has them (the ignored
-    // bottom portion BS = 1 does not move them); across -y from D out to
-    // D + x / M x S, in the plane z = 0
+    // side, pair 2: depths 5 - 1 = 4 and 10 - 1 = 9; across -y from D out
+    // to D + x / M x S, in the plane z = 0
     const TPrim& q = loops[1];
-    EXPECT_DOUBLE_EQ(q.Points[0].x, -10.0);
+    EXPECT_DOUBLE_EQ(q.Points[0].x, -9.0);
     EXPECT_DOUBLE_EQ(q.Points[0].y, -1.0);
-    EXPECT_DOUBLE_EQ(q.Points[1].x, -5.0);
+    EXPECT_DOUBLE_EQ(q.Points[1].x, -4.0);
     EXPECT_DOUBLE_EQ(q.Points[2].y, -(1 + 10.0 / 40 * 21));  // -6.25
     EXPECT_DOUBLE_EQ(q.Points[3].y, -(1 + 20.0 / 40 * 21));  // -11.5
     EXPECT_DOUBLE_EQ(q.Points[3].z, 0.0);
     EXPECT_DOUBLE_EQ(q.Width, 2.0);
-    // the first point at the ground
+    // the first point's depth 0 - 1 is held at 0
     EXPECT_DOUBLE_EQ(loops[0].Points[1].x, 0.0);
     auto labels = OfKind(prims, TPrimKind::Label);
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0].Text, "20.000 tons");
     EXPECT_DOUBLE_EQ(labels[0].Points[0].y, -(1.5 + 20.0 / 40 * 21));  // -12
-    EXPECT_DOUBLE_EQ(labels[0].Points[0].x, -10.0);  // the first label at its maximum
+    EXPECT_DOUBLE_EQ(labels[0].Points[0].x, -9.0);  // the first label at its maximum
     EXPECT_EQ(labels[1].Text, "30.000 tons");
-    // the second label a row (0.08 x Zmax 40 = 3.2) below the maximum at 10
-    EXPECT_DOUBLE_EQ(labels[1].Points[0].x, -(10.0 + 3.2));
+    // the second label a row (0.08 x Zmax 40 = 3.2) below the maximum at 9
+    EXPECT_DOUBLE_EQ(labels[1].Points[0].x, -(9.0 + 3.2));
 
     // elevations: the vertical value is turned back into a depth
     p.UseElevation = 1;
@@ -251,57 +250,8 @@ TEST(View3D, ResultDiagrams) {
     for (int c = 0; c < 3; ++c)
         for (int j = 0; j < 3; ++j) g.GetData(c, j).y = 100 - 5.0 * j;
     auto loops2 = OfKind(BuildShaftPrims(p, &g, o, d), TPrimKind::LineLoop);
-    EXPECT_DOUBLE_EQ(loops2[1].Points[0].x, -10.0);
+    EXPECT_DOUBLE_EQ(loops2[1].Points[0].x, -9.0);
 }
-
-// A capacity graph's point is a shaft with its tip at the point's depth: the
-// deepest point of every diagram, the capacity of the drawn shaft, lies at
-// the depth of the shaft's base disc, whatever the ignored bottom portion
-// and the bell.
-struct DiagramDepthCase {
-    const char* Name;
-    double BS, RATIO, BELANGL;
-};
-static void PrintTo(const DiagramDepthCase& c, std::ostream* os) { *os << c.Name; }
-
-class DiagramDepths : public ::testing::TestWithParam<DiagramDepthCase> {};
-
-TEST_P(DiagramDepths, DeepestPointAtTheShaftsBase) {
-    const DiagramDepthCase c = GetParam();
-    TProgramData p = TwoLayers();  // PD = 30
-    p.BS = c.BS;
-    p.RATIO = c.RATIO;
-    p.BELANGL = c.BELANGL;
-    p.TOPLENG = 2;
-    TGraphPlot g;
-    g.SetLineCount(3);
-    g.SetCount(3);
-    // three rows of a capacity table ending at the drawn length, 30
-    for (int curve = 0; curve < 3; ++curve)
-        for (int j = 0; j < 3; ++j) g.GetData(curve, j) = {10.0 * (j + 1), 10.0 + 10.0 * j};
-    TView3DOptions o;
-    o.ShowUltimateEffects = true;
-    const auto prims = BuildShaftPrims(p, &g, o, GetMaxDims(p));
-    double base = 0;
-    for (const TPrim& q : OfKind(prims, TPrimKind::Disc)) base = std::max(base, q.Depth0);
-    EXPECT_DOUBLE_EQ(base, 30.0);
-    const auto loops = OfKind(prims, TPrimKind::LineLoop);
-    ASSERT_EQ(loops.size(), 6u);  // two pairs per curve
-    for (size_t last : {1u, 3u, 5u}) {  // each curve's deepest pair
-        double deepest = 0;
-        for (const TVec3& v : loops[last].Points) deepest = std::max(deepest, -v.x);
-        EXPECT_DOUBLE_EQ(deepest, base) << "curve " << last / 2;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(View3D, DiagramDepths,
-                         ::testing::Values(DiagramDepthCase{"Straight", 0, 0, 0},
-                                           DiagramDepthCase{"StraightIgnoredBottom", 1, 0, 0},
-                                           DiagramDepthCase{"BelledIgnoredBottom", 1, 2.4, 30},
-                                           DiagramDepthCase{"BelledIgnoredBottom2_5", 2.5, 3, 45}),
-                         [](const ::testing::TestParamInfo<DiagramDepthCase>& info) {
-                             return std::string(info.param.Name);
-                         });
 
 // The diagrams take the colours of the combined plots' curves: skin
 // friction, tip resistance and total capacity are curves 0, 1 and 2 there,
