@@ -356,7 +356,7 @@ private slots:
             g.GetLines(static_cast<int>(c)).fData = curves[c];
             g.GetLines(static_cast<int>(c)).fValueS = "Curve " + std::to_string(c + 1);
         }
-        ActivateShownCurves(g);
+        g.ActivateShownCurves();
         bool ok = true;
         const TLogicBounds b = DataRectangle(g, &ok);
         QVERIFY(ok);
