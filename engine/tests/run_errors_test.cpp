@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"FrictionAngleBeyondNinety",
                   project("3 0 0 0 0 0 4000000", "1 10 30 2 2.5",
                           "1 30 \n0.0 115 95 0 10 0 0 0.55 0.5 \n0.0 118 34 0 20 0 0 0.55 0.5 \n1 \n0 0 \n"),
-                  12, "between 0 and 90 degrees"},
+                  12, "line 7: the value for the friction angle at the top of layer 1 must lie between 0 and 60 degrees"},
         ErrorCase{"ShaftModulusOfAStar", project("3 0 0 0 0 0 4e14", "1 10 30 2 2.5", kSandLayer), 12,
                   "between 0 and 100000000 lb/in2"},
         // A design load (METHOD 1) with a series of lengths (IPENT 1): the
