@@ -346,6 +346,7 @@ void readLayer(ProjectLines& in, ProjectInput& p, int k) {
   L.type = type;
   L.top = p.layers.back().bottom;
   L.bottom = in.real("the bottom depth of layer " + num(k), ranges::kDepth);
+  L.line = in.lineNumber();
   if (L.bottom < L.top)
     throw badFile(in.at() + "the bottom of layer " + num(k) +
                   " lies above its top (the layer would have a negative thickness)");
