@@ -123,9 +123,10 @@ ResultCode runCases(RunContext& ctx, const CaseSeries& series, AnalysisState& st
   const AnalysisInput& in = ctx.in();
   Feet D = series.firstDiameter;
   for (;;) {
-    if ((in.lengthSeries && st.cap.lengthCounter > kMaxLengthCases) ||
+    if (((in.lengthSeries || in.designCharts) && st.cap.lengthCounter > kMaxLengthCases) ||
         (in.designCharts && st.cap.diameterCounter > kMaxDiameterCases)) {
-      // The tables of a series hold 100 lengths and 20 diameters.
+      // The tables of a series hold 100 lengths and 20 diameters; the
+      // design charts keep no more either.
       ctx.ch.runtime.write(record("(/1X,'NOTE: THE SERIES STOPS AT ',I3,' SHAFT LENGTHS AND ',I2,' DIAMETERS,',"
                                   "/7X,'THE SIZE OF THE TABLES; INCREASE THE LENGTH OR DIAMETER INCREMENT',"
                                   "/7X,'TO COVER THE WHOLE RANGE.')",
@@ -146,7 +147,11 @@ ResultCode runCases(RunContext& ctx, const CaseSeries& series, AnalysisState& st
       st.cap.diameterCounter = 1;
       D = series.firstDiameter;
       st.cap.socketScale = 1.0;
-      const bool more = nextLength(Feet(st.cap.designDepth), series.shortestLength, series.lengthStep).has_value();
+      // Lengths step down from a given shaft length only: with a design load
+      // the walk itself sets the design depth of a weak or decomposed rock
+      // socket to the layer's middle, which no step would ever leave.
+      const bool more = in.lengthGiven &&
+                        nextLength(Feet(st.cap.designDepth), series.shortestLength, series.lengthStep).has_value();
       st.cap.designDepth -= series.lengthStep.value;  // past the end too, as the series always left it
       if (!more) break;
       ++st.cap.lengthCounter;
