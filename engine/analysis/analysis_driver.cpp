@@ -147,11 +147,7 @@ ResultCode runCases(RunContext& ctx, const CaseSeries& series, AnalysisState& st
       st.cap.diameterCounter = 1;
       D = series.firstDiameter;
       st.cap.socketScale = 1.0;
-      // Lengths step down from a given shaft length only: with a design load
-      // the walk itself sets the design depth of a weak or decomposed rock
-      // socket to the layer's middle, which no step would ever leave.
-      const bool more = in.lengthGiven &&
-                        nextLength(Feet(st.cap.designDepth), series.shortestLength, series.lengthStep).has_value();
+      const bool more = nextLength(Feet(st.cap.designDepth), series.shortestLength, series.lengthStep).has_value();
       st.cap.designDepth -= series.lengthStep.value;  // past the end too, as the series always left it
       if (!more) break;
       ++st.cap.lengthCounter;

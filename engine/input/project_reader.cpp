@@ -444,6 +444,10 @@ void readRecords(const std::vector<std::string>& lines, ProjectInput& p, ReadSta
     throw badFile(in.at() + "a series of shaft lengths (IPENT) needs a given shaft length "
                             "(METHOD 2); this project gives a design load (METHOD 1)");
   p.ichart = in.integer("the design-chart switch (IChart)");
+  // Design charts step down from the given shaft length as well.
+  if (p.ichart > 0 && p.method == 1)
+    throw badFile(in.at() + "design charts (IChart) need a given shaft length (METHOD 2); this project "
+                            "gives a design load (METHOD 1)");
   p.useElevation = in.integer("the elevation switch (UseElevation)");
   p.valElevation = in.real("the elevation of the shaft top (ValElevation)", R::kElevation);
   p.printTZCurves = in.integer("the t-z depth switch (PrintTZCurves)");

@@ -471,7 +471,7 @@ TEST(ProjectReader, RejectsDamagedFilesWithTheLineAndTheExpectedValue) {
       {"negative thickness", replaced(s, "1 10 40", "2 10 40") + replaced(sandLayer, "1 60", "1 49"),
        ResultCode::kBadProjectFile, "line 11: the bottom of layer 2 lies above its top"},
       {"settlements beyond the table",
-       replaced(s, kRecord3, "1 1 1 1 1 2 0 1 0 0 0").insert(s.find("1 50\n"), "0 0 0 11\n\n"),
+       replaced(s, kRecord3, "2 1 1 1 1 2 0 1 0 0 0").insert(s.find("1 50\n"), "0 0 0 11\n\n"),
        ResultCode::kBeyondTables, "line 6: the design charts take at most 10 settlements, found 11"},
       {"negative t-z count", replaced(s, kRecord3, "1 1 1 1 1 2 0 0 0 0 1") + "-1\n",
        ResultCode::kBadProjectFile, "line 11: the number of t-z depths must not be negative"},
@@ -532,6 +532,12 @@ TEST(ProjectReader, RejectsDamagedFilesWithTheLineAndTheExpectedValue) {
        replaced(s, kRecord3, "1 1 1 1 1 2 1 0 0 0 0").insert(s.find("1 50\n"), "0 3\n"),
        ResultCode::kBadProjectFile,
        "line 3: a series of shaft lengths (IPENT) needs a given shaft length (METHOD 2); this project "
+       "gives a design load (METHOD 1)"},
+      // So do design charts: their longest length is the record-5 value.
+      {"design load with design charts",
+       replaced(s, kRecord3, "1 1 1 1 1 2 0 1 0 0 0").insert(s.find("1 50\n"), "0 0 0 1\n0.5\n"),
+       ResultCode::kBadProjectFile,
+       "line 3: design charts (IChart) need a given shaft length (METHOD 2); this project "
        "gives a design load (METHOD 1)"},
   };
   for (const BadCase& c : cases) {

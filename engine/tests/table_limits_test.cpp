@@ -39,17 +39,17 @@ TEST(TableLimits, ChartLengthSeriesStopsAtOneHundredWithANote) {
   EXPECT_NE(run.output("kv8p").find("\n            1            1          100\n"), std::string::npos);
 }
 
-TEST(TableLimits, ChartsWithADesignLoadRunOneLength) {
-  // With a design load the record-5 value is no length to step down from.
-  // A weak-rock socket sets the design depth to its layer's middle,
-  // (15 + 50) / 2 = 32.5 ft, in every walk: stepping down from there by
-  // 3 ft towards the 20-ft minimum came back to 32.5 ft at the next shaft,
-  // and the run never ended.
-  ScratchRun run(fs::path(KORVAN_TEST_DATA) / "charts_design_load_weak_rock.kv8d");
-  ASSERT_EQ(run.run(), 0);
-  const std::string report = run.output("kv8o");
-  EXPECT_NE(report.find("CASE ANALYZED      :     1"), std::string::npos);
-  EXPECT_EQ(report.find("CASE ANALYZED      :     2"), std::string::npos);
+// With a design load the record-5 value is no length to step down from. A
+// weak-rock socket sets the design depth to its layer's middle,
+// (15 + 50) / 2 = 32.5 ft, in every walk: stepping down from there by 3 ft
+// towards the 20-ft minimum came back to 32.5 ft at the next shaft, and the
+// run never ended. Such a project is refused.
+TEST(TableLimits, ChartsWithADesignLoadAreRefused) {
+  ScratchRun run(fs::path(KORVAN_TEST_DATA) / "fuzz" / "charts_design_load_weak_rock.kv8d");
+  ASSERT_EQ(run.run(), 12);
+  EXPECT_NE(run.output("kv8r").find("line 3: design charts (IChart) need a given shaft length (METHOD 2); this "
+                                    "project gives a design load (METHOD 1)"),
+            std::string::npos);
 }
 
 }  // namespace
