@@ -1,5 +1,6 @@
 #include "capacity/depth_walk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -221,6 +222,12 @@ void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
       } else {
         throw RunError(ResultCode::kInternalFault, "soil type " + std::to_string(layer.type) + " has no method");
       }
+      // The last increment of the layer holding the end of the ignored top
+      // portion ends below the layer's bottom, where the parameters are
+      // extrapolated; a strength or blow count run below 0 there gives no
+      // resistance rather than a negative one.
+      f = std::max(f, 0.0);
+      qb = std::max(qb, 0.0);
       if (v.fmaxTsf > kSideLimitFloor) f = std::min(f, v.fmaxTsf);
 
       qs += f * perimeter;
