@@ -123,9 +123,10 @@ ResultCode runCases(RunContext& ctx, const CaseSeries& series, AnalysisState& st
   const AnalysisInput& in = ctx.in();
   Feet D = series.firstDiameter;
   for (;;) {
-    if ((in.lengthSeries && st.cap.lengthCounter > kMaxLengthCases) ||
+    if (((in.lengthSeries || in.designCharts) && st.cap.lengthCounter > kMaxLengthCases) ||
         (in.designCharts && st.cap.diameterCounter > kMaxDiameterCases)) {
-      // The tables of a series hold 100 lengths and 20 diameters.
+      // The tables of a series hold 100 lengths and 20 diameters; the
+      // design charts keep no more either.
       ctx.ch.runtime.write(record("(/1X,'NOTE: THE SERIES STOPS AT ',I3,' SHAFT LENGTHS AND ',I2,' DIAMETERS,',"
                                   "/7X,'THE SIZE OF THE TABLES; INCREASE THE LENGTH OR DIAMETER INCREMENT',"
                                   "/7X,'TO COVER THE WHOLE RANGE.')",

@@ -24,6 +24,7 @@ AnalysisLayer analysisLayerOf(const Layer& L, bool si) {
   };
   AnalysisLayer a;
   a.type = L.type;
+  a.line = L.line;
   a.top = a.topAsEntered = Feet(L.top);
   a.bottom = a.bottomAsEntered = Feet(L.bottom);
   a.unitWeightPcf = L.unitWeight;

@@ -87,8 +87,10 @@ double estimatedSideCoefficient(const AnalysisLayer& layer, const LayerValues& v
   return std::clamp(v.coef, kMinCoefficient, kMaxSandBeta);
 }
 
-double cohesionlessUnitSide(const AnalysisLayer& layer, const LayerValues& v, double z, double sigma,
-                            double gammaBottom, const SideConditions& cond) {
+namespace {
+
+double unitSideOfProcedure(const AnalysisLayer& layer, const LayerValues& v, double z, double sigma,
+                           double gammaBottom, const SideConditions& cond) {
   const bool betaMethod = layer.type != kSand || layer.sandMethod == kBetaMethod;
   if (betaMethod) {
     // Effective stress at the middle of the one-foot increment.
@@ -120,6 +122,17 @@ double cohesionlessUnitSide(const AnalysisLayer& layer, const LayerValues& v, do
     return k * s / units::kPsfPerTsf;
   }
   return v.coef * s / units::kPsfPerTsf;  // Ko method
+}
+
+}  // namespace
+
+double cohesionlessUnitSide(const AnalysisLayer& layer, const LayerValues& v, double z, double sigma,
+                            double gammaBottom, const SideConditions& cond) {
+  // Unit weights lighter than water below the water table, or a first foot
+  // much lighter than the layer's bottom in the beta method's mid-increment
+  // stress, leave a negative effective stress: the soil then grips the
+  // shaft with nothing, it never pulls it along.
+  return std::max(unitSideOfProcedure(layer, v, z, sigma, gammaBottom, cond), 0.0);
 }
 
 double cohesionlessBase(const LayerValues& v, double z, double baseDiameter, double baseArea,

@@ -1,5 +1,6 @@
 #include "capacity/depth_walk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -45,14 +46,28 @@ const char* const kSandStrengthError =
     "PLEASE INPUT EITHER THE N-VALUE FROM STANDARD PENETRATION TESTS\n"
     "OR THE INTERNAL FRICTION ANGLE FOR SAND LAYERS\n\n\n";
 
-// The profile is indexed by whole feet of tip depth.
-int tipIndex(double tipDepth) {
+// A depth in feet with one decimal, as wide as it needs, for messages.
+std::string feetText(double v) {
+  int width = 5;  // sign, a digit, the point, the decimal, and one for rounding up
+  for (double a = std::fabs(v); a >= 10.0 && width < 400; a /= 10.0) ++width;
+  std::string text = fmt::F(v, width, 1);
+  return text.substr(text.find_first_not_of(' '));
+}
+
+// The profile is indexed by whole feet of tip depth. The message names the
+// line of the layer the walk was in, and what a bell and the ignored bottom
+// portion add below the depth walked.
+int tipIndex(double tipDepth, double belowWalk, const AnalysisLayer& layer, std::size_t layerNumber) {
   const int idx = roundedInt(tipDepth);
   if (idx < 0 || idx >= kProfileSize) {
+    std::string text = layer.line > 0 ? "line " + std::to_string(layer.line) + ": " : "";
+    text += "the shaft tip would reach " + feetText(tipDepth) + " ft in layer " + std::to_string(layerNumber);
+    if (belowWalk > 0.0) {
+      text += " (" + feetText(belowWalk) + " ft of it for the bell and the ignored bottom portion)";
+    }
     throw RunError(ResultCode::kBeyondTables,
-                   "The shaft tip would reach" + fmt::F(tipDepth, 8, 1) +
-                       " ft, deeper than the 503 ft the depth profile of the analysis holds. "
-                       "Shorten the soil profile or the shaft.");
+                   text + ", deeper than the 503 ft the depth profile of the analysis holds. "
+                          "Shorten the soil profile, the shaft or the bell.");
   }
   return idx;
 }
@@ -118,7 +133,7 @@ void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
       const double dz = z - layer.top.value;
       const double t = thickness > 0.0 ? dz / thickness : 0.0;
       const double tipDepth = z + sh.H + sh.bs;
-      const int idx = tipIndex(tipDepth);
+      const int idx = tipIndex(tipDepth, sh.H + sh.bs, layer, li);
 
       LayerValues v = interpolateLayer(layer, t);
       if (layer.coefEstimated) v.coef = estimatedSideCoefficient(layer, v, z);
@@ -207,6 +222,12 @@ void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
       } else {
         throw RunError(ResultCode::kInternalFault, "soil type " + std::to_string(layer.type) + " has no method");
       }
+      // The last increment of the layer holding the end of the ignored top
+      // portion ends below the layer's bottom, where the parameters are
+      // extrapolated; a strength or blow count run below 0 there gives no
+      // resistance rather than a negative one.
+      f = std::max(f, 0.0);
+      qb = std::max(qb, 0.0);
       if (v.fmaxTsf > kSideLimitFloor) f = std::min(f, v.fmaxTsf);
 
       qs += f * perimeter;

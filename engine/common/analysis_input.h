@@ -19,6 +19,7 @@ namespace korvan {
 
 struct AnalysisLayer {
   int type = 0;  // soil type code; 0 for the surface placeholder
+  int line = 0;  // line of the project file that gives the bottom, for messages
 
   // The walk steps by whole feet from whole-foot bottoms: each bottom
   // rounded (a half foot to the deeper one), the layer below starting there.

@@ -18,6 +18,7 @@ struct Layer {
   int type = 0;        // soil type code; 0 for the surface placeholder
   double top = 0.0;    // depth of the layer top (bottom of the layer above)
   double bottom = 0.0; // depth of the layer bottom
+  int line = 0;        // line of the project file that gives the bottom
 
   // Soils
   TopBottom unitWeight;   // total unit weight

@@ -1,7 +1,8 @@
 // libFuzzer target: a whole engine run on a fuzzed project file, in a
 // scratch directory of this process. Besides no crash, the run must return
-// a documented code other than 16 (internal error) and format no NaN or
-// infinity into any of its files.
+// a documented code other than 16 (internal error), format no NaN or
+// infinity into any of its files, and give no shaft less side resistance
+// than a shorter one.
 #include <unistd.h>
 
 #include <cstddef>
@@ -51,6 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (nonFinite.values() > 0) {
     std::fprintf(stderr, "%lld NaN or infinite values formatted\n", nonFinite.values());
+    __builtin_trap();
+  }
+  if (const double at = korvan::fuzz::sideResistanceFallsAt(korvan::test::readFile(dir / "p.kv8p")); at >= 0.0) {
+    std::fprintf(stderr, "the side resistance falls at a length of %g\n", at);
     __builtin_trap();
   }
   return 0;

@@ -35,11 +35,18 @@ inline constexpr InputRange kLoad{{0.0, 1.0e6, "tons"}, {0.0, 8.9e6, "kN"}};
 inline constexpr InputRange kSettlement{{0.0, 100.0, "in"}, {0.0, 2.54, "m"}};
 inline constexpr InputRange kSlump{{0.0, 20.0, "in"}, {0.0, 0.51, "m"}};
 inline constexpr InputRange kAngle{{0.0, 90.0, "degrees"}, {0.0, 90.0, "degrees"}};
+// Friction angles of soils and of concrete on rock stay well below 60
+// degrees; towards 90 their tangent grows without bound (and changes sign
+// past 89.99 with the walk's 57.29 degrees to the radian).
+inline constexpr InputRange kFrictionAngle{{0.0, 60.0, "degrees"}, {0.0, 60.0, "degrees"}};
 inline constexpr InputRange kBlowCount{{0.0, 500.0, "blows/ft"}, {0.0, 500.0, "blows/ft"}};
 inline constexpr InputRange kPercent{{0.0, 100.0, "%"}, {0.0, 100.0, "%"}};
 inline constexpr InputRange kPoisson{{0.0, 0.5, ""}, {0.0, 0.5, ""}};
 inline constexpr InputRange kBellRatio{{0.0, 10.0, ""}, {0.0, 10.0, ""}};
-inline constexpr InputRange kSafetyFactor{{0.0, 100.0, ""}, {0.0, 100.0, ""}};
+// A factor of safety divides the ultimate resistance into the allowable
+// one, so it is at least 1; the report prints it with two decimals in five
+// columns, which holds 99.99.
+inline constexpr InputRange kSafetyFactor{{1.0, 99.99, ""}, {1.0, 99.99, ""}};
 // Reduction and resistance factors scale a resistance down.
 inline constexpr InputRange kReduction{{0.0, 1.0, ""}, {0.0, 1.0, ""}};
 // Ko, Beta, the exponent m, Alpha; a value of 0 or less gives no side

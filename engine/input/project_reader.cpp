@@ -111,6 +111,8 @@ Parse parseNumber(std::string_view w, double& value) {
   return Parse::Ok;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // No quantity of a project comes near this; larger values would overflow
 // the unit conversions and the shaft geometry.
 constexpr double kLargestValue = 1.0e15;
@@ -258,8 +260,8 @@ void readParameterLine(ProjectLines& in, Layer& L, int row, int k) {
     case kSand:
       skip("the leading 0.0 of the sand parameters");
       L.unitWeight[row] = real("the unit weight", R::kUnitWeight);
-      L.phi[row] = real("the friction angle", R::kAngle);
-      L.delta[row] = real("the interface friction angle", R::kAngle);
+      L.phi[row] = real("the friction angle", R::kFrictionAngle);
+      L.delta[row] = real("the interface friction angle", R::kFrictionAngle);
       L.blowCount[row] = real("the blow count", R::kBlowCount);
       L.fmax[row] = real("the maximum unit side friction", R::kStrength);
       L.qmax[row] = real("the maximum unit end bearing", R::kBearingLimit);
@@ -303,7 +305,7 @@ void readParameterLine(ProjectLines& in, Layer& L, int row, int k) {
                       " must be 1 to 4, found " + num(cond));
       L.interfaceCondition[row] = cond;
       L.slump[row] = real("the concrete slump", R::kSlump);
-      L.interfaceFriction[row] = real("the interface friction angle", R::kAngle);
+      L.interfaceFriction[row] = real("the interface friction angle", R::kFrictionAngle);
       L.socketDiameter[row] = real("the socket diameter", R::kDiameter);
       L.fmax[row] = real("the maximum unit side friction", R::kStrength);
       L.rockModulus[row] = real("the elastic modulus of the rock core", R::kModulus);
@@ -344,6 +346,7 @@ void readLayer(ProjectLines& in, ProjectInput& p, int k) {
   L.type = type;
   L.top = p.layers.back().bottom;
   L.bottom = in.real("the bottom depth of layer " + num(k), ranges::kDepth);
+  L.line = in.lineNumber();
   if (L.bottom < L.top)
     throw badFile(in.at() + "the bottom of layer " + num(k) +
                   " lies above its top (the layer would have a negative thickness)");
@@ -406,7 +409,10 @@ void readRecords(const std::vector<std::string>& lines, ProjectInput& p, ReadSta
 
   // Record 1: the title, 72 characters.
   in.start("the title");
-  p.title = in.wholeLine().substr(0, 72);
+  p.title = in.wholeLine();
+  // Editors that save UTF-8 may put a byte-order mark ahead of the title;
+  // it is no part of it.
+  if (p.title.rfind(kByteOrderMark, 0) == 0) p.title.erase(0, kByteOrderMark.size());
   p.title.resize(72, ' ');
   stage = ReadStage::kTitle;
 
@@ -438,6 +444,10 @@ void readRecords(const std::vector<std::string>& lines, ProjectInput& p, ReadSta
     throw badFile(in.at() + "a series of shaft lengths (IPENT) needs a given shaft length "
                             "(METHOD 2); this project gives a design load (METHOD 1)");
   p.ichart = in.integer("the design-chart switch (IChart)");
+  // Design charts step down from the given shaft length as well.
+  if (p.ichart > 0 && p.method == 1)
+    throw badFile(in.at() + "design charts (IChart) need a given shaft length (METHOD 2); this project "
+                            "gives a design load (METHOD 1)");
   p.useElevation = in.integer("the elevation switch (UseElevation)");
   p.valElevation = in.real("the elevation of the shaft top (ValElevation)", R::kElevation);
   p.printTZCurves = in.integer("the t-z depth switch (PrintTZCurves)");
@@ -479,11 +489,7 @@ void readRecords(const std::vector<std::string>& lines, ProjectInput& p, ReadSta
     p.loadOrLength = in.real("the design load (LPD)", R::kLoad);
   }
   p.fst = in.real("the factor of safety on side friction (FST)", R::kSafetyFactor);
-  if (!(p.fst > 0.0))
-    throw badFile(in.at() + "the factor of safety on side friction (FST) must be greater than 0");
   p.fsb = in.real("the factor of safety on base capacity (FSB)", R::kSafetyFactor);
-  if (!(p.fsb > 0.0))
-    throw badFile(in.at() + "the factor of safety on base capacity (FSB) must be greater than 0");
 
   // Increments of a series given as 0: 3 ft or 1 m of length, 0.5 ft or
   // 0.15 m of diameter.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "capacity/cohesionless.h"
 #include "capacity/depth_walk.h"
@@ -80,6 +81,50 @@ TEST(CohesionlessBase, FrictionAngleRuleWithoutBlowCount) {
   v.phi = 42.0;
   EXPECT_NEAR(cohesionlessBase(v, 50, 3.0, 2.0, false), 60.0, 1e-12);
 }
+
+struct SideCase {
+  int type, method;
+  double coef, phi, deltaRad, sigma, gammaBottom, z, expectedTsf;
+  const char* why;
+};
+
+void PrintTo(const SideCase& c, std::ostream* os) { *os << c.why; }
+
+class CohesionlessSide : public ::testing::TestWithParam<SideCase> {};
+
+// Effective stresses that come out negative (a layer's first foot far
+// lighter than its bottom in the beta method's mid-increment stress, or
+// unit weights below that of water under the water table at 15 ft) give
+// no side resistance rather than a pull on the shaft.
+TEST_P(CohesionlessSide, IsNeverNegative) {
+  const SideCase& c = GetParam();
+  AnalysisLayer layer;
+  layer.type = c.type;
+  layer.sandMethod = c.method;
+  LayerValues v;
+  v.coef = c.coef;
+  v.phi = c.phi;
+  v.delta = c.deltaRad;
+  v.n = 10.0;
+  const SideConditions cond{false, 1.0, 0.0, 15.0};
+  EXPECT_NEAR(cohesionlessUnitSide(layer, v, c.z, c.sigma, c.gammaBottom, cond), c.expectedTsf, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CohesionlessSide,
+    ::testing::Values(
+        SideCase{kSand, kBetaMethod, 0.5, 30, 0.5, 1000, 120, 10, 0.235,
+                 "beta, dry: 0.5 (1000 - 120/2) / 2000"},
+        // Unit weight 0 at the top rising to 118 pcf over 20 ft: the first
+        // slice weighs 118/20 = 5.9 pcf, and 5.9 - 118/2 < 0.
+        SideCase{kSand, kBetaMethod, 0.5, 30, 0.5, 5.9, 118, 1, 0.0,
+                 "beta, mid-increment stress 5.9 - 59 below 0"},
+        SideCase{kGravel, kBetaMethod, 1.0, 0, 0, -312.0, 0, 20, 0.0,
+                 "gravel: five submerged feet of 0 pcf, -312 - (0 - 62.4)/2 = -280.8 psf"},
+        SideCase{kSand, kKoMethod, 0.8, 30, 0.5, -312.0, 0, 20, 0.0,
+                 "Ko: five submerged feet of 0 pcf, -312 psf"},
+        SideCase{kSand, kKulhawyChen, 0.25, 30, 0.5, -312.0, 0, 20, 0.0,
+                 "Kulhawy-Chen: -312 psf"}));
 
 // Two layers, water table inside the first: 100 pcf over 10 ft then 120 pcf.
 TEST(EffectiveStress, AccumulatesAboveAndBelowTheWaterTable) {

@@ -1,6 +1,6 @@
 // Replays hostile project files (hand-made ones and every input fuzzing
-// found a fault with): each run ends with a documented code and formats no
-// NaN or infinity.
+// found a fault with): each run ends with a documented code, formats no
+// NaN or infinity and gives no shaft less side resistance than a shorter one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +36,7 @@ TEST(FuzzRegressions, EveryInputEndsCleanly) {
     const int code = run.run();
     EXPECT_TRUE(fuzz::acceptedResult(code)) << "result " << code;
     EXPECT_EQ(nonFinite.values(), 0) << "NaN or infinite values formatted";
+    EXPECT_LT(fuzz::sideResistanceFallsAt(run.output("kv8p")), 0.0) << "side resistance falls";
   }
 }
 

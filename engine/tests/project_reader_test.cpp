@@ -380,6 +380,34 @@ TEST(ProjectReader, KeepsTitleToSeventyTwoCharactersAndStraightensRatioOne) {
   EXPECT_DOUBLE_EQ(run.project.ratio, 0.0);
 }
 
+// A file saved by an editor that writes UTF-8 with a byte-order mark: the
+// mark is no part of the title, which keeps its 72 characters.
+TEST(ProjectReader, DropsAByteOrderMarkAheadOfTheTitle) {
+  TempRun run;
+  run.project = readProject(linesOf("\xEF\xBB\xBF" + std::string(kSmallProject)));
+  EXPECT_EQ(run.project.title, "Small" + std::string(72 - 5, ' '));
+  EXPECT_EQ(run.project.layers.size(), 2u);
+}
+
+// The limits of the factors of safety and of the friction angles are read
+// as they stand; the values just beyond them are refused in the table of
+// damaged files below.
+TEST(ProjectReader, AcceptsFactorsOfSafetyAndFrictionAnglesAtTheirLimits) {
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"factors of safety 1 and 99.99", replaced(kSmallProject, "1 10 40 2.5 3", "1 10 40 1 99.99")},
+      {"friction angles 0 and 60", replaced(replaced(kSmallProject, "0.0 120 30 0", "0.0 120 0 0"),
+                                            "0.0 125 32 20", "0.0 125 60 60")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempRun run;
+    EXPECT_NO_THROW(run.project = readProject(linesOf(c.text)));
+  }
+}
+
 TEST(ProjectReader, AcceptsLayersOfZeroThickness) {
   TempRun run;
   const std::string text = replaced(kSmallProject, "1 10 40", "2 10 40") +
@@ -443,7 +471,7 @@ TEST(ProjectReader, RejectsDamagedFilesWithTheLineAndTheExpectedValue) {
       {"negative thickness", replaced(s, "1 10 40", "2 10 40") + replaced(sandLayer, "1 60", "1 49"),
        ResultCode::kBadProjectFile, "line 11: the bottom of layer 2 lies above its top"},
       {"settlements beyond the table",
-       replaced(s, kRecord3, "1 1 1 1 1 2 0 1 0 0 0").insert(s.find("1 50\n"), "0 0 0 11\n\n"),
+       replaced(s, kRecord3, "2 1 1 1 1 2 0 1 0 0 0").insert(s.find("1 50\n"), "0 0 0 11\n\n"),
        ResultCode::kBeyondTables, "line 6: the design charts take at most 10 settlements, found 11"},
       {"negative t-z count", replaced(s, kRecord3, "1 1 1 1 1 2 0 0 0 0 1") + "-1\n",
        ResultCode::kBadProjectFile, "line 11: the number of t-z depths must not be negative"},
@@ -467,8 +495,31 @@ TEST(ProjectReader, RejectsDamagedFilesWithTheLineAndTheExpectedValue) {
       {"negative proposed length",
        replaced(replaced(s, kRecord3, "2 1 1 1 1 2 0 0 0 0 0"), "1 10 40", "1 10 -40"),
        ResultCode::kBadProjectFile, "line 5: the value for the proposed shaft length (PD) must lie between 0 and 5000 ft"},
+      // A factor of safety is the ultimate resistance over the allowable one,
+      // so at least 1; the echo prints it as F5.2, which holds 99.99 but
+      // not 100.
       {"zero factor of safety", replaced(s, "1 10 40 2.5 3", "1 10 40 0 3"), ResultCode::kBadProjectFile,
-       "the factor of safety on side friction (FST) must be greater than 0"},
+       "line 5: the value for the factor of safety on side friction (FST) must lie between 1 and 99.99, found \"0\""},
+      {"factor of safety below 1", replaced(s, "1 10 40 2.5 3", "1 10 40 2.5 0.999"), ResultCode::kBadProjectFile,
+       "line 5: the value for the factor of safety on base capacity (FSB) must lie between 1 and 99.99, "
+       "found \"0.999\""},
+      {"factor of safety 100", replaced(s, "1 10 40 2.5 3", "1 10 40 100 3"), ResultCode::kBadProjectFile,
+       "line 5: the value for the factor of safety on side friction (FST) must lie between 1 and 99.99, "
+       "found \"100\""},
+      // Towards 90 degrees the tangent of a friction angle grows without
+      // bound, and past 89.99 the walk's 57.29 degrees to the radian turn it
+      // negative: friction angles end at 60 degrees.
+      {"sand friction angle 90", replaced(s, "0.0 125 32", "0.0 125 90"), ResultCode::kBadProjectFile,
+       "line 8: the value for the friction angle at the bottom of layer 1 must lie between 0 and 60 degrees, "
+       "found \"90\""},
+      {"sand interface angle 60.01", replaced(s, "0.0 120 30 0", "0.0 120 30 60.01"), ResultCode::kBadProjectFile,
+       "line 7: the value for the interface friction angle at the top of layer 1 must lie between 0 and 60 "
+       "degrees"},
+      {"weak-rock interface angle 90",
+       replaced(s, "1 50\n0.0 120 30 0 10 0 0 0.5 0.55\n0.0 125 32 20 20 0 0 0.5 0.55\n1\n0.4 0.5\n",
+                "6 50\n40000 1 7 90 3 0 5e5 70 0 0.6 0.6\n40000 1 7 30 3 0 5e5 70 0 0.6 0.6\n"),
+       ResultCode::kBadProjectFile,
+       "line 7: the value for the interface friction angle at the top of layer 1 must lie between 0 and 60 degrees"},
       {"design method 3", replaced(s, kRecord3, "3 1 1 1 1 2 0 0 0 0 0"),
        ResultCode::kBadProjectFile, "line 3: the design method (METHOD) must be 1"},
       {"negative length increment",
@@ -481,6 +532,12 @@ TEST(ProjectReader, RejectsDamagedFilesWithTheLineAndTheExpectedValue) {
        replaced(s, kRecord3, "1 1 1 1 1 2 1 0 0 0 0").insert(s.find("1 50\n"), "0 3\n"),
        ResultCode::kBadProjectFile,
        "line 3: a series of shaft lengths (IPENT) needs a given shaft length (METHOD 2); this project "
+       "gives a design load (METHOD 1)"},
+      // So do design charts: their longest length is the record-5 value.
+      {"design load with design charts",
+       replaced(s, kRecord3, "1 1 1 1 1 2 0 1 0 0 0").insert(s.find("1 50\n"), "0 0 0 1\n0.5\n"),
+       ResultCode::kBadProjectFile,
+       "line 3: design charts (IChart) need a given shaft length (METHOD 2); this project "
        "gives a design load (METHOD 1)"},
   };
   for (const BadCase& c : cases) {

@@ -60,7 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ProfileDeeperThanTheTables",
                   project("3 0 0 0 0 0 4000000", "1 10 30 2 2.5",
                           "1 600 \n0.0 115 32 0 10 0 0 0.55 0.5 \n0.0 118 34 0 20 0 0 0.55 0.5 \n1 \n0 0 \n"),
-                  13, "503 ft"},
+                  // The walk steps by whole feet: at 504 ft it leaves the profile's
+                  // 504 entries (0 to 503 ft); line 6 gives the layer's bottom.
+                  13, "line 6: the shaft tip would reach 504.0 ft in layer 1, deeper than the 503 ft"},
+        // A bell at 0.01 degrees from the vertical: H = (6 - 3) / (2 tan(0.01/57.29))
+        // + 0.25 ft of toe = 8593.7 ft, below the first foot of the walk.
+        ErrorCase{"BellTallerThanTheTables", project("3 0 2 0.01 0 0 4000000", "1 10 30 2 2.5", kSandLayer), 13,
+                  "line 6: the shaft tip would reach 8594.7 ft in layer 1 (8593.7 ft of it for the bell and the "
+                  "ignored bottom portion)"},
         ErrorCase{"NotANumber", project("3 0 zero 0 0 0 4000000", "1 10 30 2 2.5", kSandLayer), 12, "line 4"},
         ErrorCase{"Truncated", project("3 0 0 0 0 0 4000000", "1 10 30 2 2.5", "1 30 \n0.0 115 32"), 12, ""},
         // Magnitudes no shaft has: before the ranges, 2 x 3.6e14 ft of base
@@ -86,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"FrictionAngleBeyondNinety",
                   project("3 0 0 0 0 0 4000000", "1 10 30 2 2.5",
                           "1 30 \n0.0 115 95 0 10 0 0 0.55 0.5 \n0.0 118 34 0 20 0 0 0.55 0.5 \n1 \n0 0 \n"),
-                  12, "between 0 and 90 degrees"},
+                  12, "line 7: the value for the friction angle at the top of layer 1 must lie between 0 and 60 degrees"},
         ErrorCase{"ShaftModulusOfAStar", project("3 0 0 0 0 0 4e14", "1 10 30 2 2.5", kSandLayer), 12,
                   "between 0 and 100000000 lb/in2"},
         // A design load (METHOD 1) with a series of lengths (IPENT 1): the
