@@ -112,9 +112,10 @@ std::vector<std::string> ProjectProblems(const TProgramData& p) {
     }
 
     // Factors of safety (allowable stress design)
-    if (p.NLRFD == 2 && (!(p.FST > 0) || !(p.FSB > 0)))
+    const auto factorOutside = [](double fs) { return !(fs >= kMinFactorOfSafety && fs <= kMaxFactorOfSafety); };
+    if (p.NLRFD == 2 && (factorOutside(p.FST) || factorOutside(p.FSB)))
         out.push_back("Factor of Safety: the factors for side and tip (" + Num(p.FST) + ", " + Num(p.FSB) +
-                      ") must be greater than 0.");
+                      ") must be from 1 to 99.99.");
 
     if (p.WTD < 0) out.push_back("Water Table: the depth " + Num(p.WTD) + len + " is above the ground surface.");
 

@@ -34,8 +34,8 @@ const TFieldEntry& WaterTableEntry() {
 
 const std::array<TFieldEntry, 2>& SafetyEntries() {
     static const std::array<TFieldEntry, 2> entries = {{
-        {"The F.S. applied to the ultimate &side friction", "", std::nullopt, &TProgramData::FST, "", "", Positive()},
-        {"The F.S. applied to the ultimate &base capacity", "", std::nullopt, &TProgramData::FSB, "", "", Positive()},
+        {"The F.S. applied to the ultimate &side friction", "", std::nullopt, &TProgramData::FST, "", "", FactorOfSafety()},
+        {"The F.S. applied to the ultimate &base capacity", "", std::nullopt, &TProgramData::FSB, "", "", FactorOfSafety()},
     }};
     return entries;
 }

@@ -9,14 +9,18 @@ namespace korvan::desk {
 
 namespace {
 
+// Friction angles of soils and of concrete on rock stay well below 60
+// degrees; the engine refuses larger ones (their tangent grows without bound).
+constexpr double kMaxFrictionAngle = 60.0;
+
 const std::vector<TParameterField> kSandFields = {
     {"1. Total Unit Weight", "F/L2^3", sand::UnitWeight, false, false, true, Positive()},
     {"2. Coefficient of Lateral Earth Pressure, Ko", "", sand::Ko},
     {"3. Beta Value (*)", "", sand::Beta},
     {"4. Preconsolidation Stress Exponent (**) (m)", "", sand::OCR},
     {"5. Blow Counts from SPT", "", sand::BlowCount, true},
-    {"6. Friction Angle (***)", "Deg", sand::FrictionAngle, false, false, true, NonNegative(90.0)},
-    {"7. Interface Angle (****)", "Deg", sand::InterfaceAngle, false, false, false, NonNegative(90.0)},
+    {"6. Friction Angle (***)", "Deg", sand::FrictionAngle, false, false, true, NonNegative(kMaxFrictionAngle)},
+    {"7. Interface Angle (****)", "Deg", sand::InterfaceAngle, false, false, false, NonNegative(kMaxFrictionAngle)},
 };
 
 const std::vector<TParameterField> kClayFields = {
@@ -49,7 +53,7 @@ const std::vector<TParameterField> kWeakRockFields = {
     {"1. Interface Condition Index (*)", "", weakrock::InterfaceCondition, false, true},
     {"2. Rock Compressive Strength", "F/L2^2", weakrock::RockStrength},
     {"3. Concrete Slump", "L", weakrock::Slump},
-    {"4. Interface Friction Angle", "Deg", weakrock::InterfaceAngle, false, false, true, NonNegative(90.0)},
+    {"4. Interface Friction Angle", "Deg", weakrock::InterfaceAngle, false, false, true, NonNegative(kMaxFrictionAngle)},
     {"5. Socket Diameter", "L2", weakrock::SocketDiameter},
     {"6. Elastic Modulus of Rock Core", "F/L^2", weakrock::Modulus},
     {"7. RQD, %", "", weakrock::RQD, false, false, true, NonNegative(100.0)},

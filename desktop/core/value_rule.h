@@ -1,7 +1,7 @@
 #pragma once
-// The physical range of a data-window field: a diameter, a modulus, a unit
-// weight or a factor of safety is greater than 0; a bell ratio is 0 (no
-// bell) or at least 1; an angle of a bell lies between 0 and 90 degrees. A
+// The physical range of a data-window field: a diameter, a modulus or a unit
+// weight is greater than 0; a factor of safety is from 1 to 99.99; a bell
+// ratio is 0 (no bell) or at least 1; an angle of a bell lies between 0 and 90 degrees. A
 // value outside is refused at the field with a message that names the field
 // and the range.
 #include <optional>
@@ -31,6 +31,11 @@ inline TValueRule MakeRule(double min, bool minOpen, std::optional<double> max, 
 }
 inline TValueRule Positive(std::optional<double> max = std::nullopt) { return MakeRule(0, true, max, false); }
 inline TValueRule NonNegative(std::optional<double> max = std::nullopt) { return MakeRule(0, false, max, false); }
+// A factor of safety divides the ultimate resistance into the allowable one:
+// at least 1, and at most 99.99, the largest the report prints.
+inline constexpr double kMinFactorOfSafety = 1.0;
+inline constexpr double kMaxFactorOfSafety = 99.99;
+inline TValueRule FactorOfSafety() { return MakeRule(kMinFactorOfSafety, false, kMaxFactorOfSafety, false); }
 inline TValueRule ZeroOrAtLeast(double min, std::optional<double> max = std::nullopt) {
     return MakeRule(min, false, max, true);
 }

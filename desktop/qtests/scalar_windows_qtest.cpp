@@ -110,8 +110,8 @@ private slots:
         QTest::newRow("bell angle") << "shaft" << 3 << "-5" << "Angle of Bell with Respect to Vertical,  Ang must be from 0 deg to 90 deg";
         QTest::newRow("zero modulus") << "shaft" << 6 << "0.0" << "Modulus of Elasticity of Drilled Shaft must be greater than 0 lbs/in^2";
         QTest::newRow("water above ground") << "water" << 0 << "-1" << "Depth of water table must be at least 0 ft";
-        QTest::newRow("zero side F.S.") << "safety" << 0 << "0" << "The F.S. applied to the ultimate side friction must be greater than 0";
-        QTest::newRow("negative base F.S.") << "safety" << 1 << "-3" << "The F.S. applied to the ultimate base capacity must be greater than 0";
+        QTest::newRow("side F.S. below 1") << "safety" << 0 << "0.5" << "The F.S. applied to the ultimate side friction must be from 1 to 99.99";
+        QTest::newRow("base F.S. of 100") << "safety" << 1 << "100" << "The F.S. applied to the ultimate base capacity must be from 1 to 99.99";
     }
     void rangesRefusedAtTheField() {
         QFETCH(QString, window);

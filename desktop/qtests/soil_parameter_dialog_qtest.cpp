@@ -235,8 +235,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("negative unit weight") << int(kSand) << 0 << true << int(sand::UnitWeight) << "-5"
             << "Total Unit Weight at the top of the layer must be greater than 0 lbs/ft^3; -5 lbs/ft^3 was entered.";
-        QTest::newRow("friction angle above 90") << int(kSand) << 5 << false << int(sand::FrictionAngle) << "95"
-            << "Friction Angle at the bottom of the layer must be from 0 Deg to 90 Deg; 95 Deg was entered.";
+        QTest::newRow("friction angle above 60") << int(kSand) << 5 << false << int(sand::FrictionAngle) << "61"
+            << "Friction Angle at the bottom of the layer must be from 0 Deg to 60 Deg; 61 Deg was entered.";
         QTest::newRow("negative cohesion") << int(kClay) << 1 << false << int(clay::Cohesion) << "-10"
             << "Cohesion at the bottom of the layer must be at least 0 lbs/ft^2; -10 lbs/ft^2 was entered.";
         QTest::newRow("RQD above 100") << int(kStrongRock) << 6 << true << int(strongrock::RQD) << "120"
@@ -244,7 +244,7 @@ private slots:
         QTest::newRow("Poisson ratio above 0.5") << int(kDecomposedRock) << 2 << false << int(decomposed::Poisson)
             << "0.6" << "Poisson Ratio at the bottom of the layer must be from 0 to 0.5; 0.6 was entered.";
         QTest::newRow("negative interface angle") << int(kWeakRock) << 3 << true << int(weakrock::InterfaceAngle)
-            << "-1" << "Interface Friction Angle at the top of the layer must be from 0 Deg to 90 Deg; -1 Deg was entered.";
+            << "-1" << "Interface Friction Angle at the top of the layer must be from 0 Deg to 60 Deg; -1 Deg was entered.";
     }
     void rangesRefuse() {
         QFETCH(int, type);

@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   nullptr},
         CheckCase{"zeroFactorOfSafety", [](TProgramData& p) { p.FSB = 0; }, "Factor of Safety"},
+        // below 1 the allowable load would exceed the ultimate one
+        CheckCase{"factorOfSafetyBelowOne", [](TProgramData& p) { p.FST = 0.9; }, "must be from 1 to 99.99"},
         CheckCase{"lrfdNeedsNoFactorsOfSafety",
                   [](TProgramData& p) {
                       p.NLRFD = 1;

@@ -6,6 +6,22 @@
 
 namespace korvan {
 
+namespace {
+
+// A limit of unit side or base resistance at t. The walk's last increment of
+// a layer can end below the layer's bottom (by the fraction of an ignored
+// top portion), where parameters are extrapolated. A limit with "no limit"
+// (kNoLimit, 1e10) at one end would extrapolate there to billions of the
+// other sign, a fixed end bearing no rock carries: below the bottom such a
+// limit is the bottom's. Limits given at both ends extrapolate like every
+// other parameter.
+double limitAt(const TopBottom& limit, double t) {
+  const bool open = limit.top == kNoLimit || limit.bottom == kNoLimit;
+  return limit.at(open ? std::min(t, 1.0) : t);
+}
+
+}  // namespace
+
 LayerValues interpolateLayer(const AnalysisLayer& layer, double t) {
   LayerValues v;
   v.n = layer.blowCount.at(t);
@@ -16,13 +32,8 @@ LayerValues interpolateLayer(const AnalysisLayer& layer, double t) {
   v.coef = layer.coef.at(t);
   v.m = layer.mExponent.at(t);
   v.gamma = layer.unitWeightPcf.at(t);
-  // The walk's last increment of a layer can end below the layer's bottom
-  // (by the fraction of an ignored top portion); the limits there are the
-  // bottom's, for a limit of 1e10 ("no limit") at one end extrapolates to
-  // billions of the other sign, a fixed end bearing no rock carries.
-  const double withinLayer = std::clamp(t, 0.0, 1.0);
-  v.fmaxTsf = layer.fmaxPsf.at(withinLayer) / units::kPsfPerTsf;
-  v.qmaxTsf = layer.qmaxPsf.at(withinLayer) / units::kPsfPerTsf;
+  v.fmaxTsf = limitAt(layer.fmaxPsf, t) / units::kPsfPerTsf;
+  v.qmaxTsf = limitAt(layer.qmaxPsf, t) / units::kPsfPerTsf;
   v.socket = layer.socketDiameterFt.at(t);
   v.rockStrength = layer.rockStrengthPsf.at(t);
   v.concreteStrength = layer.concreteStrengthPsf.at(t);

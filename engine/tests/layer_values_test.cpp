@@ -48,5 +48,18 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{17.36 / 17.0, -173.5, 2.0, 100.0 + 20.0 * 17.36 / 17.0,
                   "below the bottom: the limits of the bottom"}));
 
+// Limits given at both ends extrapolate below the bottom like the other
+// parameters: side limits of 2000 and 4000 psf at 17.36 ft of a 17-ft layer
+// give 2000 + 2000 x 17.36/17 = 4042.353 psf; base limits of -300000 and
+// -200000 psf give -300000 + 100000 x 17.36/17 = -197882.4 psf.
+TEST(LayerLimits, GivenAtBothEndsExtrapolateBelowTheBottom) {
+  AnalysisLayer layer;
+  layer.fmaxPsf = {2000.0, 4000.0};
+  layer.qmaxPsf = {-300000.0, -200000.0};
+  const LayerValues v = interpolateLayer(layer, 17.36 / 17.0);
+  EXPECT_NEAR(v.fmaxTsf, 4042.353 / 2000.0, 1e-6);
+  EXPECT_NEAR(v.qmaxTsf, -197882.35 / 2000.0, 1e-4);
+}
+
 }  // namespace
 }  // namespace korvan
