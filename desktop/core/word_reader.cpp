@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "errors.h"
@@ -17,18 +18,30 @@ bool IsTrimmed(unsigned char c) { return c <= ' '; }  // blanks and control char
 
 }  // namespace
 
-TWordReader::TWordReader(const std::string& fileName) {
+std::string ReadTextFile(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    const std::string notFound = "Cannot open file \"" + fileName + "\". File not found.";
+    std::error_code ec;
+    const fs::file_status status = fs::status(fileName, ec);
+    if (!fs::exists(status)) throw EInOutError(notFound);
+    // A directory, a device or a pipe given as a file: reading one would
+    // fail, never end (/dev/zero) or wait for a writer.
+    if (!fs::is_regular_file(status))
+        throw EInOutError("Cannot open file \"" + fileName + "\". It is not a regular file.");
+    // The word reader keeps places in 32 bits: refused before it is read.
+    if (const auto size = fs::file_size(fileName, ec); !ec && size >= UINT32_MAX)
+        throw EInOutError("Cannot read file \"" + fileName + "\". It is larger than 4 GB.");
     std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw EInOutError("Cannot open file \"" + fileName + "\". File not found.");
+    if (!in) throw EInOutError(notFound);
     std::string text;
-    in.seekg(0, std::ios::end);
-    if (const auto size = in.tellg(); size > 0) text.reserve(static_cast<size_t>(size));
-    in.seekg(0, std::ios::beg);
+    if (const auto size = fs::file_size(fileName, ec); !ec) text.reserve(static_cast<size_t>(size));
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad()) throw EInOutError("Error reading file \"" + fileName + "\".");
-    Load(std::move(text));
+    return text;
 }
+
+TWordReader::TWordReader(const std::string& fileName) { Load(ReadTextFile(fileName)); }
 
 TWordReader TWordReader::FromText(const std::string& text) {
     TWordReader r;
@@ -98,6 +111,13 @@ void TWordReader::Advance() {
     if (Eof()) throw EInOutError(kIncomplete);
 }
 
+int64_t TWordReader::WordsLeft() const {
+    if (Eof()) return 0;
+    const TWordContainer& line = fLines[static_cast<size_t>(Line)];
+    const int64_t next = static_cast<int64_t>(line.FirstWord) + std::min<int64_t>(Item, line.WordCount);
+    return static_cast<int64_t>(fWords.size()) - next;
+}
+
 bool TWordReader::HasMoreWords() const {
     if (Eof()) return false;
     if (Item < CurrentLineWordCount()) return true;
@@ -122,7 +142,10 @@ double TWordReader::ReadFloat() {
     fLineTouched = true;
     std::string_view w = Word(Line, Item++);
     auto v = ParseDecimal(w, '.');
-    if (!v) throw EInOutError(ErrorPrefix() + "A floating point number was expected but not found.");
+    // A number beyond the range of a double (1e999) reads as infinity, which
+    // no quantity of a project or a run can be and no file can carry back.
+    if (!v || !std::isfinite(*v))
+        throw EInOutError(ErrorPrefix() + "A floating point number was expected but not found.");
     return *v;
 }
 

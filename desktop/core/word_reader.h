@@ -17,6 +17,10 @@ struct TWordContainer {
     uint32_t FirstWord = 0, WordCount = 0;  // the line's words in fWords
 };
 
+// The whole text of a file. Raises EInOutError naming the file when it is
+// missing, is no regular file (a directory, a device) or cannot be read.
+std::string ReadTextFile(const std::string& fileName);
+
 class TWordReader {
 public:
     // Reads the file; raises EInOutError when it cannot be opened.
@@ -38,6 +42,9 @@ public:
     std::string ReadLine();
     int CountWordsLine();
 
+    // Words that remain to be read from the current position on: what a
+    // count read from the file can at most describe.
+    int64_t WordsLeft() const;
     // True while a word remains to be read from the current position on.
     bool HasMoreWords() const;
     // Ignores what remains of the current line: the next word comes from the
