@@ -21,6 +21,39 @@ namespace korvan::desk::fuzz {
 
 inline const std::string kProjectName = "hostile.kv8d";
 
+// ---- locale ---------------------------------------------------------------
+
+struct TCommaPoint : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+};
+
+// The C++ global locale, and the thread's C numeric locale where the system
+// has one, with a decimal comma while it lives.
+class TCommaLocale {
+public:
+    TCommaLocale() : fCpp(std::locale::global(std::locale(std::locale::classic(), new TCommaPoint))) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+            if ((fC = newlocale(LC_NUMERIC_MASK, name, nullptr))) break;
+        if (fC) fOld = uselocale(fC);
+    }
+    ~TCommaLocale() {
+        if (fC) {
+            uselocale(fOld);
+            freelocale(fC);
+        }
+        std::locale::global(fCpp);
+    }
+    TCommaLocale(const TCommaLocale&) = delete;
+    TCommaLocale& operator=(const TCommaLocale&) = delete;
+
+private:
+    std::locale fCpp;
+    locale_t fC = nullptr;
+    locale_t fOld = nullptr;
+};
+
+
 // ---- project file ---------------------------------------------------------
 
 // A written project reads back, and writes the same text again: what the
@@ -37,6 +70,9 @@ inline std::string WriteBackFault(TProgramData& project) {
     }
     const std::string rewritten = ProjectFileText(*again);
     if (rewritten != written) return "the project read back writes other text:\n" + written + "\nthen:\n" + rewritten;
+    // korvandesk saves under the user's locale, which may write a decimal comma.
+    TCommaLocale comma;
+    if (ProjectFileText(project) != written) return "a decimal-comma locale writes other text:\n" + written;
     return "";
 }
 
@@ -177,36 +213,6 @@ inline TOutcome Evaluate(const std::string& text, char separator) {
     }
     return out;
 }
-
-struct TCommaPoint : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-};
-
-// The C++ global locale, and the thread's C numeric locale where the system
-// has one, with a decimal comma while it lives.
-class TCommaLocale {
-public:
-    TCommaLocale() : fCpp(std::locale::global(std::locale(std::locale::classic(), new TCommaPoint))) {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-            if ((fC = newlocale(LC_NUMERIC_MASK, name, nullptr))) break;
-        if (fC) fOld = uselocale(fC);
-    }
-    ~TCommaLocale() {
-        if (fC) {
-            uselocale(fOld);
-            freelocale(fC);
-        }
-        std::locale::global(fCpp);
-    }
-    TCommaLocale(const TCommaLocale&) = delete;
-    TCommaLocale& operator=(const TCommaLocale&) = delete;
-
-private:
-    std::locale fCpp;
-    locale_t fC = nullptr;
-    locale_t fOld = nullptr;
-};
 
 // A finite value or the evaluator's own error with a text, the same under
 // a decimal-comma locale, with either decimal separator.

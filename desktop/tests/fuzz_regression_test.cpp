@@ -5,7 +5,11 @@
 // checks (desktop/fuzz/reader_checks.h).
 #include <gtest/gtest.h>
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -48,6 +52,16 @@ INSTANTIATE_TEST_SUITE_P(Readers, FuzzReplay,
                                            ReplayFolder{"units", fuzz::UnitTokensFault},
                                            ReplayFolder{"words", fuzz::WordReaderFault}),
                          [](const auto& info) { return std::string(info.param.folder); });
+
+// The replays compare results under a decimal-comma locale: the build makes
+// one and the test runs with LOCPATH naming it.
+TEST(FuzzReplayLocale, DecimalCommaLocaleIsThere) {
+    if (!std::getenv("LOCPATH")) GTEST_SKIP() << "no locale made by the build (localedef or de_DE missing)";
+    const locale_t comma = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", nullptr);
+    ASSERT_NE(comma, nullptr);
+    EXPECT_STREQ(nl_langinfo_l(RADIXCHAR, comma), ",");
+    freelocale(comma);
+}
 
 // What no fuzzer gives: paths that are no regular file. Both readers refuse
 // them with a message naming the path instead of reading without end.
