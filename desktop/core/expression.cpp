@@ -33,14 +33,20 @@ struct Function {
     double (*apply)(double);
 };
 
+// 1/x of the reciprocal functions: csc 0 and cotan 0 fail as 1/0 does.
+double Reciprocal(double x) {
+    if (x == 0.0) throw EMathError("Floating point division by zero");
+    return 1.0 / x;
+}
+
 // Tried in this order: every longer name comes before a shorter name it
 // begins with ("cosec" before "cos", "sinh" before "sin").
 const std::array<Function, 25> kFunctions = {{
     {"arctanh", [](double x) { return std::atanh(x); }},
-    {"cosec", [](double x) { return 1.0 / std::sin(x); }},
+    {"cosec", [](double x) { return Reciprocal(std::sin(x)); }},
     {"arctan", [](double x) { return std::atan(x); }},
-    {"csc", [](double x) { return 1.0 / std::sin(x); }},
-    {"cotan", [](double x) { return 1.0 / std::tan(x); }},
+    {"csc", [](double x) { return Reciprocal(std::sin(x)); }},
+    {"cotan", [](double x) { return Reciprocal(std::tan(x)); }},
     {"abs", [](double x) { return std::fabs(x); }},
     {"tanh", [](double x) { return std::tanh(x); }},
     {"frac", [](double x) { return x - std::trunc(x); }},
@@ -54,7 +60,7 @@ const std::array<Function, 25> kFunctions = {{
     {"ceil", [](double x) { return std::ceil(x); }},
     {"cos", [](double x) { return std::cos(x); }},
     {"floor", [](double x) { return std::floor(x); }},
-    {"sec", [](double x) { return 1.0 / std::cos(x); }},
+    {"sec", [](double x) { return Reciprocal(std::cos(x)); }},
     {"log", [](double x) { return std::log10(x); }},
     {"arcsinh", [](double x) { return std::asinh(x); }},
     {"sqrt", [](double x) { return std::sqrt(x); }},

@@ -19,10 +19,14 @@ const char* const kInvalid = "This file either invalid or incomplete.";
 // must not make the reader allocate without bound.
 constexpr int kMaxCount = 100000;
 
-// Points of one graph: the counts of a file are bounded one by one, but a
-// graph holds curves times points (a run writes at most 100 cases of 505
-// rows).
-constexpr int64_t kMaxPoints = 1000000;
+// Points of one graph. The counts of a file are bounded one by one, but a
+// graph holds curves times points: a run writes at most 100 cases of 506
+// rows, 20 design-chart curves of 100 lengths, some 600 t-z curves of 10
+// points. A damaged file must not make the graphs allocate more before its
+// first value is read. (Counts are not weighed against the rest of the
+// file: after an early stop the file holds fewer cases than its header
+// says, and the cases it holds are read.)
+constexpr int64_t kMaxPoints = 250000;
 
 int ReadCount(TWordReader& r) {
     int n = r.ReadInteger();
@@ -30,12 +34,6 @@ int ReadCount(TWordReader& r) {
     return n;
 }
 
-// Items of `wordsEach` values that the graphs are about to make room for:
-// more than the rest of the file holds, or more points than a graph can
-// come from, is a damaged file. Raised before the room is made.
-void NeedWords(const TWordReader& r, int64_t items, int64_t wordsEach) {
-    if (items * wordsEach > r.WordsLeft()) throw EInOutError(kInvalid);
-}
 void NeedPoints(int64_t curves, int64_t points) {
     if (curves * points > kMaxPoints) throw EInOutError(kInvalid);
 }
@@ -68,7 +66,7 @@ void NameLoadCurves(TGraphPlot& plt, int units) {
 // Sections 5a and 5b: t-z curves, named by their depth, points (z, t).
 void ReadTzCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx, std::vector<double>& depths) {
     int n = ReadCount(r);
-    NeedWords(r, n, 23);  // number, point count, depth, 10 pairs
+    NeedPoints(n, 10);
     plt.SetLineCount(n);
     plt.SetCount(10);
     for (int k = 0; k < n; ++k) {
@@ -97,7 +95,7 @@ void ReadTzCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx, std::vect
 
 void ReadQwCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx) {
     int n = ReadCount(r);
-    NeedWords(r, n, 23);  // number, diameter, point count, 10 pairs
+    NeedPoints(n, 10);
     plt.SetLineCount(n);
     plt.SetCount(10);
     for (int k = 0; k < n; ++k) {
@@ -162,16 +160,11 @@ void Read(TWordReader& r, Context& ctx, TPlotReadResult& res) {
     g.pltSkin.fShowFontWidth = true;
     g.pltCombine.fShowFontWidth = true;
 
-    // The header: cases, rows of the first case, curve sets. Its counts are
-    // weighed against the rest of the file before the graphs make room.
+    // The header: cases, rows of the first case, curve sets.
     const int N = ReadCount(r);
     const int P = ReadCount(r);
     const int S = r.ReadInteger();
-    if (N > 0) {
-        NeedWords(r, N, 60);  // every case has its 15 load-settlement points
-        NeedWords(r, P, 4);   // the first case's rows
-        NeedPoints(N, P);
-    }
+    NeedPoints(std::max(N, 15), P);  // the load-distribution graph holds 15 curves
     TGraphPlot* cases9[] = {&g.pltSkin,   &g.pltTip,   &g.pltTotal, &g.FSpltSkin, &g.FSpltTip,
                             &g.FSpltTotal, &g.pltAxial, &g.pltUpper, &g.pltLower};
     for (auto* plt : cases9) plt->SetLineCount(N);
@@ -268,10 +261,7 @@ void Read(TWordReader& r, Context& ctx, TPlotReadResult& res) {
 
     if (p.IChart == 1) {
         int T = ReadCount(r), C = ReadCount(r), D = ReadCount(r);
-        if (T > 0) {
-            NeedWords(r, C, 1 + 2 * static_cast<int64_t>(D));  // each curve: diameter, D pairs
-            NeedPoints(C, D);
-        }
+        if (T > 0) NeedPoints(C, D);
         for (int n = 0; n < 10; ++n)
             ReadPltChart(g.PltChart[static_cast<size_t>(n)], C, D, T, n, r, p.fUnits != 1, details);
         // charts beyond ten have no graph: read past them to stay in step

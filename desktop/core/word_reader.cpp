@@ -111,13 +111,6 @@ void TWordReader::Advance() {
     if (Eof()) throw EInOutError(kIncomplete);
 }
 
-int64_t TWordReader::WordsLeft() const {
-    if (Eof()) return 0;
-    const TWordContainer& line = fLines[static_cast<size_t>(Line)];
-    const int64_t next = static_cast<int64_t>(line.FirstWord) + std::min<int64_t>(Item, line.WordCount);
-    return static_cast<int64_t>(fWords.size()) - next;
-}
-
 bool TWordReader::HasMoreWords() const {
     if (Eof()) return false;
     if (Item < CurrentLineWordCount()) return true;

@@ -42,9 +42,6 @@ public:
     std::string ReadLine();
     int CountWordsLine();
 
-    // Words that remain to be read from the current position on: what a
-    // count read from the file can at most describe.
-    int64_t WordsLeft() const;
     // True while a word remains to be read from the current position on.
     bool HasMoreWords() const;
     // Ignores what remains of the current line: the next word comes from the

@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "reader_checks.h"
+
+KORVAN_DESK_LOCALE_LEAK_SUPPRESSION
+
 #define KORVAN_DESK_FUZZ_TARGET(check)                                             \
     extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {      \
         const std::string fault = check(std::string(reinterpret_cast<const char*>(data), size)); \

@@ -28,20 +28,27 @@ struct TCommaPoint : std::numpunct<char> {
     char do_thousands_sep() const override { return '.'; }
 };
 
-// The C++ global locale, and the thread's C numeric locale where the system
-// has one, with a decimal comma while it lives.
+// The C numeric locale with a decimal comma, where the system (or LOCPATH)
+// has one: made once and kept, since glibc leaks a little of every lookup
+// along LOCPATH (see KORVAN_DESK_LOCALE_LEAK_SUPPRESSION).
+inline locale_t CommaCLocale() {
+    static const locale_t comma = [] {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+            if (locale_t l = newlocale(LC_NUMERIC_MASK, name, nullptr)) return l;
+        return locale_t{};
+    }();
+    return comma;
+}
+
+// The C++ global locale, and the thread's C numeric locale where there is
+// one, with a decimal comma while it lives.
 class TCommaLocale {
 public:
     TCommaLocale() : fCpp(std::locale::global(std::locale(std::locale::classic(), new TCommaPoint))) {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-            if ((fC = newlocale(LC_NUMERIC_MASK, name, nullptr))) break;
-        if (fC) fOld = uselocale(fC);
+        if (locale_t c = CommaCLocale()) fOld = uselocale(c);
     }
     ~TCommaLocale() {
-        if (fC) {
-            uselocale(fOld);
-            freelocale(fC);
-        }
+        if (fOld) uselocale(fOld);
         std::locale::global(fCpp);
     }
     TCommaLocale(const TCommaLocale&) = delete;
@@ -49,10 +56,13 @@ public:
 
 private:
     std::locale fCpp;
-    locale_t fC = nullptr;
     locale_t fOld = nullptr;
 };
 
+// LeakSanitizer: the path list glibc builds from LOCPATH on a locale lookup
+// is never freed. A program that includes this header once defines it.
+#define KORVAN_DESK_LOCALE_LEAK_SUPPRESSION \
+    extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep\n"; }
 
 // ---- project file ---------------------------------------------------------
 

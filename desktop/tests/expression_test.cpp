@@ -88,6 +88,8 @@ TEST(Evaluator, ArithmeticFailuresAreMathErrors) {
     EXPECT_THROW(EvaluateExpression("5%0"), EMathError);
     EXPECT_THROW(EvaluateExpression("sqrt-1"), EMathError);
     EXPECT_THROW(EvaluateExpression("200!"), EMathError);
+    EXPECT_THROW(EvaluateExpression("csc0"), EMathError);  // 1/sin 0
+    EXPECT_THROW(EvaluateExpression("cotan0"), EMathError);
 }
 
 TEST(Evaluator, UserDecimalSeparator) {

@@ -18,6 +18,8 @@
 #include "errors.h"
 #include "test_paths.h"
 
+KORVAN_DESK_LOCALE_LEAK_SUPPRESSION
+
 namespace korvan::desk::testing {
 namespace {
 
