@@ -72,9 +72,13 @@ void TWordReader::Load(std::string text) {
         size_t b = pos, e = end;
         while (b < e && IsTrimmed(t[b])) ++b;
         while (e > b && IsTrimmed(t[e - 1])) --e;
+        // The search for a word's end stays within its line: a search through
+        // the rest of the text made a file of many one-word lines (no blank
+        // anywhere) take time with the square of its size.
+        const std::string_view lineText(t.data() + pos, end - pos);
         while (b < e) {
-            size_t cut = t.find_first_of(" \t", b);
-            if (cut == std::string::npos || cut > e) cut = e;
+            size_t cut = lineText.find_first_of(" \t", b - pos);
+            cut = cut == std::string_view::npos ? e : std::min(pos + cut, e);
             fWords.push_back({static_cast<uint32_t>(b), static_cast<uint32_t>(cut - b)});
             b = cut;
             while (b < e && IsTrimmed(t[b])) ++b;
