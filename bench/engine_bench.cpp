@@ -1,6 +1,7 @@
 // Time of whole engine runs (all files written, in a scratch directory), of
-// the record writer alone, and of the results export (korvan --json) of the
-// largest design-chart grid.
+// the record writer alone, of the results export (korvan --json) of the
+// largest design-chart grid, and of the word reader under the plot-data
+// reader.
 //
 // The largest design-chart grid runs with 1 and with 2 threads. With
 // KORVAN_BASELINE_ENGINE naming an older build of libKorvan2017_DLL.so, the
@@ -23,6 +24,7 @@
 #include "results_export/results_json.h"
 #include "common/run_settings.h"
 #include "run_fixture.h"
+#include "word_reader.h"
 
 namespace {
 
@@ -139,8 +141,20 @@ class GridReporter : public benchmark::ConsoleReporter {
   std::map<std::string, Sum> sums_;
 };
 
+// The word reader under the plot-data reader (korvan --json and korvandesk
+// read every run's plot data through it) over a text of one-word lines, the
+// case whose time once grew with the square of the size: the fitted
+// complexity must come out as N.
+void WordReaderOneWordLines(benchmark::State& state) {
+  std::string text;
+  for (int64_t i = 0; i < state.range(0); ++i) text += "1\n";
+  for (auto _ : state) benchmark::DoNotOptimize(korvan::desk::TWordReader::FromText(text).LineCount());
+  state.SetComplexityN(state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(WordReaderOneWordLines)->RangeMultiplier(4)->Range(1 << 12, 1 << 18)->Complexity(benchmark::oN);
 BENCHMARK(SandRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClayRunWithTzCurves)->Unit(benchmark::kMillisecond);
 BENCHMARK(BelledClayRun)->Unit(benchmark::kMillisecond);

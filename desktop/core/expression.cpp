@@ -17,6 +17,7 @@ namespace korvan::desk {
 namespace {
 
 const std::string kPrefix = "Entry could not be evaluated:\r";
+constexpr size_t kMaxEntryLength = 1000;
 
 [[noreturn]] void Fail(const std::string& reason) { throw EAssignError(kPrefix + reason); }
 
@@ -32,14 +33,20 @@ struct Function {
     double (*apply)(double);
 };
 
+// 1/x of the reciprocal functions: csc 0 and cotan 0 fail as 1/0 does.
+double Reciprocal(double x) {
+    if (x == 0.0) throw EMathError("Floating point division by zero");
+    return 1.0 / x;
+}
+
 // Tried in this order: every longer name comes before a shorter name it
 // begins with ("cosec" before "cos", "sinh" before "sin").
 const std::array<Function, 25> kFunctions = {{
     {"arctanh", [](double x) { return std::atanh(x); }},
-    {"cosec", [](double x) { return 1.0 / std::sin(x); }},
+    {"cosec", [](double x) { return Reciprocal(std::sin(x)); }},
     {"arctan", [](double x) { return std::atan(x); }},
-    {"csc", [](double x) { return 1.0 / std::sin(x); }},
-    {"cotan", [](double x) { return 1.0 / std::tan(x); }},
+    {"csc", [](double x) { return Reciprocal(std::sin(x)); }},
+    {"cotan", [](double x) { return Reciprocal(std::tan(x)); }},
     {"abs", [](double x) { return std::fabs(x); }},
     {"tanh", [](double x) { return std::tanh(x); }},
     {"frac", [](double x) { return x - std::trunc(x); }},
@@ -53,7 +60,7 @@ const std::array<Function, 25> kFunctions = {{
     {"ceil", [](double x) { return std::ceil(x); }},
     {"cos", [](double x) { return std::cos(x); }},
     {"floor", [](double x) { return std::floor(x); }},
-    {"sec", [](double x) { return 1.0 / std::cos(x); }},
+    {"sec", [](double x) { return Reciprocal(std::cos(x)); }},
     {"log", [](double x) { return std::log10(x); }},
     {"arcsinh", [](double x) { return std::asinh(x); }},
     {"sqrt", [](double x) { return std::sqrt(x); }},
@@ -147,7 +154,11 @@ double EvaluateTerm(const std::string& text, char decimalSeparator) {
     return Checked(*v);
 }
 
-double EvaluateExpression(const std::string& input, char decimalSeparator) {
+namespace {
+
+// The expression without the length check: parentheses evaluate their
+// contents through it, which intermediate results may have lengthened.
+double Evaluate(const std::string& input, char decimalSeparator) {
     if (input.empty()) Fail("entry cannot be blank");
     std::string text;
     for (char c : input)
@@ -161,7 +172,7 @@ double EvaluateExpression(const std::string& input, char decimalSeparator) {
         if (close == std::string::npos) break;
         size_t open = close == 0 ? std::string::npos : text.rfind('(', close - 1);
         if (open == std::string::npos) Fail("() (parentheses) do not match");
-        double inner = EvaluateExpression(text.substr(open + 1, close - open - 1), decimalSeparator);
+        double inner = Evaluate(text.substr(open + 1, close - open - 1), decimalSeparator);
         text.replace(open, close - open + 1, Intermediate(inner, decimalSeparator));
     }
 
@@ -205,6 +216,19 @@ double EvaluateExpression(const std::string& input, char decimalSeparator) {
         }
     }
     return EvaluateTerm(operands[0], decimalSeparator);
+}
+
+}  // namespace
+
+double EvaluateExpression(const std::string& input, char decimalSeparator) {
+    // Evaluation rewrites the text once per parenthesis pair and recurses once
+    // per function name or factorial sign, so its time grows with the square
+    // of the length: a text far longer than any entry (a paste gone wrong)
+    // is refused before it can stall the program or exhaust its stack.
+    const auto blanks = std::count_if(input.begin(), input.end(), [](char c) { return c == ' ' || c == '\t'; });
+    if (input.size() - static_cast<size_t>(blanks) > kMaxEntryLength)
+        Fail("entry longer than " + std::to_string(kMaxEntryLength) + " characters");
+    return Evaluate(input, decimalSeparator);
 }
 
 }  // namespace korvan::desk

@@ -27,7 +27,11 @@ std::string FormatGeneral(double v, int precision, char decimalSeparator) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string out = negative ? "-" : "";
-    double rounded = std::fabs(std::strtod(s.c_str(), nullptr));
+    // from_chars, not strtod: under a decimal-comma locale (korvandesk runs
+    // under the user's) strtod would stop at the point and misjudge the size.
+    double rounded = 0;
+    std::from_chars(s.data(), s.data() + s.size(), rounded);
+    rounded = std::fabs(rounded);
     if (exponent + 1 <= precision && rounded >= 0.00001) {
         if (exponent < 0) {
             out += '0';

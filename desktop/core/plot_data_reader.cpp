@@ -1,6 +1,7 @@
 #include "plot_data_reader.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "errors.h"
 #include "number_format.h"
@@ -18,10 +19,23 @@ const char* const kInvalid = "This file either invalid or incomplete.";
 // must not make the reader allocate without bound.
 constexpr int kMaxCount = 100000;
 
+// Points of one graph. The counts of a file are bounded one by one, but a
+// graph holds curves times points: a run writes at most 100 cases of 506
+// rows, 20 design-chart curves of 100 lengths, some 600 t-z curves of 10
+// points. A damaged file must not make the graphs allocate more before its
+// first value is read. (Counts are not weighed against the rest of the
+// file: after an early stop the file holds fewer cases than its header
+// says, and the cases it holds are read.)
+constexpr int64_t kMaxPoints = 250000;
+
 int ReadCount(TWordReader& r) {
     int n = r.ReadInteger();
     if (n < 0 || n > kMaxCount) throw EInOutError(kInvalid);
     return n;
+}
+
+void NeedPoints(int64_t curves, int64_t points) {
+    if (curves * points > kMaxPoints) throw EInOutError(kInvalid);
 }
 
 struct Context {
@@ -52,6 +66,7 @@ void NameLoadCurves(TGraphPlot& plt, int units) {
 // Sections 5a and 5b: t-z curves, named by their depth, points (z, t).
 void ReadTzCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx, std::vector<double>& depths) {
     int n = ReadCount(r);
+    NeedPoints(n, 10);
     plt.SetLineCount(n);
     plt.SetCount(10);
     for (int k = 0; k < n; ++k) {
@@ -80,6 +95,7 @@ void ReadTzCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx, std::vect
 
 void ReadQwCurves(TWordReader& r, TGraphPlot& plt, const Context& ctx) {
     int n = ReadCount(r);
+    NeedPoints(n, 10);
     plt.SetLineCount(n);
     plt.SetCount(10);
     for (int k = 0; k < n; ++k) {
@@ -144,7 +160,11 @@ void Read(TWordReader& r, Context& ctx, TPlotReadResult& res) {
     g.pltSkin.fShowFontWidth = true;
     g.pltCombine.fShowFontWidth = true;
 
+    // The header: cases, rows of the first case, curve sets.
     const int N = ReadCount(r);
+    const int P = ReadCount(r);
+    const int S = r.ReadInteger();
+    NeedPoints(std::max(N, 15), P);  // the load-distribution graph holds 15 curves
     TGraphPlot* cases9[] = {&g.pltSkin,   &g.pltTip,   &g.pltTotal, &g.FSpltSkin, &g.FSpltTip,
                             &g.FSpltTotal, &g.pltAxial, &g.pltUpper, &g.pltLower};
     for (auto* plt : cases9) plt->SetLineCount(N);
@@ -172,7 +192,6 @@ void Read(TWordReader& r, Context& ctx, TPlotReadResult& res) {
     g.pltCombinedSettle.GetLines(1).fValueS = "  Upper Bound";
     g.pltCombinedSettle.GetLines(2).fValueS = "  Lower Bound";
 
-    const int P = ReadCount(r);
     TGraphPlot* depth6[] = {&g.pltSkin, &g.pltTip, &g.pltTotal, &g.FSpltSkin, &g.FSpltTip, &g.FSpltTotal};
     for (auto* plt : depth6) plt->SetCount(P);
     g.pltCombine.SetCount(P);
@@ -180,7 +199,6 @@ void Read(TWordReader& r, Context& ctx, TPlotReadResult& res) {
     for (auto* plt : {&g.pltAxial, &g.pltUpper, &g.pltLower, &g.pltCombinedSettle}) plt->SetCount(16);
     g.pltLoad.SetCount(P - 2);
 
-    const int S = r.ReadInteger();
     p.ID2 = S;
     TPlotDetails& details = ctx.details;
     details.caseCounts.push_back(N);
@@ -243,6 +261,7 @@ void Read(TWordReader& r, Context& ctx, TPlotReadResult& res) {
 
     if (p.IChart == 1) {
         int T = ReadCount(r), C = ReadCount(r), D = ReadCount(r);
+        if (T > 0) NeedPoints(C, D);
         for (int n = 0; n < 10; ++n)
             ReadPltChart(g.PltChart[static_cast<size_t>(n)], C, D, T, n, r, p.fUnits != 1, details);
         // charts beyond ten have no graph: read past them to stay in step

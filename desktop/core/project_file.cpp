@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <cctype>
 #include <vector>
 
@@ -498,12 +496,7 @@ std::optional<TProjectGeneration> GenerationOfFilter(int filter) {
 }
 
 TProgramData CreateFromFile(const std::string& fileName, int filter) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw EInOutError("Cannot open file \"" + fileName + "\". File not found.");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw EInOutError("Error reading file \"" + fileName + "\".");
-    return ReadProjectText(text.str(), fileName, GenerationOfFilter(filter));
+    return ReadProjectText(ReadTextFile(fileName), fileName, GenerationOfFilter(filter));
 }
 
 }  // namespace korvan::desk

@@ -1,5 +1,6 @@
 #include "unit_tokens.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -75,17 +76,24 @@ double LengthFactor(int n) {
 double ReadToken(std::string_view part, size_t& pos, char letter, double (*factor)(int)) {
     if (pos >= part.size() || part[pos] != letter) return 1.0;
     ++pos;
-    int n = 0;
-    while (pos < part.size() && std::isdigit(static_cast<unsigned char>(part[pos])))
-        n = n * 10 + (part[pos++] - '0');
+    // Digits beyond the first few cannot name a token or a power of a unit;
+    // they stop counting so that a long run cannot overflow.
+    constexpr int kBeyond = 1000;
+    auto number = [&] {
+        int n = 0;
+        while (pos < part.size() && std::isdigit(static_cast<unsigned char>(part[pos])))
+            n = std::min(n * 10 + (part[pos++] - '0'), kBeyond);
+        return n;
+    };
+    const int n = number();
     int exponent = 1;
     if (pos < part.size() && part[pos] == '^') {
         ++pos;
         bool neg = pos < part.size() && part[pos] == '-';
         if (neg) ++pos;
-        exponent = 0;
-        while (pos < part.size() && std::isdigit(static_cast<unsigned char>(part[pos])))
-            exponent = exponent * 10 + (part[pos++] - '0');
+        exponent = number();
+        // squares and cubes in practice; past 9 a factor could overflow
+        if (exponent > 9) throw ETableError("Unit power out of range in " + std::string(part));
         if (neg) exponent = -exponent;
     }
     return std::pow(factor(n), exponent);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "errors.h"
@@ -17,18 +18,30 @@ bool IsTrimmed(unsigned char c) { return c <= ' '; }  // blanks and control char
 
 }  // namespace
 
-TWordReader::TWordReader(const std::string& fileName) {
+std::string ReadTextFile(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    const std::string notFound = "Cannot open file \"" + fileName + "\". File not found.";
+    std::error_code ec;
+    const fs::file_status status = fs::status(fileName, ec);
+    if (!fs::exists(status)) throw EInOutError(notFound);
+    // A directory, a device or a pipe given as a file: reading one would
+    // fail, never end (/dev/zero) or wait for a writer.
+    if (!fs::is_regular_file(status))
+        throw EInOutError("Cannot open file \"" + fileName + "\". It is not a regular file.");
+    // The word reader keeps places in 32 bits: refused before it is read.
+    if (const auto size = fs::file_size(fileName, ec); !ec && size >= UINT32_MAX)
+        throw EInOutError("Cannot read file \"" + fileName + "\". It is larger than 4 GB.");
     std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw EInOutError("Cannot open file \"" + fileName + "\". File not found.");
+    if (!in) throw EInOutError(notFound);
     std::string text;
-    in.seekg(0, std::ios::end);
-    if (const auto size = in.tellg(); size > 0) text.reserve(static_cast<size_t>(size));
-    in.seekg(0, std::ios::beg);
+    if (const auto size = fs::file_size(fileName, ec); !ec) text.reserve(static_cast<size_t>(size));
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad()) throw EInOutError("Error reading file \"" + fileName + "\".");
-    Load(std::move(text));
+    return text;
 }
+
+TWordReader::TWordReader(const std::string& fileName) { Load(ReadTextFile(fileName)); }
 
 TWordReader TWordReader::FromText(const std::string& text) {
     TWordReader r;
@@ -59,9 +72,13 @@ void TWordReader::Load(std::string text) {
         size_t b = pos, e = end;
         while (b < e && IsTrimmed(t[b])) ++b;
         while (e > b && IsTrimmed(t[e - 1])) --e;
+        // The search for a word's end stays within its line: a search through
+        // the rest of the text made a file of many one-word lines (no blank
+        // anywhere) take time with the square of its size.
+        const std::string_view lineText(t.data() + pos, end - pos);
         while (b < e) {
-            size_t cut = t.find_first_of(" \t", b);
-            if (cut == std::string::npos || cut > e) cut = e;
+            size_t cut = lineText.find_first_of(" \t", b - pos);
+            cut = cut == std::string_view::npos ? e : std::min(pos + cut, e);
             fWords.push_back({static_cast<uint32_t>(b), static_cast<uint32_t>(cut - b)});
             b = cut;
             while (b < e && IsTrimmed(t[b])) ++b;
@@ -122,7 +139,10 @@ double TWordReader::ReadFloat() {
     fLineTouched = true;
     std::string_view w = Word(Line, Item++);
     auto v = ParseDecimal(w, '.');
-    if (!v) throw EInOutError(ErrorPrefix() + "A floating point number was expected but not found.");
+    // A number beyond the range of a double (1e999) reads as infinity, which
+    // no quantity of a project or a run can be and no file can carry back.
+    if (!v || !std::isfinite(*v))
+        throw EInOutError(ErrorPrefix() + "A floating point number was expected but not found.");
     return *v;
 }
 

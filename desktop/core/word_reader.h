@@ -17,6 +17,10 @@ struct TWordContainer {
     uint32_t FirstWord = 0, WordCount = 0;  // the line's words in fWords
 };
 
+// The whole text of a file. Raises EInOutError naming the file when it is
+// missing, is no regular file (a directory, a device) or cannot be read.
+std::string ReadTextFile(const std::string& fileName);
+
 class TWordReader {
 public:
     // Reads the file; raises EInOutError when it cannot be opened.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "errors.h"
 
@@ -87,12 +88,33 @@ TEST(Evaluator, ArithmeticFailuresAreMathErrors) {
     EXPECT_THROW(EvaluateExpression("5%0"), EMathError);
     EXPECT_THROW(EvaluateExpression("sqrt-1"), EMathError);
     EXPECT_THROW(EvaluateExpression("200!"), EMathError);
+    EXPECT_THROW(EvaluateExpression("csc0"), EMathError);  // 1/sin 0
+    EXPECT_THROW(EvaluateExpression("cotan0"), EMathError);
 }
 
 TEST(Evaluator, UserDecimalSeparator) {
     EXPECT_DOUBLE_EQ(EvaluateExpression("1,5*2", ','), 3.0);
     // intermediate results are written back with the same separator
     EXPECT_DOUBLE_EQ(EvaluateExpression("(1/4)+0,25", ','), 0.5);
+}
+
+// A text of more than 1000 characters (blanks aside) is refused before it
+// is evaluated; one of 1000 evaluates, whatever its intermediate results
+// add to its length.
+TEST(Evaluator, EntryLengthIsBounded) {
+    const std::string nested = std::string(499, '(') + "1" + std::string(499, ')');  // 999 characters
+    EXPECT_EQ(EvaluateExpression(nested), 1.0);
+    EXPECT_EQ(EvaluateExpression(nested + " \t "), 1.0);
+    try {
+        EvaluateExpression("(" + nested + ")");  // 1001
+        FAIL() << "no error for 1001 characters";
+    } catch (const EAssignError& e) {
+        EXPECT_EQ(std::string(e.what()), "Entry could not be evaluated:\rentry longer than 1000 characters");
+    }
+    // 166 thirds, each written back as 18 digits: 166 * 1/3 + 1
+    std::string thirds = "(";
+    for (int i = 0; i < 166; ++i) thirds += "(1/3)+";
+    EXPECT_NEAR(EvaluateExpression(thirds + "1)"), 166.0 / 3 + 1, 1e-12);
 }
 
 TEST(Evaluator, FunctionNames) {
