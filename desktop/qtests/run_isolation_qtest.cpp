@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -61,7 +62,9 @@ private slots:
 
         for (int round = 0; round < 2; ++round) {
             std::vector<std::unique_ptr<QProcess>> korvans;
-            for (int i = 0; i < 16; ++i) {
+            // at least 16 at once, and every project of the test data once
+            const int runs = std::max(16, static_cast<int>(others.size()));
+            for (int i = 0; i < runs; ++i) {
                 auto p = std::make_unique<QProcess>();
                 p->setWorkingDirectory(dir.path());
                 p->start(KORVAN_CLI_EXE, {"--quiet", others[i % others.size()]});
