@@ -1,5 +1,6 @@
 #include "package_inputs.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -158,13 +159,14 @@ TPackageTable ControlsTable(const TProgramData& p) {
 
 std::string InputNumber(double v) {
     if (v == 0) return "0";
-    char buf[32];
-    // whole numbers as they were entered (a modulus of 4000000, not 4e+06)
-    if (std::fabs(v) < 1e12 && v == std::floor(v))
-        std::snprintf(buf, sizeof buf, "%.0f", v);
-    else
-        std::snprintf(buf, sizeof buf, "%.6g", v);
-    return buf;
+    char buf[64];
+    // whole numbers as they were entered (a modulus of 4000000, not 4e+06);
+    // to_chars, not printf: the package prints a decimal point whatever the
+    // user's locale, as the report beside it does
+    const bool whole = std::fabs(v) < 1e12 && v == std::floor(v);
+    const auto end = whole ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 0).ptr
+                           : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6).ptr;
+    return std::string(buf, end);
 }
 
 std::string RunDateOfReport(const std::string& reportText) {

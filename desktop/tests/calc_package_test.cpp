@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../fuzz/reader_checks.h"
 #include "graph_catalogue.h"
 #include "package_inputs.h"
 #include "package_plan.h"
@@ -167,6 +168,19 @@ std::vector<std::string> RowOf(const std::vector<TPackageTable>& tables, const s
             for (const auto& row : t.Rows)
                 if (!row.empty() && row[0] == first) return row;
     return {};
+}
+
+// Numbers of the input tables: whole numbers as entered, others to six
+// significant digits (as printf's %g), with a decimal point under any locale
+// (the desktop and korvan-pdf run under the user's, the report beside them
+// prints points).
+TEST(InputSummary, NumbersWithADecimalPointUnderAnyLocale) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {2.5, "2.5"}, {4000000, "4000000"}, {-12, "-12"}, {0.000123456789, "0.000123457"},
+        {1.5e13, "1.5e+13"}, {1.0 / 3.0, "0.333333"}};
+    for (const auto& [v, text] : cases) EXPECT_EQ(InputNumber(v), text) << v;
+    fuzz::TCommaLocale comma;
+    for (const auto& [v, text] : cases) EXPECT_EQ(InputNumber(v), text) << v << " under a decimal-comma locale";
 }
 
 TEST(InputSummary, EnglishExampleAsItsReportEchoesIt) {
