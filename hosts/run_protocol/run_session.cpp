@@ -40,17 +40,22 @@ void removeAbandonedWorkDirectories(const fs::path& dir) {
   }
 }
 
-// A new working directory in `folder`, made with the folder. Another run that
-// found the folder empty may remove it between the two steps: then again.
+// A new working directory in `folder`, made with the folder. The run that
+// finishes last removes the folder when it finds it empty, so another run may
+// remove it between our two steps, and a third may have made it again by the
+// time we look: a vanished folder is always worth another attempt, as long as
+// the project's folder itself is there.
 fs::path makeWorkDirectory(const fs::path& folder) {
-  constexpr int kAttempts = 5;
+  constexpr int kAttempts = 100;
   for (int attempt = 1;; ++attempt) {
     std::error_code ec;
     fs::create_directory(folder, ec);
     try {
       return makeUniqueDirectory(folder, std::string(kWorkDirectoryPrefix));
-    } catch (const std::system_error&) {
-      if (attempt == kAttempts || fs::is_directory(folder, ec)) throw;
+    } catch (const std::system_error& e) {
+      const bool folderVanished = e.code() == std::errc::no_such_file_or_directory &&
+                                  fs::is_directory(folder.parent_path(), ec);
+      if (attempt == kAttempts || !folderVanished) throw;
     }
   }
 }

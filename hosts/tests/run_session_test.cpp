@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "run_protocol/process_state.h"
@@ -117,6 +118,33 @@ TEST_F(RunSessionTest, CurrentDirectoryAndLocaleReturnAfterTheRun) {
 TEST_F(RunSessionTest, UnwritableDirectoryIsASetupError) {
   const RunFiles elsewhere = runFilesFor(dir_ / "missing" / "shaft.kv8d");
   EXPECT_THROW(RunSession(elsewhere, RunOptions{}), RunSetupError);
+}
+
+// Runs of different projects in one folder share its folder of working
+// directories: the run that finishes last removes it while another run may be
+// about to make its working directory there. No run may fail for that.
+TEST_F(RunSessionTest, RunsInOneFolderNeverFailForTheSharedWorkFolder) {
+  constexpr int kRuns = 4;
+  constexpr int kSessionsEach = 400;
+  std::vector<std::thread> runs;
+  std::vector<std::string> failures(kRuns);
+  for (int r = 0; r < kRuns; ++r) {
+    const fs::path project = dir_ / ("shaft" + std::to_string(r) + ".kv8d");
+    std::ofstream(project) << "project\n";
+    runs.emplace_back([&failures, r, files = runFilesFor(project)] {
+      for (int i = 0; i < kSessionsEach && failures[r].empty(); ++i) {
+        try {
+          RunSession session(files, RunOptions{});
+          session.finish();
+        } catch (const RunSetupError& e) {
+          failures[r] = e.what();
+        }
+      }
+    });
+  }
+  for (std::thread& run : runs) run.join();
+  for (const std::string& failure : failures) EXPECT_EQ(failure, "");
+  EXPECT_FALSE(fs::exists(dir_ / ".korvan-runs"));
 }
 
 // The lock on the project: held for the session, dropped by the kernel when
