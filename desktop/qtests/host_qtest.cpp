@@ -86,7 +86,7 @@ private slots:
             if (box) {
                 poll.stop();
                 QTest::keyClick(box, Qt::Key_Return);
-            } else if (++tries > 200) {
+            } else if (++tries > 1000) {  // 20 s: a loaded machine may be slow to show it
                 poll.stop();  // the question never showed; the test fails below
             }
         });

@@ -54,7 +54,7 @@ pdftotext "$scratch/run/package.pdf" - > "$scratch/run/package.txt" || fail "pdf
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   /usr/bin/korvandesk "$1" > /dev/null 2>&1 &
   pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do  # up to 30 s on a loaded machine
     if xwininfo -root -tree 2> /dev/null | grep -q "KORVAN 2017.8.5 - sand_english.kv8d"; then
       kill $pid; exit 0
     fi
