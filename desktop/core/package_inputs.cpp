@@ -140,17 +140,22 @@ TPackageTable ControlsTable(const TProgramData& p) {
         t.Rows.push_back(Row({"Minimum shaft length", InputNumber(p.PDMIN), len}));
         t.Rows.push_back(Row({"Shaft length increment", InputNumber(p.PDINCR), len}));
         t.Rows.push_back(Row({"Shaft diameter increment", InputNumber(p.DIAMINCR), len}));
-        std::string settlements;
+        // one settlement a row: ten of them joined would not fit the value column
         for (int k = 0; k < p.NPOINTPD && k < static_cast<int>(p.PDSETT.size()); ++k)
-            settlements += (k ? ", " : "") + InputNumber(p.PDSETT[static_cast<std::size_t>(k)]);
-        t.Rows.push_back(Row({"Chart settlements", settlements, Unit("L", u)}));
+            t.Rows.push_back(Row({k == 0 ? "Chart settlements" : "",
+                                  InputNumber(p.PDSETT[static_cast<std::size_t>(k)]), Unit("L", u)}));
     }
-    if (p.PrintTZCurves == 1) {
-        std::string depths;
-        const TGridTable& z = *p.Tables->TblTZDepth;
-        for (int i = 0; i < z.RowCount(); ++i) depths += (i ? ", " : "") + InputNumber(z.GetFloatValue(0, i));
-        t.Rows.push_back(Row({"Additional t-z curves at depths", depths, len}));
-    }
+    if (p.PrintTZCurves == 1)
+        t.Rows.push_back(Row({"Additional t-z curves", "at the depths of their own table", ""}));
+    return t;
+}
+
+// The depths of the additional t-z curves, one a row (up to 50 of them).
+TPackageTable TzDepthTable(const TProgramData& p) {
+    TPackageTable t{"Additional t-z curves", {"Curve", "Depth (" + Unit("L2", p.Units()) + ")"}, {}};
+    const TGridTable& z = *p.Tables->TblTZDepth;
+    for (int i = 0; i < z.RowCount(); ++i)
+        t.Rows.push_back(Row({std::to_string(i + 1), InputNumber(z.GetFloatValue(0, i))}));
     return t;
 }
 
@@ -203,6 +208,7 @@ std::vector<TPackageTable> InputSummary(const TProgramData& p) {
     }
     tables.push_back(SafetyTable(p));
     tables.push_back(ControlsTable(p));
+    if (p.PrintTZCurves == 1) tables.push_back(TzDepthTable(p));
     return tables;
 }
 
