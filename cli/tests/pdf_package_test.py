@@ -432,6 +432,17 @@ class HostileInputs(unittest.TestCase):
                 first_report = next(p for p in pages if "VERTICALLY LOADED DRILLED SHAFT ANALYSIS" in p)
                 self.assertIn(squeeze(reads), squeeze(first_report.split("\n", 1)[1]))
 
+    def test_title_longer_than_a_page_ends_in_an_ellipsis(self):
+        # a project file's title line may hold any number of words; the
+        # title block keeps 4 lines of it (it once ran off the page's foot)
+        title = " ".join("word%d" % k for k in range(1200)).encode()
+        pdf, pages = self.package(pathlib.Path(EXAMPLES, "sand_english.kv8d"), "huge.kv8d", {0: title})
+        self.assertEqual(words_outside(pdf), [])
+        block = re.search(r"Project(.*?)Project \S*le", pages[0], re.S).group(1).strip().splitlines()
+        self.assertEqual(len(block), 4)
+        self.assertTrue(block[0].startswith("word0 word1 word2"), block[0])
+        self.assertTrue(block[-1].endswith("\u2026"), block[-1])
+
     def test_fifty_additional_tz_depths_all_printed(self):
         # tz_depths.kv8d with the most t-z depths the project takes (50),
         # 0.5 ft to 34.8 ft in steps of 0.7 ft, all above its 35 ft tip:

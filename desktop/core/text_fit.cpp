@@ -1,5 +1,7 @@
 #include "text_fit.h"
 
+#include <algorithm>
+
 namespace korvan::desk {
 
 namespace {
@@ -104,6 +106,22 @@ std::vector<std::string> WrapToWidth(std::string_view text, double width, const 
         line = std::string(word);
     }
     if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> KeepLines(std::vector<std::string> lines, std::size_t maxLines, double width,
+                                   const TTextAdvance& advance) {
+    const std::size_t keep = std::max<std::size_t>(1, maxLines);
+    if (lines.size() <= keep) return lines;
+    lines.resize(keep);
+    std::string& last = lines.back();
+    const std::string ellipsis = "\xE2\x80\xA6";
+    while (!last.empty() && advance(last + ellipsis) > width) {
+        std::size_t cut = last.size() - 1;
+        while (cut > 0 && Continuation(static_cast<unsigned char>(last[cut]))) --cut;
+        last.erase(cut);
+    }
+    last += ellipsis;
     return lines;
 }
 

@@ -29,4 +29,10 @@ using TTextAdvance = std::function<double(std::string_view)>;
 // wider than a whole line is broken between characters. No words, no lines.
 std::vector<std::string> WrapToWidth(std::string_view text, double width, const TTextAdvance& advance);
 
+// At most `maxLines` of `lines` (at least one is kept): when some are left
+// out, the last kept line ends in an ellipsis ("\u2026"), shortened by
+// characters until it fits `width`.
+std::vector<std::string> KeepLines(std::vector<std::string> lines, std::size_t maxLines, double width,
+                                   const TTextAdvance& advance);
+
 }  // namespace korvan::desk

@@ -71,11 +71,14 @@ std::string ReadText(const std::filesystem::path& file) {
 // Words of a text on lines that fit `width` pixels of `font` on the page (a
 // word wider than a line is broken), so that no title or message runs off
 // the page.
-std::vector<std::string> WrapWords(const std::string& text, double width, const QFont& font, QPaintDevice* device) {
+// (at most `maxLines`, the last then ending in an ellipsis).
+std::vector<std::string> WrapWords(const std::string& text, double width, const QFont& font, QPaintDevice* device,
+                                   std::size_t maxLines = std::string::npos) {
     const QFontMetricsF fm(font, device);
-    return WrapToWidth(ValidUtf8(text), width, [&](std::string_view s) {
+    const TTextAdvance advance = [&](std::string_view s) {
         return fm.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
-    });
+    };
+    return KeepLines(WrapToWidth(ValidUtf8(text), width, advance), maxLines, width, advance);
 }
 
 // The geometry of every page: the paint rectangle inside the margins, in
@@ -109,6 +112,11 @@ struct TTitleLines {
 // reason in the engine's words); the rest are on the messages' pages.
 constexpr std::size_t kStopMessages = 3;
 constexpr std::size_t kStopLines = 12;
+// Lines of a title-block value: a title as long as a page (the project file
+// holds any line) ends in an ellipsis instead of pushing the title block
+// off the page. Six fields of 4 lines, the heading and the stop message
+// take 2 + 24 + 1 + 13 = 40 of a page's 50 table lines.
+constexpr std::size_t kFieldLines = 4;
 
 // The lines follow from the measured widths of the texts in the title
 // block's fonts (values 9 pt, the stop message 9 pt bold).
@@ -117,7 +125,7 @@ TTitleLines TitleLinesOf(const TTitleBlock& block, const std::string& stop, cons
     TTitleLines t;
     const double valueWidth = frame.Whole.width() - Px(kLabelWidthPt);
     for (const auto& [label, value] : block) {
-        std::vector<std::string> lines = WrapWords(value, valueWidth, SansFont(9, false), device);
+        std::vector<std::string> lines = WrapWords(value, valueWidth, SansFont(9, false), device, kFieldLines);
         if (lines.empty()) lines.push_back("");
         for (std::size_t i = 0; i < lines.size(); ++i) t.Fields.push_back({i == 0 ? label : "", lines[i]});
     }

@@ -97,5 +97,37 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"BlanksOnlyNoLines", "  \t ", 10, {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+struct KeepCase {
+    const char* Name;
+    std::vector<std::string> Lines;
+    std::size_t MaxLines;
+    double Width;
+    std::vector<std::string> Kept;
+};
+
+void PrintTo(const KeepCase& c, std::ostream* os) { *os << c.Name; }
+
+class KeepLinesTest : public ::testing::TestWithParam<KeepCase> {};
+
+TEST_P(KeepLinesTest, LeftOutLinesShowAsAnEllipsis) {
+    const KeepCase& c = GetParam();
+    EXPECT_EQ(KeepLines(c.Lines, c.MaxLines, c.Width, Units), c.Kept);
+}
+
+// Worked by hand with the widths above; the ellipsis (E2 80 A6) is one
+// character, 1 wide.
+INSTANTIATE_TEST_SUITE_P(
+    Rules, KeepLinesTest,
+    ::testing::Values(
+        KeepCase{"FewerLinesUnchanged", {"ab", "cd"}, 2, 2, {"ab", "cd"}},
+        // "cd" + ellipsis is 3 wide, more than 2: "c" + ellipsis
+        KeepCase{"LastKeptLineShortened", {"ab", "cd", "ef"}, 2, 2, {"ab", "c\xE2\x80\xA6"}},
+        // room for the ellipsis: the line stays whole
+        KeepCase{"LastKeptLineWhole", {"ab", "cd", "ef"}, 2, 3, {"ab", "cd\xE2\x80\xA6"}},
+        // never cut inside the two-byte e-acute
+        KeepCase{"CutBetweenCharacters", {"a\xC3\xA9\xC3\xA9", "x"}, 1, 2, {"a\xE2\x80\xA6"}},
+        KeepCase{"AtLeastOneLine", {"ab", "cd"}, 0, 3, {"ab\xE2\x80\xA6"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace korvan::desk
