@@ -443,6 +443,19 @@ class HostileInputs(unittest.TestCase):
         self.assertTrue(block[0].startswith("word0 word1 word2"), block[0])
         self.assertTrue(block[-1].endswith("\u2026"), block[-1])
 
+    def test_long_layer_caption_stays_on_the_page_whole(self):
+        # strong_rock_end_bearing.kv8d with its layers ending at 8.12346,
+        # 14.12346 and 40.12346 ft: the rock layer's caption, with the
+        # longest soil-type name between depths of six digits, is wider
+        # than the page at 10 pt (it once ran past the edge); it must stay
+        # inside and whole (the package prints 6 significant digits)
+        source = pathlib.Path(ENGINE_DATA, "strong_rock_end_bearing.kv8d")
+        pdf, pages = self.package(source, "caption.kv8d",
+                                  {5: b"1 8.12346 ", 10: b"2 14.12346 ", 14: b"4 40.12346 "})
+        self.assertEqual(words_outside(pdf), [])
+        self.assertIn("Layer 3: strong rock (FHWA - use either side friction or end bearing), 14.1235 to 40.1235 ft",
+                      squeeze("".join(pages)))
+
     def test_fifty_additional_tz_depths_all_printed(self):
         # tz_depths.kv8d with the most t-z depths the project takes (50),
         # 0.5 ft to 34.8 ft in steps of 0.7 ft, all above its 35 ft tip:

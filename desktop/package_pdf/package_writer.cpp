@@ -193,9 +193,7 @@ public:
         for (const TTableSlice& s : slices) {
             const TPackageTable& t = tables[static_cast<std::size_t>(s.Table)];
             const std::vector<double> columns = TableColumnWidths(t, width, Px(kCellPadPt), fP.device());
-            fP.setFont(SansFont(10, true));
-            fP.drawText(QRectF(0, y, width, pitch), Qt::AlignLeft | Qt::AlignVCenter,
-                        Q(t.Caption) + (s.Continued ? QStringLiteral(" (continued)") : QString()));
+            Caption(Q(t.Caption) + (s.Continued ? QStringLiteral(" (continued)") : QString()), y, width, pitch);
             y += pitch;
             fP.setFont(SansFont(kTableFontPt, true));
             Headings(t.Headings, columns, y, 2 * pitch);
@@ -240,6 +238,20 @@ public:
     }
 
 private:
+    // A table's caption on its one line: a caption wider than the page (a
+    // layer of a long soil-type name between depths of many digits) is set
+    // smaller, down to 7 pt, rather than run off the page; elided beyond.
+    void Caption(const QString& caption, double y, double width, double pitch) {
+        constexpr double kCaptionPt = 10, kSmallestPt = 7;
+        QFont font = SansFont(kCaptionPt, true);
+        const double wide = QFontMetricsF(font, fP.device()).horizontalAdvance(caption);
+        if (wide > width) font.setPointSizeF(std::max(kSmallestPt, kCaptionPt * width / wide * 0.98));
+        fP.setFont(font);
+        const QFontMetricsF fm(font, fP.device());
+        fP.drawText(QRectF(0, y, width, pitch), Qt::AlignLeft | Qt::AlignVCenter,
+                    fm.elidedText(caption, Qt::ElideRight, width));
+    }
+
     void Headings(const std::vector<std::string>& cells, const std::vector<double>& columns, double y, double height) {
         fP.setPen(Qt::black);
         double x = 0;
