@@ -367,6 +367,17 @@ class BadCases(unittest.TestCase):
         self.assertIn("cannot make the PDF folder", r.stderr)
         self.assertFalse(project.with_suffix(".kv8o").exists(), "no run before the check")
 
+    @unittest.skipUnless(os.path.exists("/dev/full"), "needs /dev/full, a device whose every write fails")
+    def test_failed_write_says_so(self):
+        # korvan-pdf writing to a full device (ENOSPC on every write) once
+        # ended with status 0 and no package; korvan's check of the place
+        # beforehand cannot foresee a full disk
+        project = self.copy(pathlib.Path(EXAMPLES, "sand_english.kv8d"))
+        self.assertEqual(run([KORVAN, str(project)]).returncode, 0)
+        r = run([str(pathlib.Path(KORVAN).parent / "korvan-pdf"), "0", str(project), "/dev/full"])
+        self.assertEqual(r.returncode, 2, r.stderr)
+        self.assertIn("the PDF file /dev/full could not be written completely", r.stderr)
+
     def test_batch_writes_one_package_per_project(self):
         projects = [self.copy(pathlib.Path(EXAMPLES, "sand_english.kv8d")),
                     self.copy(pathlib.Path(EXAMPLES, "sand_si_uplift.kv8d")),

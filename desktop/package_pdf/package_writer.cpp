@@ -1,5 +1,6 @@
 #include "package_pdf/package_writer.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -321,7 +322,14 @@ TPackageOutcome WriteCalculationPackage(const TPackageSource& src, const std::fi
     const std::string messagesText = messages.empty() ? "" : "RUNTIME MESSAGES\n\n" + MessagesText(messages);
     const std::vector<TPackageTable> tables = InputSummary(*project);
 
-    QPdfWriter writer(QString::fromStdString(pdfFile.string()));
+    // The file is korvan-pdf's own, so that a write that fails (a full disk)
+    // is seen: the PDF writer itself does not say.
+    QFile file(QString::fromStdString(pdfFile.string()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        out.Message = "the PDF file " + pdfFile.string() + " cannot be written: " + file.errorString().toStdString();
+        return out;
+    }
+    QPdfWriter writer(&file);
     writer.setResolution(kDpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                      QMarginsF(kMarginInches, kMarginInches, kMarginInches, kMarginInches),
@@ -373,8 +381,15 @@ TPackageOutcome WriteCalculationPackage(const TPackageSource& src, const std::fi
         case TPageKind::Messages: draw.Text(plan.MessagePages[item]); break;
         }
     }
-    if (!p.end()) {
-        out.Message = "the PDF file " + pdfFile.string() + " could not be written completely";
+    const bool ended = p.end();
+    const bool flushed = file.flush();
+    file.close();
+    if (!ended || !flushed || file.error() != QFileDevice::NoError) {
+        out.Message = "the PDF file " + pdfFile.string() + " could not be written completely" +
+                      (file.error() != QFileDevice::NoError ? ": " + file.errorString().toStdString() : "");
+        // a partial regular file would pass for a package; a device stays
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(pdfFile, ec)) std::filesystem::remove(pdfFile, ec);
         return out;
     }
     out.Written = true;
