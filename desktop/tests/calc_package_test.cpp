@@ -249,6 +249,26 @@ TEST(InputSummary, ListsOfValuesOneARow) {
     EXPECT_EQ(settlements, (std::vector<Lines>{{"Chart settlements", "0.25", "in"}, {"", "0.5", "in"}, {"", "1", "in"}}));
 }
 
+// The LRFD resistance factors in a table of their own, the layer table
+// keeping its six columns. examples/belled_sand_lrfd.kv8d: each layer's
+// last two parameter values of its second line (LRS, LRB) are 0.55 and 0.5
+// for the two sand layers and 0.6 and 0.55 for the gravel.
+TEST(InputSummary, LrfdFactorsInATableOfTheirOwn) {
+    const TProgramData p = CreateFromFile(std::string(KORVAN_EXAMPLES_DIR) + "/belled_sand_lrfd.kv8d", 0);
+    const auto tables = InputSummary(p);
+    ASSERT_GE(tables.size(), 3u);
+    EXPECT_EQ(tables[1].Caption, "Soil layers");
+    EXPECT_EQ(tables[1].Headings.size(), 6u);
+    EXPECT_EQ(tables[2].Caption, "LRFD resistance factors");
+    EXPECT_EQ(tables[2].Headings, (Lines{"Layer", "Soil type", "Side friction", "End bearing"}));
+    EXPECT_EQ(tables[2].Rows, (std::vector<Lines>{{"1", "sand (FHWA Spec.)", "0.55", "0.5"},
+                                                  {"2", "sand (FHWA Spec.)", "0.55", "0.5"},
+                                                  {"3", "gravel (Rollins et al)", "0.6", "0.55"}}));
+    // an ASD project has no such table
+    const TProgramData asd = CreateFromFile(std::string(KORVAN_EXAMPLES_DIR) + "/sand_english.kv8d", 0);
+    for (const TPackageTable& t : InputSummary(asd)) EXPECT_NE(t.Caption, "LRFD resistance factors");
+}
+
 TEST(InputSummary, SiUpliftExampleAsItsReportEchoesIt) {
     // examples/sand_si_uplift.kv8d's report: PROPOSED DEPTH 12.0 M,
     // REDUCTION FACTOR ... UPLIFT FRICTION = 0.750, WATER TABLE DEPTH 3.2 M.
