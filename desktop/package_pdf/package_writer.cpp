@@ -71,8 +71,7 @@ std::string ReadText(const std::filesystem::path& file) {
 
 // Words of a text on lines that fit `width` pixels of `font` on the page (a
 // word wider than a line is broken), so that no title or message runs off
-// the page.
-// (at most `maxLines`, the last then ending in an ellipsis).
+// the page; at most `maxLines` of them, the last then ending in an ellipsis.
 std::vector<std::string> WrapWords(const std::string& text, double width, const QFont& font, QPaintDevice* device,
                                    std::size_t maxLines = std::string::npos) {
     const QFontMetricsF fm(font, device);
