@@ -60,6 +60,24 @@ def page_texts(pdf):
     return pages
 
 
+# Letter pages with 0.75-inch margins, in points: nothing may be drawn
+# outside (a point of slack for the glyphs' boxes).
+PAGE_WIDTH, PAGE_HEIGHT, MARGIN, SLACK = 612, 792, 54, 1
+
+
+def words_outside(pdf):
+    """Words of the PDF whose box leaves the margins: (page, word)."""
+    out = subprocess.run(["pdftotext", "-bbox", str(pdf), "-"], capture_output=True, text=True, check=True).stdout
+    outside = []
+    for k, page in enumerate(re.findall(r"<page .*?</page>", out, re.S), 1):
+        for x0, y0, x1, y1, word in re.findall(
+                r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*?)</word>', page):
+            if (float(x0) < MARGIN - SLACK or float(y0) < MARGIN - SLACK
+                    or float(x1) > PAGE_WIDTH - MARGIN + SLACK or float(y1) > PAGE_HEIGHT - MARGIN + SLACK):
+                outside.append((k, word))
+    return outside
+
+
 def squeeze(text):
     """Blanks squeezed, and the font's ligatures (the "fi" of "profile")
     read as their letters."""
@@ -327,6 +345,9 @@ class BadCases(unittest.TestCase):
         self.assertIn("stopped early (code 7)", first)
         # the runtime file's message under it (the title names it too)
         self.assertIn("Runtime message: NEED ANOTHER SOIL LAYER", first)
+        # the message's lines wrap inside the page (they once ran past its
+        # right edge)
+        self.assertEqual(words_outside(pdf), [])
 
     def test_code_12_gives_no_package_and_says_why(self):
         pdf = self.dir / "none.pdf"
@@ -346,6 +367,17 @@ class BadCases(unittest.TestCase):
         self.assertIn("cannot make the PDF folder", r.stderr)
         self.assertFalse(project.with_suffix(".kv8o").exists(), "no run before the check")
 
+    @unittest.skipUnless(os.path.exists("/dev/full"), "needs /dev/full, a device whose every write fails")
+    def test_failed_write_says_so(self):
+        # korvan-pdf writing to a full device (ENOSPC on every write) once
+        # ended with status 0 and no package; korvan's check of the place
+        # beforehand cannot foresee a full disk
+        project = self.copy(pathlib.Path(EXAMPLES, "sand_english.kv8d"))
+        self.assertEqual(run([KORVAN, str(project)]).returncode, 0)
+        r = run([str(pathlib.Path(KORVAN).parent / "korvan-pdf"), "0", str(project), "/dev/full"])
+        self.assertEqual(r.returncode, 2, r.stderr)
+        self.assertIn("the PDF file /dev/full could not be written completely", r.stderr)
+
     def test_batch_writes_one_package_per_project(self):
         projects = [self.copy(pathlib.Path(EXAMPLES, "sand_english.kv8d")),
                     self.copy(pathlib.Path(EXAMPLES, "sand_si_uplift.kv8d")),
@@ -360,6 +392,96 @@ class BadCases(unittest.TestCase):
                       squeeze(page_texts(out / "sand_english.pdf")[0]))
         self.assertIn("SI sand profile - uplift", squeeze(page_texts(out / "sand_si_uplift.pdf")[0]))
         self.assertIn("malformed.kv8d", r.stderr)
+
+
+class HostileInputs(unittest.TestCase):
+    """Projects whose texts and lists test the page's edges."""
+
+    def setUp(self):
+        self.dir = pathlib.Path(tempfile.mkdtemp(prefix="korvan_pdf_hostile_"))
+
+    def tearDown(self):
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def package(self, source, name, replace):
+        """The package of a copy of `source` with lines replaced (`replace`:
+        line index to the line's bytes, or to a list of lines that replaces
+        the rest of the file), and its pages' text."""
+        lines = pathlib.Path(source).read_bytes().splitlines()
+        for k, text in replace.items():
+            if isinstance(text, list):
+                lines[k:] = text  # the file's last records
+            else:
+                lines[k] = text
+        project = self.dir / name
+        project.write_bytes(b"\n".join(lines) + b"\n")
+        pdf = self.dir / (project.stem + ".pdf")
+        r = run([KORVAN, "--pdf", str(pdf), str(project)])
+        self.assertEqual(r.returncode, 0, r.stderr)
+        return pdf, page_texts(pdf)
+
+    def test_titles_stay_on_the_page_and_read_alike_everywhere(self):
+        # (title bytes, the title as it must read). A title of 72 W's has no
+        # blank to wrap at and is wider than the page; bytes that are not
+        # UTF-8 read as Latin-1 (0xFF y-diaeresis, 0xFE thorn), in the title
+        # block as in the report's echo of the title.
+        cases = [
+            ("wide", b"W" * 72, "W" * 72),
+            ("utf8", "Caf\u00e9 \u00d8rsted \u2013 \"x\" & 'y' <z>".encode(), "Caf\u00e9 \u00d8rsted \u2013 \"x\" & 'y' <z>"),
+            ("latin1", b"Bad \xff\xfe & \"q\"", "Bad \u00ff\u00fe & \"q\""),
+        ]
+        for name, title, reads in cases:
+            with self.subTest(name):
+                pdf, pages = self.package(pathlib.Path(EXAMPLES, "sand_english.kv8d"), name + ".kv8d", {0: title})
+                self.assertEqual(words_outside(pdf), [])
+                # the title block's value, however it wraps, between its label
+                # and the next field
+                block = re.search(r"Project(.*?)Project \S*le", pages[0], re.S).group(1)
+                self.assertEqual("".join(block.split()), "".join(reads.split()))
+                # the report's echo of the title on its first page, below the
+                # page's header (the engine keeps 72 bytes)
+                first_report = next(p for p in pages if "VERTICALLY LOADED DRILLED SHAFT ANALYSIS" in p)
+                self.assertIn(squeeze(reads), squeeze(first_report.split("\n", 1)[1]))
+
+    def test_title_longer_than_a_page_ends_in_an_ellipsis(self):
+        # a project file's title line may hold any number of words; the
+        # title block keeps 4 lines of it (it once ran off the page's foot)
+        title = " ".join("word%d" % k for k in range(1200)).encode()
+        pdf, pages = self.package(pathlib.Path(EXAMPLES, "sand_english.kv8d"), "huge.kv8d", {0: title})
+        self.assertEqual(words_outside(pdf), [])
+        block = re.search(r"Project(.*?)Project \S*le", pages[0], re.S).group(1).strip().splitlines()
+        self.assertEqual(len(block), 4)
+        self.assertTrue(block[0].startswith("word0 word1 word2"), block[0])
+        self.assertTrue(block[-1].endswith("\u2026"), block[-1])
+
+    def test_long_layer_caption_stays_on_the_page_whole(self):
+        # strong_rock_end_bearing.kv8d with its layers ending at 8.12346,
+        # 14.12346 and 40.12346 ft: the rock layer's caption, with the
+        # longest soil-type name between depths of six digits, is wider
+        # than the page at 10 pt (it once ran past the edge); it must stay
+        # inside and whole (the package prints 6 significant digits)
+        source = pathlib.Path(ENGINE_DATA, "strong_rock_end_bearing.kv8d")
+        pdf, pages = self.package(source, "caption.kv8d",
+                                  {5: b"1 8.12346 ", 10: b"2 14.12346 ", 14: b"4 40.12346 "})
+        self.assertEqual(words_outside(pdf), [])
+        self.assertIn("Layer 3: strong rock (FHWA - use either side friction or end bearing), 14.1235 to 40.1235 ft",
+                      squeeze("".join(pages)))
+
+    def test_fifty_additional_tz_depths_all_printed(self):
+        # tz_depths.kv8d with the most t-z depths the project takes (50),
+        # 0.5 ft to 34.8 ft in steps of 0.7 ft, all above its 35 ft tip:
+        # every depth on a row of its own, numbered, none cut
+        # (written as the package prints inputs: 4, not 4.0)
+        depths = [("%.1f" % (0.5 + 0.7 * k)).rstrip("0").rstrip(".") for k in range(50)]
+        source = pathlib.Path(ENGINE_DATA, "tz_depths.kv8d")
+        lines = source.read_bytes().splitlines()
+        count = lines.index(b"4 ")  # the t-z count, then its 4 depths end the file
+        self.assertEqual(len(lines), count + 5)
+        pdf, pages = self.package(source, "tz50.kv8d", {count: [b"50"] + [d.encode() for d in depths]})
+        self.assertEqual(words_outside(pdf), [])
+        table = [p for p in pages if re.search(r"^Curve\s+Depth \(ft\)$", p, re.M)]
+        rows = re.findall(r"^(\d+)\s+(\d+(?:\.\d)?)$", "\n".join(table), re.M)
+        self.assertEqual(rows, [(str(k + 1), d) for k, d in enumerate(depths)])
 
 
 def main():

@@ -59,31 +59,32 @@ TPackageTable ShaftTable(const TProgramData& p) {
 
 TPackageTable LayerTable(const TProgramData& p) {
     const int u = p.Units();
-    const bool lrfd = p.NLRFD == 1;
     TPackageTable t{"Soil layers", {"Layer", "Soil type", "Top", "Bottom", "Max. side friction", "Max. end bearing"}, {}};
     t.Headings[2] += " (" + Unit("L2", u) + ")";
     t.Headings[3] += " (" + Unit("L2", u) + ")";
     t.Headings[4] += " (" + Unit("F/L2^2", u) + ")";
     t.Headings[5] += " (" + Unit("F/L2^2", u) + ")";
-    if (lrfd) {
-        t.Headings.push_back("LRFD factor, side");
-        t.Headings.push_back("LRFD factor, base");
-    }
     const TGridTable& d = *p.Tables->D;
     double top = 0;
     for (int i = 0; i < d.RowCount(); ++i) {
         const double bottom = d.GetFloatValue(kColBottomDepth, i);
-        std::vector<std::string> row = {std::to_string(i + 1), SoilTypeName(d.GetIntValue(kColSoilType, i)),
-                                        InputNumber(top), InputNumber(bottom),
-                                        InputNumber(d.GetFloatValue(kColMaxSide, i)),
-                                        InputNumber(d.GetFloatValue(kColMaxEnd, i))};
-        if (lrfd) {
-            row.push_back(InputNumber(d.GetFloatValue(kColLrfdSide, i)));
-            row.push_back(InputNumber(d.GetFloatValue(kColLrfdEnd, i)));
-        }
-        t.Rows.push_back(std::move(row));
+        t.Rows.push_back({std::to_string(i + 1), SoilTypeName(d.GetIntValue(kColSoilType, i)), InputNumber(top),
+                          InputNumber(bottom), InputNumber(d.GetFloatValue(kColMaxSide, i)),
+                          InputNumber(d.GetFloatValue(kColMaxEnd, i))});
         top = bottom;
     }
+    return t;
+}
+
+// The LRFD resistance factors of the layers, a table of their own: as two
+// more columns of the layer table they left the soil types a few letters
+// ("decomposed ...", "strong rock (F...").
+TPackageTable LrfdTable(const TProgramData& p) {
+    TPackageTable t{"LRFD resistance factors", {"Layer", "Soil type", "Side friction", "End bearing"}, {}};
+    const TGridTable& d = *p.Tables->D;
+    for (int i = 0; i < d.RowCount(); ++i)
+        t.Rows.push_back({std::to_string(i + 1), SoilTypeName(d.GetIntValue(kColSoilType, i)),
+                          InputNumber(d.GetFloatValue(kColLrfdSide, i)), InputNumber(d.GetFloatValue(kColLrfdEnd, i))});
     return t;
 }
 
@@ -140,17 +141,22 @@ TPackageTable ControlsTable(const TProgramData& p) {
         t.Rows.push_back(Row({"Minimum shaft length", InputNumber(p.PDMIN), len}));
         t.Rows.push_back(Row({"Shaft length increment", InputNumber(p.PDINCR), len}));
         t.Rows.push_back(Row({"Shaft diameter increment", InputNumber(p.DIAMINCR), len}));
-        std::string settlements;
+        // one settlement a row: ten of them joined would not fit the value column
         for (int k = 0; k < p.NPOINTPD && k < static_cast<int>(p.PDSETT.size()); ++k)
-            settlements += (k ? ", " : "") + InputNumber(p.PDSETT[static_cast<std::size_t>(k)]);
-        t.Rows.push_back(Row({"Chart settlements", settlements, Unit("L", u)}));
+            t.Rows.push_back(Row({k == 0 ? "Chart settlements" : "",
+                                  InputNumber(p.PDSETT[static_cast<std::size_t>(k)]), Unit("L", u)}));
     }
-    if (p.PrintTZCurves == 1) {
-        std::string depths;
-        const TGridTable& z = *p.Tables->TblTZDepth;
-        for (int i = 0; i < z.RowCount(); ++i) depths += (i ? ", " : "") + InputNumber(z.GetFloatValue(0, i));
-        t.Rows.push_back(Row({"Additional t-z curves at depths", depths, len}));
-    }
+    if (p.PrintTZCurves == 1)
+        t.Rows.push_back(Row({"Additional t-z curves", "at the depths of their own table", ""}));
+    return t;
+}
+
+// The depths of the additional t-z curves, one a row (up to 50 of them).
+TPackageTable TzDepthTable(const TProgramData& p) {
+    TPackageTable t{"Additional t-z curves", {"Curve", "Depth (" + Unit("L2", p.Units()) + ")"}, {}};
+    const TGridTable& z = *p.Tables->TblTZDepth;
+    for (int i = 0; i < z.RowCount(); ++i)
+        t.Rows.push_back(Row({std::to_string(i + 1), InputNumber(z.GetFloatValue(0, i))}));
     return t;
 }
 
@@ -194,6 +200,7 @@ TTitleBlock TitleBlock(const TProgramData& p, const std::string& projectFile, co
 
 std::vector<TPackageTable> InputSummary(const TProgramData& p) {
     std::vector<TPackageTable> tables = {ShaftTable(p), LayerTable(p)};
+    if (p.NLRFD == 1) tables.push_back(LrfdTable(p));
     double top = 0;
     const TGridTable& d = *p.Tables->D;
     for (int i = 0; i < d.RowCount(); ++i) {
@@ -203,6 +210,7 @@ std::vector<TPackageTable> InputSummary(const TProgramData& p) {
     }
     tables.push_back(SafetyTable(p));
     tables.push_back(ControlsTable(p));
+    if (p.PrintTZCurves == 1) tables.push_back(TzDepthTable(p));
     return tables;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "number_format.h"
+#include "text_fit.h"
 
 namespace korvan::desk {
 
@@ -44,12 +45,15 @@ std::vector<TSourceLine> SplitLines(std::string_view text) {
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 
+// Columns are characters of the UTF-8 text, so a wrapped piece never ends
+// inside a character.
 void Wrap(const std::string& line, std::size_t columns, std::vector<std::string>& out) {
-    if (line.size() <= columns) {
-        out.push_back(line);
-        return;
-    }
-    for (std::size_t at = 0; at < line.size(); at += columns) out.push_back(line.substr(at, columns));
+    std::string_view rest(line);
+    do {
+        const std::string_view piece = Utf8Prefix(rest, columns);
+        out.emplace_back(piece);
+        rest.remove_prefix(piece.size());
+    } while (!rest.empty());
 }
 
 // A piece that goes onto one page whole: a line with its wrapped rest, or a

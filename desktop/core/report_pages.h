@@ -18,7 +18,8 @@ struct TReportPage {
 // word reads as a decimal number (0.5848E-01, 40.0, -3).
 bool IsNumericRow(std::string_view line);
 
-// The pages of a text. Line ends may be LF or CR LF; a form feed starts a
+// The pages of a valid UTF-8 text (ValidUtf8), columns counted in
+// characters. Line ends may be LF or CR LF; a form feed starts a
 // new page. Blank lines at the top of a page are left out. linesPerPage and
 // columns below 1 count as 1.
 std::vector<TReportPage> PaginateReport(std::string_view text, int linesPerPage, int columns);

@@ -1,5 +1,6 @@
 #include "package_pdf/package_writer.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -21,6 +22,7 @@
 #include "results/graph_geometry.h"
 #include "results/graph_painter.h"
 #include "run_report.h"
+#include "text_fit.h"
 
 namespace korvan::desk::pdf {
 
@@ -30,21 +32,24 @@ using ui::TLayoutMode;
 
 // Letter pages at 300 dots per inch: fine enough for the graphs' lines and
 // soil patterns, and the pages' budgets below follow from these numbers
-// alone (never from a font's metrics), so every host counts the same pages.
+// alone (never from a font's metrics), so every host counts the same pages;
+// only the title block's lines follow from the measured widths of its
+// texts, so that a long title or message wraps instead of leaving the page.
 constexpr int kDpi = 300;
 constexpr double kMarginInches = 0.75;
 constexpr double kBodyTopPt = 32;      // header text, its rule and a gap
 constexpr double kTextPitchPt = 10;    // report lines, 8 pt monospaced
 constexpr double kTablePitchPt = 13;   // table lines, 9 pt
 constexpr int kTextColumns = 100;      // 8 pt monospaced over 7 inches holds 105
-constexpr int kTitleColumns = 80;      // title-block values right of their labels
-constexpr int kMessageColumns = 100;   // stop message over the page's width
 constexpr double kLabelWidthPt = 100;  // title-block labels
 constexpr double kCellPadPt = 6;       // after each table cell
 
 double Px(double pt) { return pt * kDpi / 72.0; }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+// Texts of the project and the run are bytes: made valid UTF-8 first, so
+// that a title of an 8-bit code page reads the same in the title block, the
+// header and the report.
+QString Q(const std::string& s) { return QString::fromStdString(ValidUtf8(s)); }
 
 QFont SansFont(double pt, bool bold) { return PackageSansFont(pt, bold); }
 
@@ -64,21 +69,16 @@ std::string ReadText(const std::filesystem::path& file) {
     return s.str();
 }
 
-// Words of a text on lines of at most `columns` characters (a longer word
-// gets a line of its own).
-std::vector<std::string> WrapWords(const std::string& text, std::size_t columns) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string word, line;
-    while (in >> word) {
-        if (!line.empty() && line.size() + 1 + word.size() > columns) {
-            lines.push_back(line);
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
+// Words of a text on lines that fit `width` pixels of `font` on the page (a
+// word wider than a line is broken), so that no title or message runs off
+// the page; at most `maxLines` of them, the last then ending in an ellipsis.
+std::vector<std::string> WrapWords(const std::string& text, double width, const QFont& font, QPaintDevice* device,
+                                   std::size_t maxLines = std::string::npos) {
+    const QFontMetricsF fm(font, device);
+    const TTextAdvance advance = [&](std::string_view s) {
+        return fm.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+    };
+    return KeepLines(WrapToWidth(ValidUtf8(text), width, advance), maxLines, width, advance);
 }
 
 // The geometry of every page: the paint rectangle inside the margins, in
@@ -112,18 +112,28 @@ struct TTitleLines {
 // reason in the engine's words); the rest are on the messages' pages.
 constexpr std::size_t kStopMessages = 3;
 constexpr std::size_t kStopLines = 12;
+// Lines of a title-block value: a title as long as a page (the project file
+// holds any line) ends in an ellipsis instead of pushing the title block
+// off the page. Six fields of 4 lines, the heading and the stop message
+// take 2 + 24 + 1 + 13 = 40 of a page's 50 table lines.
+constexpr std::size_t kFieldLines = 4;
 
-TTitleLines TitleLinesOf(const TTitleBlock& block, const std::string& stop, const std::vector<std::string>& messages) {
+// The lines follow from the measured widths of the texts in the title
+// block's fonts (values 9 pt, the stop message 9 pt bold).
+TTitleLines TitleLinesOf(const TTitleBlock& block, const std::string& stop, const std::vector<std::string>& messages,
+                         const TPageFrame& frame, QPaintDevice* device) {
     TTitleLines t;
+    const double valueWidth = frame.Whole.width() - Px(kLabelWidthPt);
     for (const auto& [label, value] : block) {
-        std::vector<std::string> lines = WrapWords(value, kTitleColumns);
+        std::vector<std::string> lines = WrapWords(value, valueWidth, SansFont(9, false), device, kFieldLines);
         if (lines.empty()) lines.push_back("");
         for (std::size_t i = 0; i < lines.size(); ++i) t.Fields.push_back({i == 0 ? label : "", lines[i]});
     }
     if (stop.empty()) return t;
-    t.Stop = WrapWords(stop, kMessageColumns);
+    const QFont bold = SansFont(9, true);
+    t.Stop = WrapWords(stop, frame.Whole.width(), bold, device);
     for (std::size_t m = 0; m < messages.size() && m < kStopMessages; ++m)
-        for (const std::string& line : WrapWords("Runtime message: " + messages[m], kMessageColumns))
+        for (const std::string& line : WrapWords("Runtime message: " + messages[m], frame.Whole.width(), bold, device))
             if (t.Stop.size() < kStopLines) t.Stop.push_back(line);
     return t;
 }
@@ -183,9 +193,7 @@ public:
         for (const TTableSlice& s : slices) {
             const TPackageTable& t = tables[static_cast<std::size_t>(s.Table)];
             const std::vector<double> columns = TableColumnWidths(t, width, Px(kCellPadPt), fP.device());
-            fP.setFont(SansFont(10, true));
-            fP.drawText(QRectF(0, y, width, pitch), Qt::AlignLeft | Qt::AlignVCenter,
-                        Q(t.Caption) + (s.Continued ? QStringLiteral(" (continued)") : QString()));
+            Caption(Q(t.Caption) + (s.Continued ? QStringLiteral(" (continued)") : QString()), y, width, pitch);
             y += pitch;
             fP.setFont(SansFont(kTableFontPt, true));
             Headings(t.Headings, columns, y, 2 * pitch);
@@ -224,12 +232,26 @@ public:
         const QFontMetricsF fm(fP.font(), fP.device());
         double y = fFrame.Body.top() + fm.ascent();
         for (const std::string& line : page.Lines) {
-            if (!line.empty()) fP.drawText(QPointF(0, y), QString::fromLatin1(line.data(), static_cast<int>(line.size())));
+            if (!line.empty()) fP.drawText(QPointF(0, y), QString::fromStdString(line));  // valid UTF-8 already
             y += Px(kTextPitchPt);
         }
     }
 
 private:
+    // A table's caption on its one line: a caption wider than the page (a
+    // layer of a long soil-type name between depths of many digits) is set
+    // smaller, down to 7 pt, rather than run off the page; elided beyond.
+    void Caption(const QString& caption, double y, double width, double pitch) {
+        constexpr double kCaptionPt = 10, kSmallestPt = 7;
+        QFont font = SansFont(kCaptionPt, true);
+        const double wide = QFontMetricsF(font, fP.device()).horizontalAdvance(caption);
+        if (wide > width) font.setPointSizeF(std::max(kSmallestPt, kCaptionPt * width / wide * 0.98));
+        fP.setFont(font);
+        const QFontMetricsF fm(font, fP.device());
+        fP.drawText(QRectF(0, y, width, pitch), Qt::AlignLeft | Qt::AlignVCenter,
+                    fm.elidedText(caption, Qt::ElideRight, width));
+    }
+
     void Headings(const std::vector<std::string>& cells, const std::vector<double>& columns, double y, double height) {
         fP.setPen(Qt::black);
         double x = 0;
@@ -294,15 +316,19 @@ TPackageOutcome WriteCalculationPackage(const TPackageSource& src, const std::fi
         if (ok) graphList.push_back(info);
     }
 
-    const std::string report = ReadText(src.Report);
-    const std::vector<std::string> messages = RuntimeMessages(ReadText(src.Runtime));
+    const std::string report = ValidUtf8(ReadText(src.Report));
+    const std::vector<std::string> messages = RuntimeMessages(ValidUtf8(ReadText(src.Runtime)));
     const std::string messagesText = messages.empty() ? "" : "RUNTIME MESSAGES\n\n" + MessagesText(messages);
     const std::vector<TPackageTable> tables = InputSummary(*project);
-    const TTitleLines title =
-        TitleLinesOf(TitleBlock(*project, src.Project.filename().string(), RunDateOfReport(report), src.ProgramVersion),
-                     StopMessage(src.Code), messages);
 
-    QPdfWriter writer(QString::fromStdString(pdfFile.string()));
+    // The file is korvan-pdf's own, so that a write that fails (a full disk)
+    // is seen: the PDF writer itself does not say.
+    QFile file(QString::fromStdString(pdfFile.string()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        out.Message = "the PDF file " + pdfFile.string() + " cannot be written: " + file.errorString().toStdString();
+        return out;
+    }
+    QPdfWriter writer(&file);
     writer.setResolution(kDpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                      QMarginsF(kMarginInches, kMarginInches, kMarginInches, kMarginInches),
@@ -310,6 +336,9 @@ TPackageOutcome WriteCalculationPackage(const TPackageSource& src, const std::fi
     writer.setCreator(QStringLiteral("KORVAN ") + Q(src.ProgramVersion));
     writer.setTitle(Q(project->Title));
     const TPageFrame frame = FrameOf(writer.pageLayout().paintRectPixels(kDpi));
+    const TTitleLines title =
+        TitleLinesOf(TitleBlock(*project, src.Project.filename().string(), RunDateOfReport(report), src.ProgramVersion),
+                     StopMessage(src.Code), messages, frame, &writer);
 
     TPageBudget budget;
     budget.TitleBlockLines = title.Lines();
@@ -351,8 +380,15 @@ TPackageOutcome WriteCalculationPackage(const TPackageSource& src, const std::fi
         case TPageKind::Messages: draw.Text(plan.MessagePages[item]); break;
         }
     }
-    if (!p.end()) {
-        out.Message = "the PDF file " + pdfFile.string() + " could not be written completely";
+    const bool ended = p.end();
+    const bool flushed = file.flush();
+    file.close();
+    if (!ended || !flushed || file.error() != QFileDevice::NoError) {
+        out.Message = "the PDF file " + pdfFile.string() + " could not be written completely" +
+                      (file.error() != QFileDevice::NoError ? ": " + file.errorString().toStdString() : "");
+        // a partial regular file would pass for a package; a device stays
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(pdfFile, ec)) std::filesystem::remove(pdfFile, ec);
         return out;
     }
     out.Written = true;

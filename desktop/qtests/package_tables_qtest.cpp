@@ -2,10 +2,10 @@
 // (Letter, 0.75-inch margins, 300 dots per inch: 7 in = 2100 pixels across)
 // every heading of every table of every example fits its column on the two
 // lines the page plan gives it, and the columns fill the page's width. The
-// LRFD example's layer table (eight columns with two resistance factors)
-// once gave "Max. side friction (lbs/ft^2)" three lines, the first cut off
-// above the table, and "Layer" less than its own width. Numbers are never
-// elided.
+// LRFD example's layer table (then eight columns with two resistance
+// factors) once gave "Max. side friction (lbs/ft^2)" three lines, the first
+// cut off above the table, and "Layer" less than its own width. Numbers are
+// never elided, and no soil type's name in the layer tables.
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -60,7 +60,9 @@ private slots:
                 for (std::size_t c = 0; c < row.size() && c < columns.size(); ++c) {
                     bool number = false;
                     QString::fromStdString(row[c]).toDouble(&number);
-                    if (number)
+                    // the examples' soil types (sand, gravel) have short names: whole
+                    // in their column, also beside the LRFD factors
+                    if (number || t.Headings[c] == "Soil type")
                         QVERIFY2(cell.horizontalAdvance(QString::fromStdString(row[c])) + pad <= columns[c],
                                  qPrintable(QString::fromStdString(t.Caption + ": " + row[c])));
                 }

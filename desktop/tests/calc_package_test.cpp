@@ -84,7 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"x", "y"}, {"abcdefghij", "klmnopqrst", "uvwxy"}}},
         PaginationCase{"FormFeedStartsAPage", "a\n\fb\n", 10, 80, {{"a"}, {"b"}}},
         PaginationCase{"CarriageReturnsAndTrailingBlanksGo", "a  \r\nb\r\n", 10, 80, {{"a", "b"}}},
-        PaginationCase{"BlankLineDoesNotOpenAPage", "a\nb\n\nc\n", 2, 80, {{"a", "b"}, {"c"}}}),
+        PaginationCase{"BlankLineDoesNotOpenAPage", "a\nb\n\nc\n", 2, 80, {{"a", "b"}, {"c"}}},
+        // columns are characters: "Café Ørsted" is 11 characters in 13
+        // bytes, one line at 11 columns; at 5 columns 5 + 5 + 1, never cut
+        // inside the two-byte é (C3 A9) or Ø (C3 98)
+        PaginationCase{"Utf8ColumnsAreCharacters", "Caf\xC3\xA9 \xC3\x98rsted\n", 10, 11,
+                       {{"Caf\xC3\xA9 \xC3\x98rsted"}}},
+        PaginationCase{"Utf8WrapsBetweenCharacters", "Caf\xC3\xA9 \xC3\x98rsted\n", 10, 5,
+                       {{"Caf\xC3\xA9 ", "\xC3\x98rste", "d"}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FlowTables, RowsNeverSplitAndTablesContinue) {
@@ -212,6 +219,54 @@ TEST(InputSummary, EnglishExampleAsItsReportEchoesIt) {
     EXPECT_EQ(title[0].second, "Sand profile - 3 ft straight shaft, proposed length 40 ft");
     EXPECT_EQ(title[4].second, "English (ft, tons)");
     EXPECT_EQ(title[5].second, "ASD");
+}
+
+// Lists of values get a row each, never joined into one cell that the
+// page would cut: the t-z depths of engine/tests/data/tz_depths.kv8d (its
+// last records: 4 depths, 0, 10, 22.5 and 34 ft) and the chart settlements
+// of charts_english.kv8d (its record 8: 0.25, 0.5 and 1.0 in).
+TEST(InputSummary, ListsOfValuesOneARow) {
+    const TProgramData tz = CreateFromFile(std::string(KORVAN_ENGINE_DATA_DIR) + "/tz_depths.kv8d", 0);
+    const auto tables = InputSummary(tz);
+    const TPackageTable* depths = nullptr;
+    for (const TPackageTable& t : tables)
+        if (t.Caption == "Additional t-z curves") depths = &t;
+    ASSERT_NE(depths, nullptr);
+    EXPECT_EQ(depths->Headings, (Lines{"Curve", "Depth (ft)"}));
+    EXPECT_EQ(depths->Rows, (std::vector<Lines>{{"1", "0"}, {"2", "10"}, {"3", "22.5"}, {"4", "34"}}));
+
+    const TProgramData charts = CreateFromFile(std::string(KORVAN_ENGINE_DATA_DIR) + "/charts_english.kv8d", 0);
+    std::vector<Lines> settlements;
+    for (const TPackageTable& t : InputSummary(charts))
+        if (t.Caption == "Analysis controls") {
+            bool in = false;
+            for (const Lines& row : t.Rows) {
+                if (row[0] == "Chart settlements") in = true;
+                else if (!row[0].empty()) in = false;
+                if (in) settlements.push_back(row);
+            }
+        }
+    EXPECT_EQ(settlements, (std::vector<Lines>{{"Chart settlements", "0.25", "in"}, {"", "0.5", "in"}, {"", "1", "in"}}));
+}
+
+// The LRFD resistance factors in a table of their own, the layer table
+// keeping its six columns. examples/belled_sand_lrfd.kv8d: each layer's
+// last two parameter values of its second line (LRS, LRB) are 0.55 and 0.5
+// for the two sand layers and 0.6 and 0.55 for the gravel.
+TEST(InputSummary, LrfdFactorsInATableOfTheirOwn) {
+    const TProgramData p = CreateFromFile(std::string(KORVAN_EXAMPLES_DIR) + "/belled_sand_lrfd.kv8d", 0);
+    const auto tables = InputSummary(p);
+    ASSERT_GE(tables.size(), 3u);
+    EXPECT_EQ(tables[1].Caption, "Soil layers");
+    EXPECT_EQ(tables[1].Headings.size(), 6u);
+    EXPECT_EQ(tables[2].Caption, "LRFD resistance factors");
+    EXPECT_EQ(tables[2].Headings, (Lines{"Layer", "Soil type", "Side friction", "End bearing"}));
+    EXPECT_EQ(tables[2].Rows, (std::vector<Lines>{{"1", "sand (FHWA Spec.)", "0.55", "0.5"},
+                                                  {"2", "sand (FHWA Spec.)", "0.55", "0.5"},
+                                                  {"3", "gravel (Rollins et al)", "0.6", "0.55"}}));
+    // an ASD project has no such table
+    const TProgramData asd = CreateFromFile(std::string(KORVAN_EXAMPLES_DIR) + "/sand_english.kv8d", 0);
+    for (const TPackageTable& t : InputSummary(asd)) EXPECT_NE(t.Caption, "LRFD resistance factors");
 }
 
 TEST(InputSummary, SiUpliftExampleAsItsReportEchoesIt) {
