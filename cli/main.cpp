@@ -12,6 +12,7 @@
 
 #include "batch.h"
 #include "engine_library.h"
+#include "export_targets.h"
 #include "pdf_output.h"
 #include "platform/processes.h"
 #include "project_run.h"
@@ -136,6 +137,18 @@ int main(int argc, char** argv) {
   ExportRequest exports;
   if (!options.json.empty()) exports.json = options.json;
   if (!options.csv.empty()) exports.csvDirectory = fs::absolute(options.csv).lexically_normal();
+  if (!options.pdf.empty()) exports.pdf = fs::absolute(options.pdf).lexically_normal();
+
+  // Nothing is opened before the targets are known not to overwrite a
+  // project, its outputs or each other: opening the JSON file empties it.
+  ExportTargets targets;
+  targets.csvDirectory = exports.csvDirectory;
+  if (exports.json && !exports.jsonToStdout()) targets.json = fs::absolute(*exports.json);
+  if (exports.pdf) targets.pdfFiles = pdfFiles(projects, *exports.pdf);
+  if (const std::string problem = exportTargetProblem(projects, targets); !problem.empty()) {
+    complain(problem);
+    return kExitUsage;
+  }
 
   // Output places are checked before any run: a long batch must not end in
   // results that cannot be written.
@@ -162,8 +175,7 @@ int main(int argc, char** argv) {
                ", which draws the packages; it is built with the desktop program");
       return kExitUsage;
     }
-    exports.pdf = fs::absolute(options.pdf).lexically_normal();
-    const std::string problem = pdfPlaceProblem(pdfFiles(projects, *exports.pdf));
+    const std::string problem = pdfPlaceProblem(targets.pdfFiles);
     if (!problem.empty()) {
       complain(problem);
       return kExitUsage;

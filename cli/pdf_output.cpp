@@ -1,8 +1,7 @@
 #include "pdf_output.h"
 
-#include <map>
-
 #include "engine_library.h"
+#include "output_names.h"
 #include "package_plan.h"
 #include "platform/processes.h"
 
@@ -16,13 +15,7 @@ std::vector<fs::path> pdfFiles(const std::vector<fs::path>& projects, const fs::
   std::error_code ec;
   if (projects.size() == 1 && !fs::is_directory(target, ec)) return {target};
   std::vector<fs::path> files;
-  std::map<std::string, int> seen;
-  for (const fs::path& project : projects) {
-    std::string name = project.stem().string();
-    if (name.empty()) name = "project";
-    const int n = ++seen[name];
-    files.push_back(target / ((n == 1 ? name : name + "-" + std::to_string(n)) + ".pdf"));
-  }
+  for (const std::string& name : outputNames(projects)) files.push_back(target / (name + ".pdf"));
   return files;
 }
 
