@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "results_export/utf8_text.h"
+
 namespace korvan::results {
 
 namespace fs = std::filesystem;
@@ -20,7 +22,8 @@ std::string number(double v) {
   return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-std::string field(const std::string& text) {
+std::string field(const std::string& raw) {
+  const std::string text = validUtf8(raw);
   if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
   std::string quoted = "\"";
   for (char c : text) {
