@@ -97,7 +97,13 @@ int main(int argc, char** argv) {
   app.add_option("-j,--jobs", options.jobs,
                  "Run N projects at once in separate processes (0: one per core; default 1)")
       ->type_name("N")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            // said plainly: the stock range check names the largest double
+            const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+            return digits ? std::string() : "N must be a whole number, 0 or more; found \"" + text + "\"";
+          },
+          "N"));
   app.add_option("--json", options.json,
                  "Write the results of all projects as one JSON document to FILE (- for standard output)")
       ->type_name("FILE");

@@ -142,13 +142,21 @@ TEST_P(KorvanUsage, IsRefusedWithStatusTwo) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err, "");
+  // a message a person can read: no range check quoting the largest double
+  EXPECT_LT(r.err.size(), 300u) << r.err;
   EXPECT_FALSE(fs::exists(dir_ / "names.dat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KorvanUsage,
     ::testing::Values(Usage{"NoProject", {}},
-                      Usage{"UnknownOption", {"--no-such-option", "shaft.kv8d"}}),
+                      Usage{"UnknownOption", {"--no-such-option", "shaft.kv8d"}},
+                      Usage{"JobsWithoutValue", {"shaft.kv8d", "-j"}},
+                      Usage{"JobsNegative", {"-j", "-1", "shaft.kv8d"}},
+                      Usage{"JobsNotANumber", {"-j", "two", "shaft.kv8d"}},
+                      Usage{"JobsFraction", {"-j", "1.5", "shaft.kv8d"}},
+                      Usage{"JobsBeyondAnInteger", {"-j", "99999999999", "shaft.kv8d"}},
+                      Usage{"JsonWithoutValue", {"shaft.kv8d", "--json"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One row per stub run: the project text, what the stub returns and how many
