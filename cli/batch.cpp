@@ -105,12 +105,22 @@ struct Exports {
 // Runs project i and exports its results into `entry` when one is wanted.
 RunReport runAndExport(std::size_t i, const std::vector<fs::path>& projects, const fs::path& library,
                        const RunSettings& settings, const Exports& exports, results::Json* entry) {
-  RunReport report = runProject(projects[i], library, settings);
-  if (exports.wanted()) {
-    results::Json j = exportProject(projects[i], report, exports.csvFolders[i]);
-    if (entry) *entry = std::move(j);
-  }
-  if (!exports.pdfFiles.empty()) writePackage(pdfProgram(), projects[i], report, exports.pdfFiles[i]);
+  bool exported = false;
+  auto exportResults = [&](RunReport& report) {
+    exported = true;
+    if (exports.wanted()) {
+      results::Json j = exportProject(projects[i], report, exports.csvFolders[i]);
+      if (entry) *entry = std::move(j);
+    }
+    if (!exports.pdfFiles.empty()) writePackage(pdfProgram(), projects[i], report, exports.pdfFiles[i]);
+  };
+  // A run's results are read while its project is locked: another run of
+  // the same project would rewrite the plot data under the reader.
+  RunReport report = runProject(projects[i], library, settings,
+                                exports.wanted() || !exports.pdfFiles.empty()
+                                    ? std::function<void(RunReport&)>(exportResults)
+                                    : std::function<void(RunReport&)>());
+  if (!exported) exportResults(report);
   return report;
 }
 
