@@ -79,6 +79,24 @@ struct Options {
   std::string pdf;
 };
 
+// The absolute path the system means by `arg`. ".." is resolved as the
+// system resolves it, after the links before it: "link/../shaft.kv8d" is the
+// project beside the link's target, not beside the link. A path without ".."
+// keeps its links, so a linked project's outputs still go beside the link.
+fs::path absolutePath(const std::string& arg) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(arg, ec);
+  if (ec) return fs::path(arg);
+  bool up = false;
+  for (const fs::path& part : absolute) up = up || part == "..";
+  if (!up) return absolute.lexically_normal();
+  const fs::path name = absolute.filename();
+  const bool plainName = !name.empty() && name != "." && name != "..";
+  const fs::path resolved = fs::weakly_canonical(plainName ? absolute.parent_path() : absolute, ec);
+  if (ec) return absolute.lexically_normal();
+  return plainName ? resolved / name : resolved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,16 +152,12 @@ int main(int argc, char** argv) {
 
   // Absolute before any run changes the current directory.
   std::vector<fs::path> projects;
-  for (const std::string& arg : options.projects) {
-    std::error_code ec;
-    fs::path absolute = fs::absolute(arg, ec);
-    projects.push_back(ec ? fs::path(arg) : absolute.lexically_normal());
-  }
+  for (const std::string& arg : options.projects) projects.push_back(absolutePath(arg));
 
   ExportRequest exports;
   if (!options.json.empty()) exports.json = options.json;
-  if (!options.csv.empty()) exports.csvDirectory = fs::absolute(options.csv).lexically_normal();
-  if (!options.pdf.empty()) exports.pdf = fs::absolute(options.pdf).lexically_normal();
+  if (!options.csv.empty()) exports.csvDirectory = absolutePath(options.csv);
+  if (!options.pdf.empty()) exports.pdf = absolutePath(options.pdf);
 
   // Nothing is opened before the targets are known not to overwrite a
   // project, its outputs or each other: opening the JSON file empties it.

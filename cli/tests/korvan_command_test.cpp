@@ -218,6 +218,25 @@ TEST_F(KorvanCommand, RunsProjectsInOrderEachInItsOwnDirectory) {
   EXPECT_FALSE(fs::exists(dir_ / "TZDIAM.DAT"));
 }
 
+// "link/../shaft.kv8d" names the project beside the link's target, as the
+// shell and every other program resolve it; the one beside the link is
+// another project and must not be the one analysed.
+TEST_F(KorvanCommand, DotDotAfterALinkIsResolvedAsTheSystemDoes) {
+  const fs::path meant = project("shaft.kv8d", "title meant\n", "real");
+  fs::create_directories(dir_ / "real" / "inner");
+  project("shaft.kv8d", "title other\n", "here");
+  fs::create_symlink(dir_ / "real" / "inner", dir_ / "here" / "link");
+
+  const Outcome r = run(kStubHost, {"here/link/../shaft.kv8d"});
+
+  EXPECT_EQ(r.status, 0) << r.err;
+  const fs::path real = fs::canonical(dir_ / "real");  // the temporary folder may lie behind a link
+  EXPECT_EQ(r.out, "result 0, messages 0, report " + (real / "shaft.kv8o").string() + "\n");
+  EXPECT_EQ(readText(dir_ / "real" / "shaft.kv8o"),
+            "version 2017.8.5\nproject " + (real / meant.filename()).string() + "\n");
+  EXPECT_FALSE(fs::exists(dir_ / "here" / "shaft.kv8o"));
+}
+
 TEST_F(KorvanCommand, MissingProjectFailsWhileTheOthersStillRun) {
   project("shaft.kv8d", "title present\n");
 
