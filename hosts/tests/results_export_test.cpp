@@ -3,11 +3,13 @@
 // against reports are results_export_test.py in cli/tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "program_data.h"
 #include "results_export/project_results.h"
@@ -278,5 +280,31 @@ INSTANTIATE_TEST_SUITE_P(
         CsvTitle{"AboveTheLastCodePointIsFour", "\xF4\x90\x80\x80", kFffd + kFffd + kFffd + kFffd},
         CsvTitle{"ReplacedThenQuoted", "\xFF,", "\"" + kFffd + ",\""}),
     [](const ::testing::TestParamInfo<CsvTitle>& info) { return std::string(info.param.name); });
+
+// A CSV folder written again for a run that made fewer tables (here a run
+// that failed and has none): the tables of the earlier run are gone, since
+// the folder holds a table only when the run made it; files that are not
+// the writer's own stay.
+TEST(CsvFolder, TablesOfAnEarlierRunDoNotOutliveIt) {
+  const fs::path folder = fs::temp_directory_path() / "korvan-csv-rewritten";
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  fs::create_directories(folder);
+  for (const char* stale : {"capacity.csv", "load_settlement.csv", "tz_curves.csv", "additional_tz_curves.csv",
+                            "qw_curves.csv", "load_distribution.csv", "design_charts.csv", "notes.txt"}) {
+    std::ofstream(folder / stale) << "from an earlier run\n";
+  }
+  results::ProjectResults r;
+  r.projectFile = "shaft.kv8d";
+  r.resultCode = 12;
+
+  results::writeCsvTables(r, folder);
+
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"messages.csv", "notes.txt", "summary.csv"}));
+  fs::remove_all(folder, ec);
+}
 
 }  // namespace
