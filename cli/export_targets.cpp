@@ -40,6 +40,7 @@ std::string exportTargetProblem(const std::vector<fs::path>& projects, const Exp
   std::vector<Named> wanted;
   if (targets.json) wanted.push_back({resolved(*targets.json), "--json"});
   if (targets.csvDirectory) wanted.push_back({resolved(*targets.csvDirectory), "--csv"});
+  for (const fs::path& folder : targets.csvFolders) wanted.push_back({resolved(folder), "--csv"});
   for (const fs::path& pdf : targets.pdfFiles) wanted.push_back({resolved(pdf), "--pdf"});
 
   for (std::size_t i = 0; i < wanted.size(); ++i) {

@@ -14,6 +14,7 @@ namespace korvan::cli {
 struct ExportTargets {
   std::optional<std::filesystem::path> json;          // a file (not standard output)
   std::optional<std::filesystem::path> csvDirectory;  // the folder of the CSV folders
+  std::vector<std::filesystem::path> csvFolders;      // one below it per project
   std::vector<std::filesystem::path> pdfFiles;        // the packages, one per project
 };
 

@@ -163,6 +163,7 @@ int main(int argc, char** argv) {
   // project, its outputs or each other: opening the JSON file empties it.
   ExportTargets targets;
   targets.csvDirectory = exports.csvDirectory;
+  if (exports.csvDirectory) targets.csvFolders = csvFolders(projects, *exports.csvDirectory);
   if (exports.json && !exports.jsonToStdout()) targets.json = fs::absolute(*exports.json);
   if (exports.pdf) targets.pdfFiles = pdfFiles(projects, *exports.pdf);
   if (const std::string problem = exportTargetProblem(projects, targets); !problem.empty()) {

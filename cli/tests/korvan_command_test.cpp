@@ -379,7 +379,8 @@ INSTANTIATE_TEST_SUITE_P(
         TargetClash{"JsonIsTheRunsReport", {"--json", "shaft.kv8o", "shaft.kv8d"}},
         TargetClash{"JsonIsTheProjectByAnotherPath", {"--json", "./sub/../shaft.kv8d", "shaft.kv8d"}},
         TargetClash{"JsonAndPdfSameFile", {"--json", "out.pdf", "--pdf", "out.pdf", "shaft.kv8d"}},
-        TargetClash{"JsonFileIsTheCsvFolder", {"--json", "out", "--csv", "out", "shaft.kv8d"}}),
+        TargetClash{"JsonFileIsTheCsvFolder", {"--json", "out", "--csv", "out", "shaft.kv8d"}},
+        TargetClash{"JsonFileIsAProjectsCsvFolder", {"--json", "sub/shaft", "--csv", "sub", "shaft.kv8d"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Each project's CSV folder is its own, also when one project's name is
