@@ -14,16 +14,23 @@ std::size_t sequenceLength(std::string_view s, std::size_t at, std::size_t& subp
   const unsigned char lead = static_cast<unsigned char>(s[at]);
   subpart = 1;
   if (lead < 0x80) return 1;
-  std::size_t length;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (inRange(lead, 0xC2, 0xDF)) length = 2;
-  else if (lead == 0xE0) length = 3, low = 0xA0;
-  else if (lead == 0xED) length = 3, high = 0x9F;  // no surrogates
-  else if (inRange(lead, 0xE1, 0xEF)) length = 3;
-  else if (lead == 0xF0) length = 4, low = 0x90;  // no overlong forms
-  else if (lead == 0xF4) length = 4, high = 0x8F;  // nothing above U+10FFFF
-  else if (inRange(lead, 0xF1, 0xF3)) length = 4;
-  else return 0;
+  // The sequence's length and the range of its second byte, which rules
+  // out overlong forms, surrogates and code points above U+10FFFF.
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (inRange(lead, 0xC2, 0xDF)) {
+    length = 2;
+  } else if (inRange(lead, 0xE0, 0xEF)) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (inRange(lead, 0xF0, 0xF4)) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
   for (std::size_t k = 1; k < length; ++k) {
     if (at + k >= s.size()) return 0;
     const unsigned char c = static_cast<unsigned char>(s[at + k]);
