@@ -173,13 +173,6 @@ int main(int argc, char** argv) {
 
   // Output places are checked before any run: a long batch must not end in
   // results that cannot be written.
-  std::optional<JsonDestination> json;
-  try {
-    if (exports.json) json.emplace(*exports.json);
-  } catch (const std::exception& e) {
-    complain(e.what());
-    return kExitUsage;
-  }
   if (exports.csvDirectory) {
     std::error_code ec;
     fs::create_directories(*exports.csvDirectory, ec);
@@ -201,6 +194,15 @@ int main(int argc, char** argv) {
       complain(problem);
       return kExitUsage;
     }
+  }
+  // Opening the JSON file empties it: the last check, so that a refusal
+  // for another reason leaves an earlier document as it was.
+  std::optional<JsonDestination> json;
+  try {
+    if (exports.json) json.emplace(*exports.json);
+  } catch (const std::exception& e) {
+    complain(e.what());
+    return kExitUsage;
   }
 
   std::vector<korvan::results::Json> entries;

@@ -336,7 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Results files that would overwrite a project, what its run writes, or
 // another results option's file: refused before anything is opened or run,
-// so the project and every file in its folder stay as they were.
+// so the project and every file in its folder stay as they were. The stub
+// host has no korvan-pdf, so --pdf is refused there in any case.
 struct TargetClash {
   const char* name;
   std::vector<std::string> args;
@@ -380,7 +381,10 @@ INSTANTIATE_TEST_SUITE_P(
         TargetClash{"JsonIsTheProjectByAnotherPath", {"--json", "./sub/../shaft.kv8d", "shaft.kv8d"}},
         TargetClash{"JsonAndPdfSameFile", {"--json", "out.pdf", "--pdf", "out.pdf", "shaft.kv8d"}},
         TargetClash{"JsonFileIsTheCsvFolder", {"--json", "out", "--csv", "out", "shaft.kv8d"}},
-        TargetClash{"JsonFileIsAProjectsCsvFolder", {"--json", "sub/shaft", "--csv", "sub", "shaft.kv8d"}}),
+        TargetClash{"JsonFileIsAProjectsCsvFolder", {"--json", "sub/shaft", "--csv", "sub", "shaft.kv8d"}},
+        // refused for another reason: the JSON file is not touched either
+        TargetClash{"CsvFolderCannotBeMade", {"--json", "out.json", "--csv", "shaft.kv8o/tables", "shaft.kv8d"}},
+        TargetClash{"NoPackageProgram", {"--json", "out.json", "--pdf", "out.pdf", "shaft.kv8d"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Each project's CSV folder is its own, also when one project's name is
