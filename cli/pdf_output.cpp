@@ -41,20 +41,29 @@ void writePackage(const fs::path& program, const fs::path& project, RunReport& r
     complain("no calculation package for " + project.string() + ": " + *reason);
     return;
   }
+  // korvan-pdf writes the pages as it draws them: into a hidden file beside
+  // the package, renamed once whole, so that a package stopped half-way is
+  // never found under the package's name.
+  const fs::path partial = pdf.parent_path() / ("." + pdf.filename().string() + "." +
+                                                std::to_string(platform::currentProcess()) + ".partial");
   // The package's text goes to korvan's own streams (a worker's capture).
   std::string error;
-  const auto end =
-      platform::runProgram({program.string(), std::to_string(*report.code), project.string(), pdf.string()}, error);
+  const auto end = platform::runProgram(
+      {program.string(), std::to_string(*report.code), project.string(), partial.string()}, error);
+  std::error_code ec;
   if (!end) {
     complain("cannot start " + program.string() + " for the calculation package of " + project.string() + ": " +
              error);
-  } else {
-    if (!end->signalled && end->exitStatus == 0) return;
-    if (end->signalled)
-      complain("the calculation package of " + project.string() + " ended abnormally (signal " +
-               std::to_string(end->signal) + ")");
-    // korvan-pdf said why on stderr
+  } else if (!end->signalled && end->exitStatus == 0) {
+    fs::rename(partial, pdf, ec);
+    if (!ec) return;
+    complain("cannot write the PDF file " + pdf.string() + ": " + ec.message());
+  } else if (end->signalled) {
+    complain("the calculation package of " + project.string() + " ended abnormally (signal " +
+             std::to_string(end->signal) + ")");
   }
+  // otherwise korvan-pdf said why on stderr
+  fs::remove(partial, ec);
   report.outcome = Outcome::kOutputFailed;
 }
 

@@ -58,6 +58,9 @@ class HeldStopSignals {
   std::unique_ptr<Saved> saved_;
 };
 
+// This process.
+ProcessId currentProcess();
+
 // Asks `process` to end (a worker of a batch that is being stopped).
 void stopProcess(ProcessId process);
 

@@ -497,4 +497,41 @@ INSTANTIATE_TEST_SUITE_P(Signals, KorvanBatchStop,
                                            BatchStop{"Kill", SIGKILL, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A calculation package appears under its name only once korvan-pdf has
+// written it whole: one whose drawing is killed half-way leaves no file
+// there (nor its partial file), and the run counts as failed.
+struct PackageEnd {
+  const char* name;
+  const char* projectText;
+  int status;
+  const char* pdf;  // what the package file holds; nullptr: there is none
+};
+
+void PrintTo(const PackageEnd& c, std::ostream* os) { *os << c.name; }
+
+class KorvanPackageEnd : public KorvanCommand, public ::testing::WithParamInterface<PackageEnd> {};
+
+TEST_P(KorvanPackageEnd, PackageIsWholeOrAbsent) {
+  const PackageEnd& c = GetParam();
+  project("shaft.kv8d", c.projectText);
+
+  const Outcome r = run(KORVAN_PDF_STUB_HOST, {"--pdf", "out/shaft.pdf", "shaft.kv8d"});
+
+  EXPECT_EQ(r.status, c.status) << r.err;
+  if (c.pdf) {
+    EXPECT_EQ(readText(dir_ / "out" / "shaft.pdf"), c.pdf);
+  } else {
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "shaft.pdf"));
+  }
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir_ / "out")) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, c.pdf ? std::vector<std::string>{"shaft.pdf"} : std::vector<std::string>{});
+}
+
+// The whole file is the stand-in's (stub_korvan_pdf.sh).
+INSTANTIATE_TEST_SUITE_P(Cases, KorvanPackageEnd,
+                         ::testing::Values(PackageEnd{"Whole", "title whole\n", 0, "%PDF-1.4 whole\n%%EOF\n"},
+                                           PackageEnd{"KilledHalfWay", "pdf dies\n", 1, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -131,6 +131,8 @@ void HeldStopSignals::endBy(int signal) {
   ::_exit(128 + signal);  // not reached: the signal ends the process
 }
 
+ProcessId currentProcess() { return static_cast<ProcessId>(::getpid()); }
+
 void stopProcess(ProcessId process) {
   if (process > 0) ::kill(static_cast<pid_t>(process), SIGTERM);
 }
