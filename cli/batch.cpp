@@ -105,12 +105,22 @@ struct Exports {
 // Runs project i and exports its results into `entry` when one is wanted.
 RunReport runAndExport(std::size_t i, const std::vector<fs::path>& projects, const fs::path& library,
                        const RunSettings& settings, const Exports& exports, results::Json* entry) {
-  RunReport report = runProject(projects[i], library, settings);
-  if (exports.wanted()) {
-    results::Json j = exportProject(projects[i], report, exports.csvFolders[i]);
-    if (entry) *entry = std::move(j);
-  }
-  if (!exports.pdfFiles.empty()) writePackage(pdfProgram(), projects[i], report, exports.pdfFiles[i]);
+  bool exported = false;
+  auto exportResults = [&](RunReport& report) {
+    exported = true;
+    if (exports.wanted()) {
+      results::Json j = exportProject(projects[i], report, exports.csvFolders[i]);
+      if (entry) *entry = std::move(j);
+    }
+    if (!exports.pdfFiles.empty()) writePackage(pdfProgram(), projects[i], report, exports.pdfFiles[i]);
+  };
+  // A run's results are read while its project is locked: another run of
+  // the same project would rewrite the plot data under the reader.
+  RunReport report = runProject(projects[i], library, settings,
+                                exports.wanted() || !exports.pdfFiles.empty()
+                                    ? std::function<void(RunReport&)>(exportResults)
+                                    : std::function<void(RunReport&)>());
+  if (!exported) exportResults(report);
   return report;
 }
 
@@ -207,6 +217,10 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
     return -1;
   }
 
+  // From here an interrupt or terminate is taken in the loop below, so that
+  // the workers end with the batch and their captures do not outlive it.
+  platform::HeldStopSignals stopSignals;
+
   const std::size_t workerCount = std::min<std::size_t>(static_cast<std::size_t>(jobs), projects.size());
   std::vector<Worker> workers;
   for (std::size_t w = 0; w < workerCount; ++w) {
@@ -217,6 +231,7 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
           // The worker keeps only its own task pipe's reading end and the
           // result pipe's writing end, so every pipe sees its end when its
           // writer goes.
+          stopSignals.releaseInWorker();
           platform::closePipeEnd(results->read);
           platform::closePipeEnd(task->write);
           for (Worker& other : workers) platform::closePipeEnd(other.taskEnd);
@@ -272,7 +287,25 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
   };
   for (Worker& worker : workers) feed(worker);
 
+  // Stops the workers, waits for them and removes the captures: what was
+  // not printed yet is not presented as done.
+  auto stopBatch = [&](int signal) {
+    for (Worker& worker : workers) {
+      if (worker.pid > 0) platform::stopProcess(worker.pid);
+    }
+    for (Worker& worker : workers) {
+      platform::closePipeEnd(worker.taskEnd);
+      if (worker.pid > 0) platform::waitForProcess(worker.pid);
+    }
+    platform::closePipeEnd(results->read);
+    std::error_code ec;
+    fs::remove_all(captures.directory, ec);
+    progress.clear();
+    stopSignals.endBy(signal);
+  };
+
   while (printed < projects.size()) {
+    if (const int signal = stopSignals.take()) stopBatch(signal);
     Finished done{};
     const bool ready = live > 0 && platform::waitReadable(results->read, 200);
     if (ready && platform::readAll(results->read, &done, sizeof done) && done.worker >= 0 &&

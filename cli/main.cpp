@@ -12,6 +12,7 @@
 
 #include "batch.h"
 #include "engine_library.h"
+#include "export_targets.h"
 #include "pdf_output.h"
 #include "platform/processes.h"
 #include "project_run.h"
@@ -78,6 +79,24 @@ struct Options {
   std::string pdf;
 };
 
+// The absolute path the system means by `arg`. ".." is resolved as the
+// system resolves it, after the links before it: "link/../shaft.kv8d" is the
+// project beside the link's target, not beside the link. A path without ".."
+// keeps its links, so a linked project's outputs still go beside the link.
+fs::path absolutePath(const std::string& arg) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(arg, ec);
+  if (ec) return fs::path(arg);
+  bool up = false;
+  for (const fs::path& part : absolute) up = up || part == "..";
+  if (!up) return absolute.lexically_normal();
+  const fs::path name = absolute.filename();
+  const bool plainName = !name.empty() && name != "." && name != "..";
+  const fs::path resolved = fs::weakly_canonical(plainName ? absolute.parent_path() : absolute, ec);
+  if (ec) return absolute.lexically_normal();
+  return plainName ? resolved / name : resolved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +115,13 @@ int main(int argc, char** argv) {
   app.add_option("-j,--jobs", options.jobs,
                  "Run N projects at once in separate processes (0: one per core; default 1)")
       ->type_name("N")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            // said plainly: the stock range check names the largest double
+            const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+            return digits ? std::string() : "N must be a whole number, 0 or more; found \"" + text + "\"";
+          },
+          "N"));
   app.add_option("--json", options.json,
                  "Write the results of all projects as one JSON document to FILE (- for standard output)")
       ->type_name("FILE");
@@ -127,25 +152,27 @@ int main(int argc, char** argv) {
 
   // Absolute before any run changes the current directory.
   std::vector<fs::path> projects;
-  for (const std::string& arg : options.projects) {
-    std::error_code ec;
-    fs::path absolute = fs::absolute(arg, ec);
-    projects.push_back(ec ? fs::path(arg) : absolute.lexically_normal());
-  }
+  for (const std::string& arg : options.projects) projects.push_back(absolutePath(arg));
 
   ExportRequest exports;
   if (!options.json.empty()) exports.json = options.json;
-  if (!options.csv.empty()) exports.csvDirectory = fs::absolute(options.csv).lexically_normal();
+  if (!options.csv.empty()) exports.csvDirectory = absolutePath(options.csv);
+  if (!options.pdf.empty()) exports.pdf = absolutePath(options.pdf);
+
+  // Nothing is opened before the targets are known not to overwrite a
+  // project, its outputs or each other: opening the JSON file empties it.
+  ExportTargets targets;
+  targets.csvDirectory = exports.csvDirectory;
+  if (exports.csvDirectory) targets.csvFolders = csvFolders(projects, *exports.csvDirectory);
+  if (exports.json && !exports.jsonToStdout()) targets.json = fs::absolute(*exports.json);
+  if (exports.pdf) targets.pdfFiles = pdfFiles(projects, *exports.pdf);
+  if (const std::string problem = exportTargetProblem(projects, targets); !problem.empty()) {
+    complain(problem);
+    return kExitUsage;
+  }
 
   // Output places are checked before any run: a long batch must not end in
   // results that cannot be written.
-  std::optional<JsonDestination> json;
-  try {
-    if (exports.json) json.emplace(*exports.json);
-  } catch (const std::exception& e) {
-    complain(e.what());
-    return kExitUsage;
-  }
   if (exports.csvDirectory) {
     std::error_code ec;
     fs::create_directories(*exports.csvDirectory, ec);
@@ -162,12 +189,20 @@ int main(int argc, char** argv) {
                ", which draws the packages; it is built with the desktop program");
       return kExitUsage;
     }
-    exports.pdf = fs::absolute(options.pdf).lexically_normal();
-    const std::string problem = pdfPlaceProblem(pdfFiles(projects, *exports.pdf));
+    const std::string problem = pdfPlaceProblem(targets.pdfFiles);
     if (!problem.empty()) {
       complain(problem);
       return kExitUsage;
     }
+  }
+  // Opening the JSON file empties it: the last check, so that a refusal
+  // for another reason leaves an earlier document as it was.
+  std::optional<JsonDestination> json;
+  try {
+    if (exports.json) json.emplace(*exports.json);
+  } catch (const std::exception& e) {
+    complain(e.what());
+    return kExitUsage;
   }
 
   std::vector<korvan::results::Json> entries;

@@ -1,8 +1,7 @@
 #include "pdf_output.h"
 
-#include <map>
-
 #include "engine_library.h"
+#include "output_names.h"
 #include "package_plan.h"
 #include "platform/processes.h"
 
@@ -16,13 +15,7 @@ std::vector<fs::path> pdfFiles(const std::vector<fs::path>& projects, const fs::
   std::error_code ec;
   if (projects.size() == 1 && !fs::is_directory(target, ec)) return {target};
   std::vector<fs::path> files;
-  std::map<std::string, int> seen;
-  for (const fs::path& project : projects) {
-    std::string name = project.stem().string();
-    if (name.empty()) name = "project";
-    const int n = ++seen[name];
-    files.push_back(target / ((n == 1 ? name : name + "-" + std::to_string(n)) + ".pdf"));
-  }
+  for (const std::string& name : outputNames(projects)) files.push_back(target / (name + ".pdf"));
   return files;
 }
 
@@ -48,20 +41,29 @@ void writePackage(const fs::path& program, const fs::path& project, RunReport& r
     complain("no calculation package for " + project.string() + ": " + *reason);
     return;
   }
+  // korvan-pdf writes the pages as it draws them: into a hidden file beside
+  // the package, renamed once whole, so that a package stopped half-way is
+  // never found under the package's name.
+  const fs::path partial = pdf.parent_path() / ("." + pdf.filename().string() + "." +
+                                                std::to_string(platform::currentProcess()) + ".partial");
   // The package's text goes to korvan's own streams (a worker's capture).
   std::string error;
-  const auto end =
-      platform::runProgram({program.string(), std::to_string(*report.code), project.string(), pdf.string()}, error);
+  const auto end = platform::runProgram(
+      {program.string(), std::to_string(*report.code), project.string(), partial.string()}, error);
+  std::error_code ec;
   if (!end) {
     complain("cannot start " + program.string() + " for the calculation package of " + project.string() + ": " +
              error);
-  } else {
-    if (!end->signalled && end->exitStatus == 0) return;
-    if (end->signalled)
-      complain("the calculation package of " + project.string() + " ended abnormally (signal " +
-               std::to_string(end->signal) + ")");
-    // korvan-pdf said why on stderr
+  } else if (!end->signalled && end->exitStatus == 0) {
+    fs::rename(partial, pdf, ec);
+    if (!ec) return;
+    complain("cannot write the PDF file " + pdf.string() + ": " + ec.message());
+  } else if (end->signalled) {
+    complain("the calculation package of " + project.string() + " ended abnormally (signal " +
+             std::to_string(end->signal) + ")");
   }
+  // otherwise korvan-pdf said why on stderr
+  fs::remove(partial, ec);
   report.outcome = Outcome::kOutputFailed;
 }
 

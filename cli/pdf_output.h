@@ -17,7 +17,7 @@ std::filesystem::path pdfProgram();
 
 // The PDF of each project: `target` itself for a lone project unless it is
 // an existing folder; otherwise `target` is a folder holding NAME.pdf per
-// project ("NAME-2.pdf" for a name that came before in the batch).
+// project ("NAME-2.pdf" for a name that came before in the batch; see outputNames).
 std::vector<std::filesystem::path> pdfFiles(const std::vector<std::filesystem::path>& projects,
                                             const std::filesystem::path& target);
 

@@ -18,7 +18,8 @@ using hosts::RunFiles;
 
 void complain(const std::string& message) { std::cerr << "korvan: " << message << std::endl; }
 
-RunReport runProject(const fs::path& project, const fs::path& library, const RunSettings& settings) {
+RunReport runProject(const fs::path& project, const fs::path& library, const RunSettings& settings,
+                     const std::function<void(RunReport&)>& whileHeld) {
   auto notRun = [](Outcome outcome, const std::string& problem) {
     complain(problem);
     return RunReport{outcome, std::nullopt, problem};
@@ -35,29 +36,42 @@ RunReport runProject(const fs::path& project, const fs::path& library, const Run
     return notRun(Outcome::kNoEngine, e.what());
   }
 
-  std::int32_t result = 0;
+  // The runtime file is counted, and the outputs are handed on, before the
+  // session lets the next run of this project rewrite them.
+  RunReport report;
+  std::exception_ptr failedWhileHeld;
+  auto afterCall = [&](std::int32_t result) {
+    report = RunReport{result == 0 ? Outcome::kResultZero : Outcome::kResultNonzero, result, {}};
+    if (!settings.quiet) {
+      std::ostream& out = settings.stdoutForJson ? std::cerr : std::cout;
+      out << "result " << result << ", messages " << hosts::countRuntimeMessages(files.runtime)
+          << ", report " << files.report.string() << std::endl;
+    }
+    if (!whileHeld) return;
+    try {
+      whileHeld(report);
+    } catch (...) {
+      failedWhileHeld = std::current_exception();  // korvan's own failure, not the run's set-up
+    }
+  };
   try {
-    result = hosts::runInSession(files, hosts::RunOptions{.keepSideFiles = settings.keepSideFiles},
-                                 [&] {
-                                   // keep earlier lines ahead of the engine's console echo
-                                   std::cout.flush();
-                                   std::optional<ConsoleSilencer> silence;
-                                   if (settings.quiet || settings.stdoutForJson) silence.emplace();
-                                   return engine->call(kRunRequest);
-                                 });
+    hosts::runInSession(files, hosts::RunOptions{.keepSideFiles = settings.keepSideFiles},
+                        [&] {
+                          // keep earlier lines ahead of the engine's console echo
+                          std::cout.flush();
+                          std::optional<ConsoleSilencer> silence;
+                          if (settings.quiet || settings.stdoutForJson) silence.emplace();
+                          return engine->call(kRunRequest);
+                        },
+                        afterCall);
   } catch (const hosts::RunSetupError& e) {
     return notRun(Outcome::kNotRun, e.what());
   } catch (const fs::filesystem_error& e) {
     return notRun(Outcome::kNotRun, "cannot change to the run's working directory: " + std::string(e.what()));
   }
   engine.reset();
-
-  if (!settings.quiet) {
-    std::ostream& out = settings.stdoutForJson ? std::cerr : std::cout;
-    out << "result " << result << ", messages " << hosts::countRuntimeMessages(files.runtime)
-        << ", report " << files.report.string() << std::endl;
-  }
-  return RunReport{result == 0 ? Outcome::kResultZero : Outcome::kResultNonzero, result, {}};
+  if (failedWhileHeld) std::rethrow_exception(failedWhileHeld);
+  return report;
 }
 
 }  // namespace korvan::cli

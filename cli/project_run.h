@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,8 +37,12 @@ struct RunReport {
 
 // Runs one project (an absolute path) with the engine library at `library`.
 // Prints the summary line on stdout unless quiet, problems on stderr.
+// `whileHeld`, when given, runs after the summary line while the project is
+// still locked for the run, so that what it reads of the run's outputs is not
+// rewritten under it by another run of the same project; it may change the
+// report's outcome. It is not called when the engine was not called.
 RunReport runProject(const std::filesystem::path& project, const std::filesystem::path& library,
-                   const RunSettings& settings);
+                     const RunSettings& settings, const std::function<void(RunReport&)>& whileHeld = {});
 
 // Prints "korvan: MESSAGE" on stderr.
 void complain(const std::string& message);

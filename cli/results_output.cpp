@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
-#include <map>
 #include <stdexcept>
 
+#include "output_names.h"
 #include "results_export/project_results.h"
 #include "results_export/results_csv.h"
 #include "results_export/results_json.h"
@@ -17,13 +17,7 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> csvFolders(const std::vector<fs::path>& projects, const fs::path& directory) {
   std::vector<fs::path> folders;
-  std::map<std::string, int> seen;
-  for (const fs::path& project : projects) {
-    std::string name = project.stem().string();
-    if (name.empty()) name = "project";
-    const int n = ++seen[name];
-    folders.push_back(directory / (n == 1 ? name : name + "-" + std::to_string(n)));
-  }
+  for (const std::string& name : outputNames(projects)) folders.push_back(directory / name);
   return folders;
 }
 

@@ -26,7 +26,7 @@ struct ExportRequest {
 };
 
 // The CSV folder of each project below `directory`: its base name, with "-2",
-// "-3" ... for a name that came before in the batch.
+// "-3" ... for a name that came before in the batch (see outputNames).
 std::vector<std::filesystem::path> csvFolders(const std::vector<std::filesystem::path>& projects,
                                               const std::filesystem::path& directory);
 

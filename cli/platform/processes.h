@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,10 +34,40 @@ bool readAll(PipeEnd end, void* data, std::size_t size);
 // True when `end` has data (or its writers are gone) within `milliseconds`.
 bool waitReadable(PipeEnd end, int milliseconds);
 
+using ProcessId = long;
+
+// Interrupt, terminate and hang-up held back while a batch's workers run:
+// the batch looks for them between its other work, stops its workers and
+// tidies up, then lets the signal end korvan as it would have at once.
+class HeldStopSignals {
+ public:
+  HeldStopSignals();
+  ~HeldStopSignals();  // lets them through again
+  HeldStopSignals(const HeldStopSignals&) = delete;
+  HeldStopSignals& operator=(const HeldStopSignals&) = delete;
+
+  // The signal that has come, taken off; 0 when none has.
+  int take();
+  // In a worker: the signals act at once again, as before the batch.
+  void releaseInWorker() const;
+  // Ends this process by `signal`, as if it had not been held.
+  [[noreturn]] void endBy(int signal);
+
+ private:
+  struct Saved;  // the signal mask and dispositions from before
+  std::unique_ptr<Saved> saved_;
+};
+
+// This process.
+ProcessId currentProcess();
+
+// Asks `process` to end (a worker of a batch that is being stopped).
+void stopProcess(ProcessId process);
+
 // A worker process running `body` on a copy of this process, which ends when
 // `body` returns; -1 when it cannot be started. `inChild` runs first in the
-// copy (to close the pipe ends it must not hold).
-using ProcessId = long;
+// copy (to close the pipe ends it must not hold). A worker ends with korvan:
+// one whose parent is gone, even killed outright, is stopped.
 ProcessId startWorker(const std::function<void()>& inChild, const std::function<void()>& body);
 
 // How a process ended.

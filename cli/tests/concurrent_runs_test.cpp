@@ -200,4 +200,46 @@ TEST_F(ConcurrentRuns, ParallelBatchKeepsInputOrder) {
   expectTidyDirectory();
 }
 
+// Many runs of one project at once, each asking for its results: every
+// document must hold the run's complete results, the same as a lone run's.
+// The results are read from the plot data beside the project, which the
+// next run of the project rewrites; reading it after the project was
+// released gave "the plot data cannot be read" to many of these runs.
+TEST_F(ConcurrentRuns, ResultsOfOneProjectRunManyTimesAreAllComplete) {
+  const std::string project = "sand_english.kv8d";
+  ASSERT_EQ(waitFor(startKorvan(*dir_, {"--quiet", "--json", "lone.json", project})), 0);
+  const std::string lone = readText(*dir_ / "lone.json");
+  fs::remove(*dir_ / "lone.json");
+  const std::string open = "\"projects\":[";
+  const std::size_t entryAt = lone.find(open);
+  ASSERT_NE(entryAt, std::string::npos) << lone;
+  ASSERT_NE(lone.find("\"capacity_table\""), std::string::npos) << lone;
+  ASSERT_EQ(lone.find("\"problem\""), std::string::npos) << lone;
+  // The document of a batch that ran the project three times: its entry thrice.
+  const std::string head = lone.substr(0, entryAt + open.size());
+  const std::string tail = "]}\n";
+  ASSERT_EQ(lone.substr(lone.size() - tail.size()), tail);
+  const std::string entry = lone.substr(head.size(), lone.size() - head.size() - tail.size());
+  const std::string thrice = head + entry + "," + entry + "," + entry + tail;
+
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::pair<pid_t, std::string>> runs;  // process, its document
+    for (int i = 0; i < 12; ++i) {
+      const std::string json = "same-" + std::to_string(i) + ".json";
+      runs.emplace_back(startKorvan(*dir_, {"--quiet", "--json", json, project}), json);
+    }
+    for (int i = 0; i < 2; ++i) {
+      const std::string json = "batch-" + std::to_string(i) + ".json";
+      runs.emplace_back(startKorvan(*dir_, {"--quiet", "-j", "3", "--json", json, project, project, project}), json);
+    }
+    for (const auto& [pid, json] : runs) {
+      EXPECT_EQ(waitFor(pid), 0) << json;
+      const std::string text = readText(*dir_ / json);
+      fs::remove(*dir_ / json);
+      EXPECT_EQ(text, json.rfind("batch-", 0) == 0 ? thrice : lone) << json << " in round " << round;
+    }
+    expectTidyDirectory();
+  }
+}
+
 }  // namespace

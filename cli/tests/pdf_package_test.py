@@ -378,6 +378,18 @@ class BadCases(unittest.TestCase):
         self.assertEqual(r.returncode, 2, r.stderr)
         self.assertIn("the PDF file /dev/full could not be written completely", r.stderr)
 
+    def test_package_that_would_overwrite_the_project_or_its_report_is_refused(self):
+        # korvan-pdf would replace the file after the run: refused before it
+        project = self.copy(pathlib.Path(EXAMPLES, "sand_english.kv8d"))
+        text = project.read_bytes()
+        for target in (project, project.with_suffix(".kv8o"), self.dir / "sub" / ".." / project.name):
+            with self.subTest(target=str(target)):
+                r = run([KORVAN, "--pdf", str(target), str(project)])
+                self.assertEqual(r.returncode, 2, r.stderr)
+                self.assertIn("will not write the --pdf results", r.stderr)
+                self.assertEqual(project.read_bytes(), text)
+                self.assertFalse(project.with_suffix(".kv8o").exists(), "no run before the check")
+
     def test_batch_writes_one_package_per_project(self):
         projects = [self.copy(pathlib.Path(EXAMPLES, "sand_english.kv8d")),
                     self.copy(pathlib.Path(EXAMPLES, "sand_si_uplift.kv8d")),

@@ -7,14 +7,20 @@
 //   result N      IKORVAN returns N (otherwise 0)
 //   runtime TEXT  TEXT becomes a line of the runtime file
 //   signal N      the process is killed by signal N in the middle of the run
+//   hold          the run never ends: the stub writes its process id to the
+//                 project's path plus ".held" and waits to be killed
 //
 // The report holds "version V" and "project P" lines with the version text and
 // project path from names.dat, so a test can see what the engine was given.
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -42,6 +48,10 @@ extern "C" __attribute__((visibility("default"))) std::int32_t IKORVAN(std::int3
     if (line.rfind("result ", 0) == 0) result = std::stoi(line.substr(7));
     if (line.rfind("runtime ", 0) == 0) runtime += line.substr(8) + "\n";
     if (line.rfind("signal ", 0) == 0) std::raise(std::stoi(line.substr(7)));
+    if (line == "hold") {
+      writeFile(names[1] + ".held", std::to_string(::getpid()));
+      for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
   }
 
   std::fprintf(stderr, "stub engine: running %s\n", names[1].c_str());

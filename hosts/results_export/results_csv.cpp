@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "results_export/utf8_text.h"
+
 namespace korvan::results {
 
 namespace fs = std::filesystem;
@@ -20,7 +22,8 @@ std::string number(double v) {
   return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-std::string field(const std::string& text) {
+std::string field(const std::string& raw) {
+  const std::string text = validUtf8(raw);
   if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
   std::string quoted = "\"";
   for (char c : text) {
@@ -143,6 +146,13 @@ void writeCsvTables(const ProjectResults& r, const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) throw CsvWriteError("cannot create the folder " + folder.string() + ": " + ec.message());
+  // A table an earlier run left in the folder and this run does not make
+  // would pass for this run's; only the files of this writer are removed.
+  for (const char* table : {"capacity.csv", "load_settlement.csv", "tz_curves.csv", "additional_tz_curves.csv",
+                            "qw_curves.csv", "load_distribution.csv", "design_charts.csv"}) {
+    fs::remove(folder / table, ec);
+    if (ec) throw CsvWriteError("cannot replace " + (folder / table).string() + ": " + ec.message());
+  }
 
   writeSummary(r, folder);
   writeMessages(r, folder);

@@ -50,6 +50,11 @@ fs::path makeWorkDirectory(const fs::path& folder) {
   for (int attempt = 1;; ++attempt) {
     std::error_code ec;
     fs::create_directory(folder, ec);
+    // A folder that vanished is retried below; any other refusal (a
+    // read-only file system, no permission) is the reason to report.
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+      throw std::system_error(ec, "cannot create the folder of working directories " + folder.string());
+    }
     try {
       return makeUniqueDirectory(folder, std::string(kWorkDirectoryPrefix));
     } catch (const std::system_error& e) {

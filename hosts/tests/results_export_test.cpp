@@ -3,13 +3,17 @@
 // against reports are results_export_test.py in cli/tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "program_data.h"
 #include "results_export/project_results.h"
+#include "results_export/results_csv.h"
 #include "results_export/runtime_messages.h"
 #include "results_export/results_json.h"
 #include "soil_tables.h"
@@ -220,6 +224,87 @@ TEST(ResultsFromPlotData, UnitsAndColumnsFollowTheProject) {
   EXPECT_EQ(names, (std::vector<std::string>{"LENGTH", "QS", "WT", "QU", "QBD", "QDN"}));
   // QBD = QS + design tip; in uplift the design tip is WT itself (QS 10, WT 20)
   EXPECT_DOUBLE_EQ(r.cases[0].capacityRows[0][4], 10 + 20);
+}
+
+// --- text of the CSV files -------------------------------------------------
+
+// A title as the project file holds it (any bytes) and the field that
+// summary.csv must carry: valid UTF-8, quoted when it holds a comma, quote or
+// line break. The replacements follow the Unicode Standard's recommended
+// practice (chapter 3, "U+FFFD Substitution of Maximal Subparts"), worked by
+// hand: a byte that cannot start a sequence, or the valid beginning of a
+// sequence cut short, becomes one U+FFFD (EF BF BD).
+struct CsvTitle {
+  const char* name;
+  std::string title;
+  std::string field;
+};
+
+void PrintTo(const CsvTitle& c, std::ostream* os) { *os << c.name; }
+
+class CsvText : public ::testing::TestWithParam<CsvTitle> {};
+
+TEST_P(CsvText, TitleIsValidUtf8AndQuoted) {
+  const fs::path folder = fs::temp_directory_path() / ("korvan-csv-text-" + std::string(GetParam().name));
+  results::ProjectResults r;
+  r.projectFile = "shaft.kv8d";
+  r.resultCode = 0;
+  r.projectRead = true;
+  r.title = GetParam().title;
+  results::writeCsvTables(r, folder);
+
+  std::ifstream in(folder / "summary.csv", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string summary = text.str();
+  const std::string row = "\r\ntitle," + GetParam().field + "\r\n";
+  EXPECT_NE(summary.find(row), std::string::npos) << summary;
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+}
+
+const std::string kFffd = "\xEF\xBF\xBD";
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, CsvText,
+    ::testing::Values(
+        CsvTitle{"PlainAsItIs", "Sand, 3 ft", "\"Sand, 3 ft\""},
+        CsvTitle{"QuotesDoubled", "a \"b\" c", "\"a \"\"b\"\" c\""},
+        CsvTitle{"ValidUtf8Kept", "\xC3\x9C \xE6\xA1\xA9 \xF0\x9F\x98\x80", "\xC3\x9C \xE6\xA1\xA9 \xF0\x9F\x98\x80"},
+        CsvTitle{"ByteThatStartsNothing", "a\xFF" "b", "a" + kFffd + "b"},
+        CsvTitle{"LeadWithoutItsContinuation", "\xC3(", kFffd + "("},
+        CsvTitle{"SequenceCutShortIsOne", "\xE2\x82 x", kFffd + " x"},
+        CsvTitle{"SequenceCutByTheEnd", "x\xF0\x9F\x98", "x" + kFffd},
+        CsvTitle{"OverlongFormIsTwo", "\xC0\xAF", kFffd + kFffd},
+        CsvTitle{"SurrogateIsThree", "\xED\xA0\x80", kFffd + kFffd + kFffd},
+        CsvTitle{"AboveTheLastCodePointIsFour", "\xF4\x90\x80\x80", kFffd + kFffd + kFffd + kFffd},
+        CsvTitle{"ReplacedThenQuoted", "\xFF,", "\"" + kFffd + ",\""}),
+    [](const ::testing::TestParamInfo<CsvTitle>& info) { return std::string(info.param.name); });
+
+// A CSV folder written again for a run that made fewer tables (here a run
+// that failed and has none): the tables of the earlier run are gone, since
+// the folder holds a table only when the run made it; files that are not
+// the writer's own stay.
+TEST(CsvFolder, TablesOfAnEarlierRunDoNotOutliveIt) {
+  const fs::path folder = fs::temp_directory_path() / "korvan-csv-rewritten";
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  fs::create_directories(folder);
+  for (const char* stale : {"capacity.csv", "load_settlement.csv", "tz_curves.csv", "additional_tz_curves.csv",
+                            "qw_curves.csv", "load_distribution.csv", "design_charts.csv", "notes.txt"}) {
+    std::ofstream(folder / stale) << "from an earlier run\n";
+  }
+  results::ProjectResults r;
+  r.projectFile = "shaft.kv8d";
+  r.resultCode = 12;
+
+  results::writeCsvTables(r, folder);
+
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"messages.csv", "notes.txt", "summary.csv"}));
+  fs::remove_all(folder, ec);
 }
 
 }  // namespace

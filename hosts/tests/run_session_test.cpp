@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -118,6 +121,34 @@ TEST_F(RunSessionTest, CurrentDirectoryAndLocaleReturnAfterTheRun) {
 TEST_F(RunSessionTest, UnwritableDirectoryIsASetupError) {
   const RunFiles elsewhere = runFilesFor(dir_ / "missing" / "shaft.kv8d");
   EXPECT_THROW(RunSession(elsewhere, RunOptions{}), RunSetupError);
+}
+
+// A project in a folder that takes no new files (here a read-only mount of
+// the test's folder): the setup error gives the system's reason for the
+// folder of working directories, not a misleading "No such file or
+// directory" from the step after it. Needs the right to mount (root).
+TEST_F(RunSessionTest, ReadOnlyFolderIsASetupErrorThatSaysSo) {
+  const fs::path readOnly = dir_.string() + "-ro";
+  fs::create_directory(readOnly);
+  if (::mount(dir_.c_str(), readOnly.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    fs::remove(readOnly);
+    GTEST_SKIP() << "cannot mount here: " << std::strerror(errno);
+  }
+  const bool remounted =
+      ::mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+  std::string message;
+  if (remounted) {
+    try {
+      RunSession session(runFilesFor(readOnly / "shaft.kv8d"), RunOptions{});
+    } catch (const RunSetupError& e) {
+      message = e.what();
+    }
+  }
+  ::umount(readOnly.c_str());
+  fs::remove(readOnly);
+  if (!remounted) GTEST_SKIP() << "cannot remount read-only here";
+  EXPECT_NE(message.find(std::strerror(EROFS)), std::string::npos) << message;
+  EXPECT_NE(message.find(kWorkFolder), std::string::npos) << message;
 }
 
 // Runs of different projects in one folder share its folder of working

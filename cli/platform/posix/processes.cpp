@@ -5,7 +5,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <spawn.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <iostream>
 
 extern char** environ;
@@ -79,11 +84,73 @@ bool waitReadable(PipeEnd end, int milliseconds) {
   return ::poll(&fd, 1, milliseconds) > 0;
 }
 
+namespace {
+
+constexpr std::initializer_list<int> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
+
+sigset_t stopSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int s : kStopSignals) sigaddset(&set, s);
+  return set;
+}
+
+}  // namespace
+
+struct HeldStopSignals::Saved {
+  sigset_t mask;
+};
+
+HeldStopSignals::HeldStopSignals() : saved_(std::make_unique<Saved>()) {
+  const sigset_t set = stopSignalSet();
+  ::sigprocmask(SIG_BLOCK, &set, &saved_->mask);
+}
+
+HeldStopSignals::~HeldStopSignals() { ::sigprocmask(SIG_SETMASK, &saved_->mask, nullptr); }
+
+int HeldStopSignals::take() {
+  const sigset_t set = stopSignalSet();
+  const timespec now{0, 0};
+  int s;
+  do {
+    s = ::sigtimedwait(&set, nullptr, &now);
+  } while (s < 0 && errno == EINTR);
+  return s > 0 ? s : 0;
+}
+
+void HeldStopSignals::releaseInWorker() const { ::sigprocmask(SIG_SETMASK, &saved_->mask, nullptr); }
+
+void HeldStopSignals::endBy(int signal) {
+  flushAll();
+  std::signal(signal, SIG_DFL);
+  ::raise(signal);  // pending until the mask lets it through
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  ::_exit(128 + signal);  // not reached: the signal ends the process
+}
+
+ProcessId currentProcess() { return static_cast<ProcessId>(::getpid()); }
+
+void stopProcess(ProcessId process) {
+  if (process > 0) ::kill(static_cast<pid_t>(process), SIGTERM);
+}
+
 ProcessId startWorker(const std::function<void()>& inChild, const std::function<void()>& body) {
   // what is buffered now would otherwise be written twice
   flushAll();
+  const pid_t parent = ::getpid();
   const pid_t pid = ::fork();
   if (pid == 0) {
+#ifdef __linux__
+    // A worker whose korvan is gone would go on running projects nobody
+    // collects; the parent may have died before this line, hence the check.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent) ::_exit(1);
+#else
+    (void)parent;
+#endif
     inChild();
     body();
     flushAll();
