@@ -2,37 +2,13 @@
 
 #include <algorithm>
 
+#include "utf8_sequence.h"
+
 namespace korvan::desk {
 
 namespace {
 
 bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// The length of the well-formed UTF-8 sequence at `at`, 0 when there is none
-// (overlong forms, surrogates and code points beyond U+10FFFF are not).
-std::size_t SequenceAt(std::string_view s, std::size_t at) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[at + k]); };
-    const unsigned char c = b(0);
-    std::size_t n = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else
-        return 0;
-    if (at + n > s.size()) return 0;
-    if (b(1) < lo || b(1) > hi) return 0;
-    for (std::size_t k = 2; k < n; ++k)
-        if (!Continuation(b(k))) return 0;
-    return n;
-}
 
 // The byte offsets where the characters of a valid UTF-8 text begin.
 std::vector<std::size_t> CharacterStarts(std::string_view s) {
@@ -49,7 +25,8 @@ std::string ValidUtf8(std::string_view bytes) {
     out.reserve(bytes.size());
     std::size_t i = 0;
     while (i < bytes.size()) {
-        const std::size_t n = SequenceAt(bytes, i);
+        std::size_t subpart = 1;
+        const std::size_t n = Utf8SequenceLength(bytes, i, subpart);
         if (n > 0) {
             out.append(bytes.substr(i, n));
             i += n;
