@@ -50,9 +50,11 @@ fs::path makeWorkDirectory(const fs::path& folder) {
   for (int attempt = 1;; ++attempt) {
     std::error_code ec;
     fs::create_directory(folder, ec);
-    // A folder that vanished is retried below; any other refusal (a
-    // read-only file system, no permission) is the reason to report.
-    if (ec && ec != std::errc::no_such_file_or_directory) {
+    // A folder that vanished, or that another run made and removed again
+    // between our attempt and our look (EEXIST without a folder), is retried
+    // below; any other refusal (a read-only file system, no permission) is
+    // the reason to report.
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::file_exists) {
       throw std::system_error(ec, "cannot create the folder of working directories " + folder.string());
     }
     try {
