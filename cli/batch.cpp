@@ -116,10 +116,8 @@ RunReport runAndExport(std::size_t i, const std::vector<fs::path>& projects, con
   };
   // A run's results are read while its project is locked: another run of
   // the same project would rewrite the plot data under the reader.
-  RunReport report = runProject(projects[i], library, settings,
-                                exports.wanted() || !exports.pdfFiles.empty()
-                                    ? std::function<void(RunReport&)>(exportResults)
-                                    : std::function<void(RunReport&)>());
+  RunReport report = runProject(projects[i], library, settings, exportResults);
+  // a project that did not reach the engine is exported as not run
   if (!exported) exportResults(report);
   return report;
 }
@@ -287,12 +285,10 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
   };
   for (Worker& worker : workers) feed(worker);
 
-  // Stops the workers, waits for them and removes the captures: what was
-  // not printed yet is not presented as done.
-  auto stopBatch = [&](int signal) {
-    for (Worker& worker : workers) {
-      if (worker.pid > 0) platform::stopProcess(worker.pid);
-    }
+  // Tells the workers there is no more, waits for them and removes the
+  // captures: the end of every batch, finished or stopped.
+  auto endBatch = [&] {
+    progress.clear();
     for (Worker& worker : workers) {
       platform::closePipeEnd(worker.taskEnd);
       if (worker.pid > 0) platform::waitForProcess(worker.pid);
@@ -300,7 +296,13 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
     platform::closePipeEnd(results->read);
     std::error_code ec;
     fs::remove_all(captures.directory, ec);
-    progress.clear();
+  };
+  // Stops the workers first: what was not printed yet is not presented as done.
+  auto stopBatch = [&](int signal) {
+    for (Worker& worker : workers) {
+      if (worker.pid > 0) platform::stopProcess(worker.pid);
+    }
+    endBatch();
     stopSignals.endBy(signal);
   };
 
@@ -364,15 +366,7 @@ int runParallel(const std::vector<fs::path>& projects, const fs::path& library,
     }
     progress.update(finished, failed);
   }
-  progress.clear();
-
-  for (Worker& worker : workers) {
-    platform::closePipeEnd(worker.taskEnd);
-    if (worker.pid > 0) platform::waitForProcess(worker.pid);
-  }
-  platform::closePipeEnd(results->read);
-  std::error_code ec;
-  fs::remove_all(captures.directory, ec);
+  endBatch();
   return status.exitStatus();
 }
 

@@ -1,5 +1,6 @@
 #include "results_csv.h"
 
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <string>
@@ -13,6 +14,18 @@ namespace korvan::results {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The tables a run makes only when its plot data holds them; summary.csv and
+// messages.csv are always written.
+constexpr const char* kCapacityTable = "capacity.csv";
+constexpr const char* kSettlementTable = "load_settlement.csv";
+constexpr const char* kTzTable = "tz_curves.csv";
+constexpr const char* kAdditionalTzTable = "additional_tz_curves.csv";
+constexpr const char* kQwTable = "qw_curves.csv";
+constexpr const char* kLoadDistributionTable = "load_distribution.csv";
+constexpr const char* kChartTable = "design_charts.csv";
+constexpr std::array kOptionalTables = {kCapacityTable, kSettlementTable,       kTzTable,   kAdditionalTzTable,
+                                        kQwTable,       kLoadDistributionTable, kChartTable};
 
 // Shortest text that reads back as the same double; std::to_chars ignores
 // the locale.
@@ -82,7 +95,7 @@ void writeMessages(const ProjectResults& r, const fs::path& folder) {
 void writeCapacity(const ProjectResults& r, const fs::path& folder) {
   std::vector<std::string> header = {"case", withUnit("stem diameter", r.units.length)};
   for (const CapacityColumn& c : r.capacityColumns) header.push_back(withUnit(c.name, c.unit));
-  CsvFile f(folder / "capacity.csv", header);
+  CsvFile f(folder / kCapacityTable, header);
   for (const CaseResults& c : r.cases) {
     for (const std::vector<double>& values : c.capacityRows) {
       std::vector<std::string> row = {std::to_string(c.number), number(c.stemDiameter)};
@@ -95,7 +108,7 @@ void writeCapacity(const ProjectResults& r, const fs::path& folder) {
 
 void writeSettlement(const ProjectResults& r, const fs::path& folder) {
   const UnitWords& u = r.units;
-  CsvFile f(folder / "load_settlement.csv",
+  CsvFile f(folder / kSettlementTable,
             {"case", "curve", "method", "point", withUnit("top load", u.force), withUnit("top movement", u.movement),
              withUnit("tip load", u.force), withUnit("tip movement", u.movement)});
   for (const CaseResults& c : r.cases) {
@@ -126,7 +139,7 @@ void writeCurves(const std::vector<NamedCurve>& curves, const fs::path& path, co
 void writeCharts(const ProjectResults& r, const fs::path& folder) {
   if (r.designCharts.empty()) return;
   const UnitWords& u = r.units;
-  CsvFile f(folder / "design_charts.csv",
+  CsvFile f(folder / kChartTable,
             {"chart", withUnit("settlement", u.movement), withUnit("diameter", u.length),
              withUnit("length", u.length), withUnit("capacity", u.force)});
   for (std::size_t n = 0; n < r.designCharts.size(); ++n) {
@@ -148,8 +161,7 @@ void writeCsvTables(const ProjectResults& r, const fs::path& folder) {
   if (ec) throw CsvWriteError("cannot create the folder " + folder.string() + ": " + ec.message());
   // A table an earlier run left in the folder and this run does not make
   // would pass for this run's; only the files of this writer are removed.
-  for (const char* table : {"capacity.csv", "load_settlement.csv", "tz_curves.csv", "additional_tz_curves.csv",
-                            "qw_curves.csv", "load_distribution.csv", "design_charts.csv"}) {
+  for (const char* table : kOptionalTables) {
     fs::remove(folder / table, ec);
     if (ec) throw CsvWriteError("cannot replace " + (folder / table).string() + ": " + ec.message());
   }
@@ -162,9 +174,9 @@ void writeCsvTables(const ProjectResults& r, const fs::path& folder) {
   const UnitWords& u = r.units;
   const std::vector<std::string> tzHeader = {"curve", withUnit("depth", u.length), withUnit("z", u.movement),
                                              withUnit("t", u.unitLoadTransfer)};
-  writeCurves(r.tzCurves, folder / "tz_curves.csv", tzHeader);
-  writeCurves(r.additionalTzCurves, folder / "additional_tz_curves.csv", tzHeader);
-  writeCurves(r.qwCurves, folder / "qw_curves.csv",
+  writeCurves(r.tzCurves, folder / kTzTable, tzHeader);
+  writeCurves(r.additionalTzCurves, folder / kAdditionalTzTable, tzHeader);
+  writeCurves(r.qwCurves, folder / kQwTable,
               {"curve", withUnit("diameter", u.length), withUnit("w", u.movement), withUnit("Q", u.force)});
   if (!r.loadDistribution.empty()) {
     // one curve per tip movement of the first shaft's averaged curve
@@ -173,7 +185,7 @@ void writeCsvTables(const ProjectResults& r, const fs::path& folder) {
       const bool known = !r.cases.empty() && k < r.cases[0].averaged.size();
       byMovement[k].name = known ? r.cases[0].averaged[k].tipMovement : 0.0;
     }
-    writeCurves(byMovement, folder / "load_distribution.csv",
+    writeCurves(byMovement, folder / kLoadDistributionTable,
                 {"curve", withUnit("tip movement", u.movement), withUnit("load", u.force), withUnit("depth", u.length)});
   }
   writeCharts(r, folder);
