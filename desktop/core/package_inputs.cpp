@@ -1,5 +1,6 @@
 #include "package_inputs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -38,12 +39,21 @@ std::string CollapseBlanks(const std::string& s) {
     return out;
 }
 
+// A layer's limit of unit side friction or end bearing: 0 leaves the
+// computed values unlimited, which a bare 0 in the table would hide.
+std::string LimitText(double v) { return v == 0 ? "no limit" : InputNumber(v); }
+
 TPackageTable ShaftTable(const TProgramData& p) {
     const int u = p.Units();
     TPackageTable t{"Drilled shaft", {"Quantity", "Value", "Unit"}, {}};
     t.Rows.push_back(Row({"Minimum shaft diameter, B", InputNumber(p.DSTART), Unit("L2", u)}));
-    t.Rows.push_back(Row({"Maximum shaft diameter, B", InputNumber(p.DIALIM), Unit("L2", u)}));
-    t.Rows.push_back(Row({"Ratio of base to shaft diameter, Bb/B", InputNumber(p.RATIO), ""}));
+    // A maximum of 0 (or below the minimum) means the minimum alone; the
+    // report's echo prints the larger of the two, and so does the package.
+    t.Rows.push_back(Row({"Maximum shaft diameter, B", InputNumber(std::max(p.DSTART, p.DIALIM)), Unit("L2", u)}));
+    // A ratio of 0, or of exactly 1, is a straight shaft.
+    t.Rows.push_back(Row({"Ratio of base to shaft diameter, Bb/B",
+                          p.RATIO == 0 || p.RATIO == 1 ? InputNumber(p.RATIO) + " (no bell)" : InputNumber(p.RATIO),
+                          ""}));
     t.Rows.push_back(Row({"Angle of bell to the vertical", InputNumber(p.BELANGL), "deg"}));
     t.Rows.push_back(Row({"Upper exclusion zone, Lue", InputNumber(p.TOPLENG), Unit("L2", u)}));
     t.Rows.push_back(Row({"Bottom exclusion zone, Lle", InputNumber(p.BS), Unit("L2", u)}));
@@ -69,8 +79,8 @@ TPackageTable LayerTable(const TProgramData& p) {
     for (int i = 0; i < d.RowCount(); ++i) {
         const double bottom = d.GetFloatValue(kColBottomDepth, i);
         t.Rows.push_back({std::to_string(i + 1), SoilTypeName(d.GetIntValue(kColSoilType, i)), InputNumber(top),
-                          InputNumber(bottom), InputNumber(d.GetFloatValue(kColMaxSide, i)),
-                          InputNumber(d.GetFloatValue(kColMaxEnd, i))});
+                          InputNumber(bottom), LimitText(d.GetFloatValue(kColMaxSide, i)),
+                          LimitText(d.GetFloatValue(kColMaxEnd, i))});
         top = bottom;
     }
     return t;

@@ -207,10 +207,18 @@ TEST(InputSummary, EnglishExampleAsItsReportEchoesIt) {
     EXPECT_EQ(RowOf(tables, "Water table", "Factor of safety on the ultimate side friction")[1], "2");
     EXPECT_EQ(RowOf(tables, "Water table", "Factor of safety on the ultimate base capacity")[1], "2.5");
     const auto layer2 = RowOf(tables, "Soil layers", "2");
-    ASSERT_GE(layer2.size(), 4u);
+    ASSERT_GE(layer2.size(), 6u);
     EXPECT_EQ(layer2[1], "gravelly sand (Rollins et al)");
     EXPECT_EQ(layer2[2], "20");
     EXPECT_EQ(layer2[3], "60");
+    // its limits are left at 0, which the program reads as none
+    EXPECT_EQ(layer2[4], "no limit");
+    EXPECT_EQ(layer2[5], "no limit");
+    // a maximum diameter of 0 is the minimum alone (MAXIMUM SHAFT DIAMETER
+    // 3.000 FT in the report); a ratio of 0 is a straight shaft
+    EXPECT_EQ(RowOf(tables, "Drilled shaft", "Maximum shaft diameter, B"),
+              (Lines{"Maximum shaft diameter, B", "3", "ft"}));
+    EXPECT_EQ(RowOf(tables, "Drilled shaft", "Ratio of base to shaft diameter, Bb/B")[1], "0 (no bell)");
     EXPECT_EQ(RowOf(tables, "Layer 1: sand", "1. Total Unit Weight"),
               (Lines{"1. Total Unit Weight", "lbs/ft^3", "115", "118"}));
     EXPECT_EQ(RowOf(tables, "Layer 1: sand", "5. Blow Counts from SPT"),
@@ -259,6 +267,11 @@ TEST(InputSummary, LrfdFactorsInATableOfTheirOwn) {
     ASSERT_GE(tables.size(), 3u);
     EXPECT_EQ(tables[1].Caption, "Soil layers");
     EXPECT_EQ(tables[1].Headings.size(), 6u);
+    // layer 2 limits its side friction to 2000 lb/ft^2 and nothing else;
+    // the bell ratio of 2.4 stands as entered
+    EXPECT_EQ(tables[1].Rows[1][4], "2000");
+    EXPECT_EQ(tables[1].Rows[1][5], "no limit");
+    EXPECT_EQ(RowOf(tables, "Drilled shaft", "Ratio of base to shaft diameter, Bb/B")[1], "2.4");
     EXPECT_EQ(tables[2].Caption, "LRFD resistance factors");
     EXPECT_EQ(tables[2].Headings, (Lines{"Layer", "Soil type", "Side friction", "End bearing"}));
     EXPECT_EQ(tables[2].Rows, (std::vector<Lines>{{"1", "sand (FHWA Spec.)", "0.55", "0.5"},
