@@ -216,10 +216,10 @@ public:
         const QRect area(0, 0, static_cast<int>(body.width()), static_cast<int>(body.height() - Px(28)));
         bool ok = true;
         const ui::TLogicBounds bounds = ui::DataRectangle(g, &ok);
-        const ui::TPlotGeometry geo = ui::LayoutPlot(g, area, kDpi, kDpi, ui::TextUnit(g, kDpi), TLayoutMode::Print);
         ui::TPaintOptions o;
         o.Mode = TLayoutMode::Print;
         o.DrawLegend = g.fShowLegend && g.LineCount() > 0;
+        const ui::TPlotGeometry geo = ui::LayoutWithLegend(g, bounds, area, kDpi, TLayoutMode::Print, o);
         fP.save();
         fP.translate(0, body.top() + Px(28));
         ui::PaintGraph(fP, g, bounds, geo, o);

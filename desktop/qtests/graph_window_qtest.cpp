@@ -379,6 +379,56 @@ private slots:
             }
     }
 
+    // A page whose curves fill the plot (a load distribution: fifteen loads
+    // falling a little with depth, spread evenly across the whole load axis,
+    // closer than a legend is wide) leaves the
+    // legend no free place inside: the plot narrows and the legend stands
+    // beside it, over no curve; a graph with a free corner keeps the plot
+    // of LayoutPlot and its legend inside.
+    void legendBesideAPlotWithoutFreePlace() {
+        const QRect page(0, 0, 1275, 1650);  // letter paper at 150 dpi
+        TPaintOptions o;
+        o.Mode = TLayoutMode::Print;
+        o.DrawLegend = true;
+
+        TGraphPlot full;
+        full.fXOnTop = true;
+        full.SetLineCount(15);
+        full.SetCount(34);
+        for (int c = 0; c < 15; ++c) {
+            full.GetLines(c).fValueS = "Top load " + std::to_string(20 * (c + 1)) + " tons";
+            for (int j = 0; j < 34; ++j) full.GetData(c, j) = {20.0 * (c + 1) - 0.3 * j, double(j)};
+        }
+        full.ActivateShownCurves();
+        const TLogicBounds b = DataRectangle(full);
+        const TPlotGeometry inside = LayoutPlot(full, page, 150, 150, TextUnit(full, 150), TLayoutMode::Print);
+        const TPlotGeometry geo = LayoutWithLegend(full, b, page, 150, TLayoutMode::Print, o);
+        QVERIFY(geo.LegendBeside);
+        const QRect legend(geo.LegendTopLeft, DrawnLegendSize(full, geo));
+        QVERIFY(page.contains(legend));
+        QVERIFY(!legend.intersects(geo.GraphArea));
+        QVERIFY(geo.GraphArea.width() < inside.GraphArea.width());
+        QCOMPARE(geo.GraphArea.height(), inside.GraphArea.height());
+        // drawn: the legend's frame where the layout put it, the plot's
+        // last curve wholly left of it
+        QImage img(page.size(), QImage::Format_RGB32);
+        {
+            QPainter p(&img);
+            PaintGraph(p, full, b, geo, o);
+        }
+        QCOMPARE(img.pixelColor(legend.left(), legend.center().y()), QColor(Qt::black));
+        const QPointF last = DataToPixel(full, b, geo.GraphArea, full.GetData(14, 0).x, full.GetData(14, 0).y);
+        QVERIFY(last.x() < legend.left());
+
+        TGraphPlot sparse;
+        FillDepthGraph(sparse);
+        sparse.ActivateShownCurves();
+        const TPlotGeometry kept = LayoutWithLegend(sparse, DataRectangle(sparse), page, 150, TLayoutMode::Print, o);
+        QVERIFY(!kept.LegendBeside);
+        QCOMPARE(kept.GraphArea,
+                 LayoutPlot(sparse, page, 150, 150, TextUnit(sparse, 150), TLayoutMode::Print).GraphArea);
+    }
+
     // Design charts plot capacity against shaft length: the depth axis spans
     // the lengths of the chart and holds every point. Hand values from the
     // plot files: charts_english writes the lengths 480, 420 and 360 in

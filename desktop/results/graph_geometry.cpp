@@ -279,7 +279,7 @@ double CoveredLength(QPointF p, QPointF q, const QRectF& r) {
 
 }  // namespace
 
-QPoint LegendCorner(const TGraphPlot& g, const TLogicBounds& b, const QRect& area, QSize size) {
+QPoint LegendCorner(const TGraphPlot& g, const TLogicBounds& b, const QRect& area, QSize size, bool* covered) {
     // Candidates: the four corners first (they win a tie), then a grid of
     // places across the area for graphs whose curves fill every corner.
     std::vector<QPoint> candidates = {
@@ -331,6 +331,7 @@ QPoint LegendCorner(const TGraphPlot& g, const TLogicBounds& b, const QRect& are
             best = candidates[k];
         }
     }
+    if (covered) *covered = bestCost > 0;
     return best;
 }
 

@@ -52,6 +52,10 @@ struct TPlotGeometry {
     QRect LayersArea;  // soil column (empty when layers are hidden)
     double PpiX = 96, PpiY = 96;
     int H = 13;        // text unit
+    // A page or picture whose curves leave the legend no free place inside
+    // the plot: the plot was narrowed and the legend stands beside it here.
+    bool LegendBeside = false;
+    QPoint LegendTopLeft;
 };
 
 // Layout of the plot rectangle, for the screen, a page
@@ -66,7 +70,10 @@ int TextUnit(const TGraphPlot& g, double ppiY);
 // of the drawn curves, their ends counting most, then their markers, then
 // the length of line under it. A corner wins a tie (bottom-right,
 // top-right, bottom-left, top-left), then places across the area.
-QPoint LegendCorner(const TGraphPlot& g, const TLogicBounds& b, const QRect& area, QSize size);
+// `covered`, when given, receives whether the place found still hides part
+// of a curve (no place was free).
+QPoint LegendCorner(const TGraphPlot& g, const TLogicBounds& b, const QRect& area, QSize size,
+                    bool* covered = nullptr);
 
 // Data <-> pixels.
 QPointF DataToPixel(const TGraphPlot& g, const TLogicBounds& b, const QRect& area, double x, double y);

@@ -143,6 +143,28 @@ void DrawLegendBox(QPainter& p, const TGraphPlot& g, const TPlotGeometry& geo, Q
     p.restore();
 }
 
+TPlotGeometry LayoutWithLegend(const TGraphPlot& g, const TLogicBounds& b, const QRect& whole, double ppi,
+                               TLayoutMode mode, const TPaintOptions& o) {
+    const int h = TextUnit(g, ppi);
+    const TPlotGeometry geo = LayoutPlot(g, whole, ppi, ppi, h, mode);
+    if (!o.DrawLegend || o.LegendMoved || !g.fShowLegend || g.LineCount() == 0 || !AnyCurveDrawable(g)) return geo;
+    const QSize ls = DrawnLegendSize(g, geo);
+    bool covered = false;
+    LegendCorner(g, b, geo.GraphArea, ls, &covered);
+    if (!covered) return geo;
+    // Beside the plot, a gap of a tenth of an inch from it (or from its soil
+    // column); not when the plot would lose more than half its width.
+    const int gap = static_cast<int>(ppi / 10);
+    const QRect narrowed(whole.topLeft(), QSize(whole.width() - ls.width() - gap, whole.height()));
+    TPlotGeometry beside = LayoutPlot(g, narrowed, ppi, ppi, h, mode);
+    if (beside.GraphArea.width() < geo.GraphArea.width() / 2) return geo;
+    beside.Whole = whole;
+    beside.LegendBeside = true;
+    const int right = beside.LayersArea.isEmpty() ? beside.GraphArea.right() : beside.LayersArea.right();
+    beside.LegendTopLeft = QPoint(right + gap, beside.GraphArea.top());
+    return beside;
+}
+
 void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const TPlotGeometry& geo,
                 const TPaintOptions& o) {
     const QRect& whole = geo.Whole;
@@ -266,6 +288,8 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
         if (o.LegendMoved)
             tl = QPoint(whole.left() + static_cast<int>(o.LegendRel.x() * whole.width()),
                         whole.top() + static_cast<int>(o.LegendRel.y() * whole.height()));
+        else if (geo.LegendBeside)
+            tl = geo.LegendTopLeft;
         else
             tl = LegendCorner(g, b, a, ls);
         tl.setX(std::clamp(tl.x(), whole.left(), std::max(whole.left(), whole.right() - ls.width())));

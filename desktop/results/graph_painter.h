@@ -24,6 +24,13 @@ QFont GraphFont(int pixelHeight, bool bold);
 void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const TPlotGeometry& geo,
                 const TPaintOptions& o);
 
+// Layout of a graph drawn onto a page or picture (ppi either way) with the
+// legend the options ask for: the plot of LayoutPlot, unless its curves
+// leave the legend no free place; then the plot narrows and the legend
+// stands beside it, at the plot's top, so that it hides no data.
+TPlotGeometry LayoutWithLegend(const TGraphPlot& g, const TLogicBounds& b, const QRect& whole, double ppi,
+                               TLayoutMode mode, const TPaintOptions& o);
+
 // Legend box drawn onto a picture or page: size and drawing at a position.
 QSize DrawnLegendSize(const TGraphPlot& g, const TPlotGeometry& geo);
 void DrawLegendBox(QPainter& p, const TGraphPlot& g, const TPlotGeometry& geo, QPoint topLeft);

@@ -405,6 +405,11 @@ void TPlotForm::PaintTo(QPainter& p, const TPlotGeometry& geo, TLayoutMode mode,
     PaintGraph(p, fData, fLogicBounds, geo, LegendOptions(mode, legend));
 }
 
+void TPlotForm::PaintWithLegend(QPainter& p, const QRect& whole, double ppi, TLayoutMode mode) {
+    const TPaintOptions o = LegendOptions(mode, fData.fShowLegend);
+    PaintGraph(p, fData, fLogicBounds, LayoutWithLegend(fData, fLogicBounds, whole, ppi, mode, o), o);
+}
+
 void TPlotForm::PrintTo(QPrinter& printer) {
     printer.setDocName(BaseTitle());
     QPainter p;
@@ -414,9 +419,7 @@ void TPlotForm::PrintTo(QPrinter& printer) {
     }
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double ppi = printer.resolution();
-    const TPlotGeometry geo =
-        LayoutPlot(fData, QRect(0, 0, page.width(), page.height()), ppi, ppi, TextUnit(fData, ppi), TLayoutMode::Print);
-    PaintTo(p, geo, TLayoutMode::Print, fData.fShowLegend);
+    PaintWithLegend(p, QRect(0, 0, page.width(), page.height()), ppi, TLayoutMode::Print);
     p.end();
     fCanvas->update();
 }
@@ -429,8 +432,7 @@ QImage TPlotForm::RenderImage(double widthInches, double heightInches, int ppi) 
     img.setDotsPerMeterX(static_cast<int>(std::lround(ppi / 0.0254)));
     img.setDotsPerMeterY(static_cast<int>(std::lround(ppi / 0.0254)));
     QPainter p(&img);
-    const TPlotGeometry geo = LayoutPlot(fData, img.rect(), ppi, ppi, TextUnit(fData, ppi), TLayoutMode::Save);
-    PaintTo(p, geo, TLayoutMode::Save, fData.fShowLegend);
+    PaintWithLegend(p, img.rect(), ppi, TLayoutMode::Save);
     p.end();
     return img;
 }
@@ -458,8 +460,7 @@ bool TPlotForm::SaveToFile(const QString& path, double widthInches, double heigh
         QPainter p;
         if (!p.begin(&svg)) return cannotWrite();
         p.fillRect(QRect(0, 0, w, h), Qt::white);
-        const TPlotGeometry geo = LayoutPlot(fData, QRect(0, 0, w, h), ppi, ppi, TextUnit(fData, ppi), TLayoutMode::Save);
-        PaintTo(p, geo, TLayoutMode::Save, fData.fShowLegend);
+        PaintWithLegend(p, QRect(0, 0, w, h), ppi, TLayoutMode::Save);
         if (!p.end() || QFileInfo(path).size() == 0) return cannotWrite();
         fCanvas->update();
         return true;

@@ -150,6 +150,8 @@ public:
 private:
     void BuildMenu();
     void PaintTo(QPainter& p, const TPlotGeometry& geo, TLayoutMode mode, bool legend);
+    // A page or picture of the whole: its layout leaves the legend room.
+    void PaintWithLegend(QPainter& p, const QRect& whole, double ppi, TLayoutMode mode);
     TPaintOptions LegendOptions(TLayoutMode mode, bool legend) const;
 
     // Named entries of the Plot menu (their object names are these names).
