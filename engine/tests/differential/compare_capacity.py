@@ -1,0 +1,272 @@
+#!/usr/bin/env python3
+"""Differential test of the capacity table: random but physically sensible
+projects (layered profiles mixing soil and rock types, water table inside a
+layer, bells, English and SI, LRFD and factors of safety, compression and
+uplift, design load or shaft length given) are run through korvan, and the
+report's capacity table of the first case is compared with an independent
+model (capacity_model.py) at printed precision.
+
+One unit of the last printed digit is allowed for rounding ties between two
+computations of the same value in a different order of operations.
+
+usage: compare_capacity.py --korvan PATH --work DIR [--seed S] [--count N]
+                           [--types 1,2,...] [--keep]
+"""
+
+import argparse
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import capacity_model as model  # noqa: E402
+
+END_OF_TABLE = ('AXIAL LOAD', 'LOAD SETTLEMENT', 'CASE ANALYZED', 'NEED ANOTHER')
+ROW = re.compile(r'^ [ *0-9.-]{7}[0-9*] [ *0-9.-]{7}[0-9*][ *0-9.-]{45} [ *0-9.-]{8}[0-9*] *$')
+
+
+def g(v):
+    """A real as the project file writes it (8 significant digits)."""
+    s = '%.8g' % v
+    return s
+
+
+class Gen:
+    """Draws one project. Values are drawn in English units and written
+    in SI (converted with the program's factors, rounded) when SI is drawn."""
+
+    def __init__(self, rnd, types):
+        self.r = rnd
+        self.types = types
+
+    def u(self, a, b, nd=3):
+        return round(self.r.uniform(a, b), nd)
+
+    def pair(self, a, b, nd=3):
+        # top and bottom values differ: no symmetry between the two ends
+        x = self.u(a, b, nd)
+        y = self.u(a, b, nd)
+        while y == x:
+            y = self.u(a, b, nd)
+        return x, y
+
+    def ipair(self, a, b):
+        x = self.r.randint(a, b)
+        y = self.r.randint(a, b)
+        while y == x:
+            y = self.r.randint(a, b)
+        return x, y
+
+    def project(self):
+        r = self.r
+        si = r.random() < 0.4
+        L = 1 / model.FT_PER_M if si else 1.0
+        S = 1 / model.PSF_PER_KPA if si else 1.0
+        G = 1 / model.PCF_PER_KNM3 if si else 1.0
+        nd = 3
+        d = self.u(2.0, 5.0, 1)
+        ratio = 0.0
+        ang = 0.0
+        if r.random() < 0.3:
+            ratio = self.u(1.5, 2.8, 2)
+            ang = self.u(30, 45, 1)
+        db = d * max(ratio, 1.0)
+        toplen = r.choice([0, 0, self.u(1, 4, 1)])
+        bs = r.choice([0, 0, self.u(0.2, 2, 1)])
+        nl = r.randint(1, 4)
+        layers = []
+        depth = 0.0
+        for i in range(nl):
+            ty = r.choice(self.types)
+            th = self.u(6, 25, 1) if i < nl - 1 else self.u(45, 80, 1)
+            if r.random() < 0.5:
+                th = float(round(th))
+            depth += th
+            layers.append((ty, depth))
+        method = r.choice([1, 2])
+        kcycl = r.choice([1, 1, 2])
+        wtd = r.choice([self.u(0, depth, 1), depth + 20])
+        lines = []
+        lines.append('Differential project %s' % ('SI' if si else 'English'))
+        lines.append('%d ' % (2 if si else 1))
+        rc = self.u(0.6, 0.9, 2) if kcycl == 2 else 1
+        lines.append('%d %d %s 1 %d %d 0 0 0 0 0' % (method, kcycl, g(rc), r.choice([0, 1]),
+                                                     r.choice([1, 2])))
+        lines.append(' '.join(g(v) for v in (round(d * L, nd), 0, ratio, ang, round(toplen * L, nd),
+                                             round(bs * L, nd), 4000000 if not si else 27000000)))
+        top_needed = depth - 2 * db - 6
+        if method == 2:
+            value = round(self.u(max(toplen + bs + 8, 0.3 * top_needed), top_needed, 1) * L, 2)
+        else:
+            value = 0  # filled in by the caller from the model
+        lines.append('%d %s %s %s %s' % (nl, g(round(wtd * L, nd)), '@LOAD@' if method == 1 else g(value),
+                                         g(self.u(1.8, 2.5, 2)), g(self.u(2.2, 3.0, 2))))
+        for ty, bot in layers:
+            lines.append('%d %s ' % (ty, g(round(bot * L, nd))))
+            lines += self.layer(ty, d, L, S, G)
+        return '\r\n'.join(lines) + '\r\n', method
+
+    def layer(self, ty, d, L, S, G):
+        r = self.r
+        lrs, lrb = self.u(0.45, 0.65, 2), self.u(0.4, 0.6, 2)
+        fmax = r.choice([0, 0, round(self.u(1500, 5000, 0) * S, 2)])
+        qmax = r.choice([0, 0, 0, round(self.u(30000, 90000, 0) * S, 2)])
+        out = []
+        if ty == 1:
+            gam = self.pair(105 * G, 130 * G, 3)
+            n = self.ipair(5, 50) if r.random() < 0.75 else (0, 0)
+            phi = self.pair(31, 40, 1) if (n == (0, 0) or r.random() < 0.5) else (0, 0)
+            for k in range(2):
+                out.append('0.0 %s %s 0 %d %s %s %s %s ' % (g(gam[k]), g(phi[k]), n[k], g(fmax), g(qmax),
+                                                          g(lrs), g(lrb)))
+            meth = r.choice([1, 2, 3])
+            if meth == 3 and phi == (0, 0):
+                meth = r.choice([1, 2])
+            out.append('%d ' % meth)
+            if r.random() < 0.4:
+                coef = (0, 0)
+            else:
+                coef = {1: self.pair(0.4, 1.0), 2: self.pair(0.3, 1.0), 3: self.pair(0.2, 0.8)}[meth]
+            out.append('%s %s ' % (g(coef[0]), g(coef[1])))
+        elif ty in (2, 3):
+            gam = self.pair(108 * G, 128 * G, 3)
+            hi = 5000 if ty == 2 else 12000
+            cu = self.pair(400 * S, hi * S, 2) if r.random() < 0.8 else (0, 0)
+            n = self.ipair(5, 30)
+            nc = (0, 0) if r.random() < 0.5 else self.pair(6, 9, 2)
+            for k in range(2):
+                out.append('%s %s 0.0 %s %d %s %s %s %s ' % (g(nc[k]), g(gam[k]), g(cu[k]), n[k], g(fmax),
+                                                           g(qmax), g(lrs), g(lrb)))
+            alpha = (0, 0) if r.random() < 0.5 else self.pair(0.3, 0.6)
+            out.append('%s %s ' % (g(alpha[0]), g(alpha[1])))
+        elif ty in (4, 7):
+            qur = self.pair(30000 * S, 1500000 * S, 1)
+            qucon = self.pair(500000 * S, 800000 * S, 1)
+            cs = self.pair(1 * L, 5 * L)
+            dt = self.pair(0.005 * L, 0.05 * L, 4)
+            bds = self.pair(max(d - 0.5, 1.5) * L, d * L)
+            el = self.pair(500000, 2000000, 0)
+            rqd = self.pair(40, 100, 0)
+            for k in range(2):
+                out.append(' '.join(g(v) for v in (qur[k], qucon[k], cs[k], dt[k], bds[k], fmax, el[k], rqd[k],
+                                                   qmax, lrs, lrb)) + ' ')
+        elif ty == 5:
+            gam = self.pair(118 * G, 135 * G, 3)
+            n = self.ipair(20, 80)
+            bds = (0, 0) if r.random() < 0.4 else self.pair(max(d - 0.5, 1.5) * L, d * L)
+            e = self.pair(20000, 80000, 0)
+            for k in range(2):
+                out.append(' '.join(g(v) for v in (gam[k], n[k], 0.3, e[k], bds[k], fmax, qmax, lrs, lrb)) + ' ')
+        elif ty in (8, 9):
+            gam = self.pair(120 * G, 135 * G, 3)
+            n = self.ipair(26, 50)
+            beta = (0, 0) if r.random() < 0.5 else self.pair(0.5, 2.0)
+            for k in range(2):
+                out.append(' '.join(g(v) for v in (gam[k], n[k], beta[k], fmax, qmax, lrs, lrb)) + ' ')
+        return out
+
+
+def report_table(path):
+    """The capacity-table lines of the first case of a report."""
+    lines = open(path, encoding='latin-1').read().split('\n')
+    out = []
+    for i, ln in enumerate(lines):
+        if ln.startswith('     LENGTH  VOLUME'):
+            # warnings of the depth walk (clay strength from N) come first
+            for row in lines[i + 2:]:
+                row = row.rstrip('\r')
+                if ROW.match(row):
+                    out.append(row)
+                elif out or any(w in row for w in END_OF_TABLE):
+                    break
+            break
+    return out
+
+
+WIDTHS = (9, 9, 9, 9, 9, 9, 9, 10)   # 1X,F8.1,1X,F8.d,5F9.d,1X,F9.2
+
+
+def fields(row):
+    out, at = [], 0
+    for w in WIDTHS:
+        out.append(row[at:at + w].strip())
+        at += w
+    return out
+
+
+def close(a, b):
+    """Equal at printed precision, within one unit of the last digit
+    (fields too wide for their columns print as asterisks on both sides)."""
+    for x, y in zip(fields(a), fields(b)):
+        if '*' in x or '*' in y or not x or not y:
+            if x != y:
+                return False
+            continue
+        dec = len(x.split('.')[1]) if '.' in x else 0
+        if abs(float(x) - float(y)) > 1.0001 * 10 ** -dec:
+            return False
+    return len(a.rstrip()) == len(b.rstrip())
+
+
+def pick_load(text, rnd):
+    """A design load that a row in the middle of the table reaches."""
+    probe = text.replace('@LOAD@', '1e9')
+    p = model.read_project(probe)
+    rows, _ = model.report_rows(probe, formatted=False)
+    vals = [r[7] if p['nlrfd'] == 1 else r[6] for r in rows]
+    if len(vals) < 4:
+        return None
+    k = rnd.randint(len(vals) // 4, 3 * len(vals) // 4)
+    return g(round(vals[k] * 0.985, 1))
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--korvan', required=True)
+    ap.add_argument('--work', required=True)
+    ap.add_argument('--seed', type=int, default=1)
+    ap.add_argument('--count', type=int, default=60)
+    ap.add_argument('--types', default='1,2,3,4,5,7,8,9')
+    ap.add_argument('--keep', action='store_true')
+    a = ap.parse_args()
+    types = [int(t) for t in a.types.split(',')]
+    if os.path.isdir(a.work):
+        shutil.rmtree(a.work)
+    os.makedirs(a.work)
+    rnd = random.Random(a.seed)
+    gen = Gen(rnd, types)
+    projects = []
+    while len(projects) < a.count:
+        text, method = gen.project()
+        if method == 1:
+            load = pick_load(text, rnd)
+            if load is None:
+                continue
+            text = text.replace('@LOAD@', load)
+        name = os.path.join(a.work, 'p%03d.kv8d' % len(projects))
+        with open(name, 'w', newline='') as f:
+            f.write(text)
+        projects.append(name)
+    subprocess.run([a.korvan, '--quiet', '-j', '2'] + projects, stdout=subprocess.DEVNULL)
+    bad = 0
+    for name in projects:
+        text = open(name, newline='').read()
+        want, _ = model.report_rows(text)
+        got = report_table(name[:-5] + '.kv8o')
+        diffs = [(i, w, h) for i, (w, h) in enumerate(zip(want, got)) if not close(w, h)]
+        if len(want) != len(got) or diffs:
+            bad += 1
+            print('%s: %d rows expected, %d printed' % (os.path.basename(name), len(want), len(got)))
+            for i, w, h in diffs[:3]:
+                print('  row %d\n    model  %s\n    engine %s' % (i + 1, w, h))
+    print('%d projects compared, %d disagree' % (len(projects), bad))
+    if not a.keep and bad == 0:
+        shutil.rmtree(a.work)
+    return 1 if bad else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
