@@ -387,7 +387,22 @@ INSTANTIATE_TEST_SUITE_P(
         // psf, 4.23 tons on the sand's 6.4: QS 10.6 tons.
         HandCheck{"weak_rock_warnings", false, "kv8o", 168, 54, "1.33"},
         HandCheck{"weak_rock_warnings", false, "kv8o", 174, 36, "5280.53"},
-        HandCheck{"weak_rock_warnings", false, "kv8o", 163, 24, "10.6"}),
+        HandCheck{"weak_rock_warnings", false, "kv8o", 163, 24, "10.6"},
+
+        // top_portion_below_layer (8 ft stem, ignored top portion 9.5 ft,
+        // Ko = 1 sands with delta = 30 deg over a clay): the walk starts at
+        // 9.5 ft, so the sand above 10 ft gets one increment, ending at 10.5
+        // ft below its own bottom. The sand below was entered down to 11.6
+        // ft and is made whole (12 ft) only when the walk reaches it: at
+        // 10.5 ft its one slice from 10 to 11 ft weighs 60 + 80/1 = 140 pcf,
+        // sigma'v = 1000 + 0.5 x 140 = 1070 psf (100 pcf above 10 ft), f =
+        // 1070 tan(30/57.29) / 2000 = 0.30892 tsf over 3.142 x 8 ft: 7.765
+        // tons. At 11 ft the layer is whole, 10 to 12 ft in two slices of
+        // 100 and 140 pcf: sigma'v = 1100 psf, 7.983 tons. Both increments
+        // reach tip index 11: QS 15.75 tons (with the 12-ft bottom already
+        // at 10.5 ft the first would be 7.620 and QS 15.6).
+        HandCheck{"top_portion_below_layer", false, "kv8o", 171, 24, "15.7"},
+        HandCheck{"top_portion_below_layer", false, "kv8p", 4, 14, "0.157E+02"}),
     [](const auto& info) {
       const HandCheck& c = info.param;
       std::string file(c.file);

@@ -180,7 +180,7 @@ def read_project(text):
         p['load'] = None
     else:
         p['load'] = p['value'] * (TON_PER_KN if si else 1.0)
-        p['pd'] = p['value']
+        p['pd'] = 0.0  # no design depth, until a rock layer takes its middle
     return p
 
 
@@ -479,7 +479,13 @@ def side_and_base(p, c, y, z, dz, thick, li):
         if PI * b >= 0.001:
             perim = PI * b
     elif ty == 6:
-        raise NotImplementedError('weak rock')
+        if p['method'] == 1:
+            p['pd'] = (y.top + y.bot) / 2 + p['toplen']
+        fs, qb = weak_rock(p, c, y, z, iv)
+        f = fs * red / 2000
+        b = iv(y.bds) * c.scale
+        if PI * b >= 0.001:
+            perim = PI * b
     f = max(f, 0.0)  # the accumulated side resistance never decreases
     fmax = iv(y.fmax) / 2000
     if fmax > 5e-8:
@@ -506,7 +512,7 @@ def mid_layer_stress(p, li):
     return sv - u
 
 
-def walk(p, c, rounded_tops):
+def walk(p, c):
     c.n = int(2 * c.db)
     c.bs = round_half_away(p['bs_in'])
     prof = {}
@@ -516,12 +522,15 @@ def walk(p, c, rounded_tops):
     c.t_last = None
     layers = p['layers']
     for li, y in enumerate(layers):
+        # Bottoms become whole feet as the walk reaches them, the layer
+        # below starting there; a layer above the end of the ignored top
+        # portion is made whole too, and then passed over.
+        y.bot = round_half_up(y.bot)
+        if li + 1 < len(layers):
+            layers[li + 1].top = y.bot
         if y.bot <= tl:
             s_next = max(y.bot, tl)
             continue
-        y.bot = round_half_up(y.bot)
-        if rounded_tops and li + 1 < len(layers):
-            layers[li + 1].top = y.bot
         s = max(s_next, tl)
         top = y.top
         thick = y.bot - top
@@ -658,7 +667,7 @@ def fmt_row(p, row):
     return s + ' %9.2f' % row[7]
 
 
-def report_rows(text, rounded_tops=True, formatted=True):
+def report_rows(text, formatted=True):
     """The capacity-table lines the report of the project should show for
     its first case."""
     p = read_project(text)
@@ -666,7 +675,8 @@ def report_rows(text, rounded_tops=True, formatted=True):
     complete(p)
     c = bell(p, p['dstart'])
     c.scale = 1.0
-    prof = walk(p, c, rounded_tops)
+    c.wr_count, c.wr_sum = 0, 0.0
+    prof = walk(p, c)
     rows, stopped = table_rows(p, c, prof)
     if p['method'] == 1:
         out = list(rows)
@@ -677,3 +687,128 @@ def report_rows(text, rounded_tops=True, formatted=True):
     if not formatted:
         return out, stopped
     return [fmt_row(p, r) for r in out], stopped
+
+
+# -------------------------------------------------------------- weak rock
+
+class OutsideMethod(Exception):
+    """A project the method leaves undefined (the generator draws again)."""
+
+
+def _lin(xs, ys, x):
+    if x <= xs[0]:
+        return ys[0]
+    for i in range(1, len(xs)):
+        if x <= xs[i]:
+            return ys[i - 1] + (ys[i] - ys[i - 1]) * (x - xs[i - 1]) / (xs[i] - xs[i - 1])
+    return ys[-1]
+
+
+def _two_way(curves, values, along, c, a):
+    """values[j] is the curve at curve argument curves[j], tabulated over
+    `along`; linear along a curve and between neighbouring curves."""
+    if c >= curves[-1]:
+        return _lin(along, values[-1], a)
+    if c <= curves[0]:
+        return _lin(along, values[0], a)
+    j = max(i for i in range(len(curves)) if curves[i] <= c)
+    v0 = _lin(along, values[j], a)
+    if c == curves[j]:
+        return v0
+    v1 = _lin(along, values[j + 1], a)
+    return v0 + (v1 - v0) * (c - curves[j]) / (curves[j + 1] - curves[j])
+
+
+# fluid-concrete pressure factor: curves by depth of the socket's middle (ft), along the slump (in)
+_M = ((0, 13.12, 26.25, 39.37), (5, 6.89, 8.86),
+      ((1.0, 1.0, 1.0), (0.52, 0.96, 1.0), (0.47, 0.75, 1.0), (0.35, 0.65, 0.9)))
+# smooth-socket side factor: curves by sigma_n/pa, along qu (psf)
+_ALPHA_QU = (10415, 20830, 41660, 62490, 83320, 104150)
+_ALPHA_ROWS = ((0.2, 0.34, 0.45, 0.5, 0.5, 0.5, 0.5), (0.145, 0.235, 0.3, 0.36, 0.4, 0.44, 0.47),
+               (0.107, 0.16, 0.208, 0.245, 0.26, 0.275, 0.29), (0.085, 0.14, 0.16, 0.185, 0.21, 0.22, 0.225),
+               (0.07, 0.118, 0.14, 0.155, 0.16, 0.168, 0.172), (0.066, 0.1, 0.122, 0.14, 0.15, 0.153, 0.156))
+# smooth-socket n: curves by Em/sigma_n, along qu/pa
+_N_QU = (5, 14, 24, 28, 36, 48)
+_N_COLS = (400, 500, 600, 1000, 1500, 2000, 3000)
+_N_ROWS = ((0.5, 0.5, 0.5, 0.46, 0.42, 0.405, 0.4), (0.5, 0.48, 0.45, 0.38, 0.35, 0.375, 0.24),
+           (0.472, 0.42, 0.375, 0.29, 0.255, 0.145, 0.075), (0.458, 0.4, 0.345, 0.26, 0.22, 0.11, 0),
+           (0.43, 0.36, 0.29, 0.18, 0.15, 0.04, 0), (0.4, 0.3, 0.21, 0.08, 0.05, 0.018, 0))
+
+
+def _columns(rows):
+    return [tuple(r[j] for r in rows) for j in range(len(rows[0]))]
+
+
+def chart_m(slump, zc):
+    return _two_way(_M[0], _M[2], _M[1], zc, slump)
+
+
+def chart_alpha(sn_pa, qu):
+    return _two_way((1, 2, 3, 4, 5, 6, 7), _columns(_ALPHA_ROWS), _ALPHA_QU, sn_pa, qu)
+
+
+def chart_n(em_sn, qu_pa):
+    return _two_way(_N_COLS, _columns(_N_ROWS), _N_QU, em_sn, qu_pa)
+
+
+def em_over_ei(rqd, open_joints):
+    ys = (0.05, 0.1, 0.3, 0.6) if open_joints else (0.05, 0.15, 0.7, 1.0)
+    return _lin((20, 50, 70, 100), ys, rqd)
+
+
+def jointing_factor(ratio):
+    return _lin((0.02, 0.05, 0.1, 0.3, 0.5, 1.0), (0.3, 0.45, 0.55, 0.7, 0.8, 1.0), ratio)
+
+
+def weak_rock(p, c, y, z, iv):
+    """Unit side stress (psf) and base resistance (tons) of a socket in a
+    cohesive intermediate geomaterial, for the increment ending at depth z."""
+    # The socket runs from the top of rock (the top of the first layer of
+    # weak or strong rock) down to the increment, at least one socket
+    # diameter long; it lies in the layer holding the increment.
+    layers = p['layers']
+    rock = [x for x in layers if x.type in (6, 7)]
+    tr = rock[0].top
+    sock = next((x for x in rock if x.bot >= z), None)
+    if sock is None:  # an increment below the deepest rock: no socket
+        raise OutsideMethod('weak-rock increment below the rock')
+    design = p['pd']
+    ls = max(sock.bds[1] * c.scale, z - tr)
+    ec = p['epile'] * (PSF_PER_KPA / 2000 if p['si'] else 144 / 2000)
+    # below the layer's bottom (a fractional ignored top portion) the values
+    # are extrapolated; a modulus run below 0 there counts as 0
+    qu = iv(y.qur)
+    ei = max(iv(y.ei), 0.0)
+    c.wr_count += 1
+    c.wr_sum += ei
+    zc = min(40.0, (design + tr) / 2)
+    sn = chart_m(iv(y.slump), zc) * 150 * zc
+    smooth = y.ic in (2, 4)
+    if smooth:
+        fa = chart_alpha(sn / PA_SAND, qu) * qu * math.tan(iv(y.phirc) * 3.1416 / 180) / 0.5773519
+    else:
+        fa = 0.5 * qu
+    ratio = em_over_ei(iv(y.rqd), y.ic in (3, 4))
+    fa *= jointing_factor(ratio)
+    em = c.wr_sum / c.wr_count * ratio
+    n = chart_n(2000 * em / sn, qu / PA_SAND) if smooth else sn / qu
+    d = iv(y.bds) * c.scale
+    ld = ls / d
+    r = math.sqrt(ld)
+    lam = math.log10(ec / em)
+    omega = 1.14 * r - 0.44 - 0.05 * (r - 1) * lam
+    gamma = 0.37 * r + 0.13 - 0.15 * (r - 1) * lam
+    if gamma <= 0:
+        raise OutsideMethod('a vanishing compliance factor of the socket')
+    w = 0.05 * d
+    theta = 2000 * em * omega * w / (3.1416 * ls * fa * gamma)
+    if theta <= n:
+        fs = fa * theta
+    else:
+        fs = fa * (n + (theta - n) * (1 - n) / (1 - 2 * n + theta))
+    x = 0.0
+    bracket = 200 * (1 + ld) * (r - omega) / (957.5597 * ls * gamma)
+    if bracket > 0:  # else the power is undefined: a socket too stiff to load its base
+        x = 2 * em * 0.641592 * ld * bracket ** 0.67 / (1 + ld)
+    qb = min(2.5 * qu, 20.88 * x * (304.8 * w) ** 0.67)
+    return (fa if smooth else fs), 0.7854 * d * d * qb / 2000

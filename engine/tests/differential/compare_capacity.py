@@ -67,23 +67,23 @@ class Gen:
         S = 1 / model.PSF_PER_KPA if si else 1.0
         G = 1 / model.PCF_PER_KNM3 if si else 1.0
         nd = 3
-        d = self.u(2.0, 5.0, 1)
+        d = self.u(2.0, 5.0, 1) if r.random() < 0.93 else self.u(0.7, 0.95, 2)
         ratio = 0.0
         ang = 0.0
         if r.random() < 0.3:
             ratio = self.u(1.5, 2.8, 2)
             ang = self.u(30, 45, 1)
         db = d * max(ratio, 1.0)
-        toplen = r.choice([0, 0, self.u(1, 4, 1)])
+        toplen = r.choice([0, 0, self.u(1, 4, 1), self.u(4, 12, 1)])
         bs = r.choice([0, 0, self.u(0.2, 2, 1)])
         nl = r.randint(1, 4)
         layers = []
         depth = 0.0
         for i in range(nl):
             ty = r.choice(self.types)
-            th = self.u(6, 25, 1) if i < nl - 1 else self.u(45, 80, 1)
+            th = self.u(3, 25, 1) if i < nl - 1 else self.u(45, 80, 1)
             if r.random() < 0.5:
-                th = float(round(th))
+                th = float(round(th)) + r.choice([0, 0, 0.5])  # half feet round down the profile
             depth += th
             layers.append((ty, depth))
         method = r.choice([1, 2])
@@ -112,8 +112,9 @@ class Gen:
     def layer(self, ty, d, L, S, G):
         r = self.r
         lrs, lrb = self.u(0.45, 0.65, 2), self.u(0.4, 0.6, 2)
-        fmax = r.choice([0, 0, round(self.u(1500, 5000, 0) * S, 2)])
-        qmax = r.choice([0, 0, 0, round(self.u(30000, 90000, 0) * S, 2)])
+        fmax = r.choice([0, 0, round(self.u(300, 5000, 0) * S, 2)])
+        # a negative limit of unit base resistance is a fixed unit base resistance
+        qmax = r.choice([0, 0, 0, round(self.u(30000, 90000, 0) * S, 2), -round(self.u(10000, 60000, 0) * S, 2)])
         out = []
         if ty == 1:
             gam = self.pair(105 * G, 130 * G, 3)
@@ -160,6 +161,18 @@ class Gen:
             e = self.pair(20000, 80000, 0)
             for k in range(2):
                 out.append(' '.join(g(v) for v in (gam[k], n[k], 0.3, e[k], bds[k], fmax, qmax, lrs, lrb)) + ' ')
+        elif ty == 6:
+            qur = self.pair(10000 * S, 100000 * S, 1)
+            ic = r.randint(1, 4)
+            slump = self.pair(5 / (1000 / 25.4) if G != 1 else 5, 9 / (1000 / 25.4) if G != 1 else 9, 4)
+            phirc = self.pair(25, 35, 1)
+            bds = self.pair(max(d - 0.5, 1.5) * L, d * L)
+            # intact modulus some hundred times the strength (psi); kPa in SI
+            ei = [round(q / S / 144 * self.u(100, 400) * (6.894757 if G != 1 else 1), 0) for q in qur]
+            rqd = self.pair(20, 100, 0)
+            for k in range(2):
+                out.append(' '.join(g(v) for v in (qur[k], ic, slump[k], phirc[k], bds[k], fmax, ei[k], rqd[k],
+                                                   qmax, lrs, lrb)) + ' ')
         elif ty in (8, 9):
             gam = self.pair(120 * G, 135 * G, 3)
             n = self.ipair(26, 50)
@@ -219,6 +232,8 @@ def pick_load(text, rnd):
     vals = [r[7] if p['nlrfd'] == 1 else r[6] for r in rows]
     if len(vals) < 4:
         return None
+    if rnd.random() < 0.1:
+        return g(round(max(vals) * 1.5 + 10, 1))  # never reached: the profile is too short
     k = rnd.randint(len(vals) // 4, 3 * len(vals) // 4)
     return g(round(vals[k] * 0.985, 1))
 
@@ -229,7 +244,7 @@ def main():
     ap.add_argument('--work', required=True)
     ap.add_argument('--seed', type=int, default=1)
     ap.add_argument('--count', type=int, default=60)
-    ap.add_argument('--types', default='1,2,3,4,5,7,8,9')
+    ap.add_argument('--types', default='1,2,3,4,5,6,7,8,9')
     ap.add_argument('--keep', action='store_true')
     a = ap.parse_args()
     types = [int(t) for t in a.types.split(',')]
@@ -241,11 +256,15 @@ def main():
     projects = []
     while len(projects) < a.count:
         text, method = gen.project()
-        if method == 1:
-            load = pick_load(text, rnd)
-            if load is None:
-                continue
-            text = text.replace('@LOAD@', load)
+        try:
+            if method == 1:
+                load = pick_load(text, rnd)
+                if load is None:
+                    continue
+                text = text.replace('@LOAD@', load)
+            model.report_rows(text)
+        except model.OutsideMethod:
+            continue
         name = os.path.join(a.work, 'p%03d.kv8d' % len(projects))
         with open(name, 'w', newline='') as f:
             f.write(text)
