@@ -84,7 +84,14 @@ def read_project(text):
     nl = int(r5[0])
     p['wtd'], p['value'], p['fst'], p['fsb'] = r5[1:]
     if p['ipent'] > 0:
-        t.read(2)
+        # a series of shorter shafts, down to the minimum length
+        pdmin, pdincr = t.read(2)
+        if pdmin == 0:
+            pdmin = 0.7 * p['value']
+        if pdincr == 0:
+            pdincr = 1.0 if si else 3.0
+        p['pdmin'] = max(pdmin, 6 * p['dstart'] + p['toplen'] + p['bs'])
+        p['pdincr'] = pdincr
     if p['ichart'] > 0:
         npt = int(t.read(4)[3])
         t.read(max(npt, 0)) if npt > 0 else t.line()
@@ -170,7 +177,9 @@ def read_project(text):
         y.top, y.bot = y.top_in * L, y.bot_in * L
         layers.append(y)
     p['layers'] = layers
-    for k in ('dstart', 'dialim', 'toplen', 'bs', 'wtd'):
+    for k in ('dstart', 'dialim', 'toplen', 'bs', 'wtd', 'pdmin', 'pdincr'):
+        if k not in p:
+            continue
         p[k] *= L
     if p['ratio'] == 1:
         p['ratio'] = 0.0
@@ -667,26 +676,53 @@ def fmt_row(p, row):
     return s + ' %9.2f' % row[7]
 
 
-def report_rows(text, formatted=True):
-    """The capacity-table lines the report of the project should show for
-    its first case."""
+def case_tables(text, formatted=True):
+    """The capacity-table lines of every case the report shows, in order:
+    diameters every half foot up to the largest, for each length of the
+    series (the longest first)."""
     p = read_project(text)
     p['bs_in'] = p['bs']
     complete(p)
-    c = bell(p, p['dstart'])
-    c.scale = 1.0
-    c.wr_count, c.wr_sum = 0, 0.0
-    prof = walk(p, c)
-    rows, stopped = table_rows(p, c, prof)
-    if p['method'] == 1:
-        out = list(rows)
-        if not stopped:
-            out += resample(p, c, rows)
-    else:
-        out = resample(p, c, rows)
-    if not formatted:
-        return out, stopped
-    return [fmt_row(p, r) for r in out], stopped
+    p['wr_count'], p['wr_sum'] = 0, 0.0
+    found = False
+    tables = []
+    d, scale = p['dstart'], 1.0
+    while True:
+        c = bell(p, d)
+        c.scale = scale
+        prof = walk(p, c)
+        rows, stopped = table_rows(p, c, prof)
+        found = found or (p['method'] == 1 and stopped)
+        if p['method'] == 1:
+            out = list(rows)
+            if not stopped:
+                out += resample(p, c, rows)
+        else:
+            out = resample(p, c, rows)
+        tables.append((out if not formatted else [fmt_row(p, r) for r in out], stopped))
+        if p['method'] == 1 and not found:
+            break  # the design load is out of reach: the run stops
+        if rows:
+            tip = next((y for y in p['layers'] if y.bot > rows[-1][0] * (FT_PER_M if p['si'] else 1)), None)
+            if tip is not None and tip.type in (4, 5, 6, 7):
+                p['wr_count'], p['wr_sum'] = 0, 0.0  # cleared after a rock tip's curve
+        if d < p['dialim']:
+            d += 0.5
+            scale = d / p['dstart']
+            if d < p['dialim'] + 0.02:
+                continue
+        if p['ipent'] > 0 and len(tables) < 100 * 20:
+            d, scale = p['dstart'], 1.0
+            p['pd'] -= p['pdincr']
+            if p['pd'] > p['pdmin'] - 0.02:
+                continue
+        break
+    return tables
+
+
+def report_rows(text, formatted=True):
+    """The capacity-table lines of the first case."""
+    return case_tables(text, formatted)[0]
 
 
 # -------------------------------------------------------------- weak rock
@@ -779,8 +815,8 @@ def weak_rock(p, c, y, z, iv):
     # are extrapolated; a modulus run below 0 there counts as 0
     qu = iv(y.qur)
     ei = max(iv(y.ei), 0.0)
-    c.wr_count += 1
-    c.wr_sum += ei
+    p['wr_count'] += 1
+    p['wr_sum'] += ei
     zc = min(40.0, (design + tr) / 2)
     sn = chart_m(iv(y.slump), zc) * 150 * zc
     smooth = y.ic in (2, 4)
@@ -790,7 +826,7 @@ def weak_rock(p, c, y, z, iv):
         fa = 0.5 * qu
     ratio = em_over_ei(iv(y.rqd), y.ic in (3, 4))
     fa *= jointing_factor(ratio)
-    em = c.wr_sum / c.wr_count * ratio
+    em = p['wr_sum'] / p['wr_count'] * ratio
     n = chart_n(2000 * em / sn, qu / PA_SAND) if smooth else sn / qu
     d = iv(y.bds) * c.scale
     ld = ls / d

@@ -95,7 +95,12 @@ class Gen:
         rc = self.u(0.6, 0.9, 2) if kcycl == 2 else 1
         lines.append('%d %d %s 1 %d %d 0 0 0 0 0' % (method, kcycl, g(rc), r.choice([0, 1]),
                                                      r.choice([1, 2])))
-        lines.append(' '.join(g(v) for v in (round(d * L, nd), 0, ratio, ang, round(toplen * L, nd),
+        dialim = 0
+        if r.random() < 0.15:
+            dialim = round((d + r.choice([0.5, 1.0, 1.3])) * L, nd)  # a series of diameters
+        ipent = 1 if method == 2 and r.random() < 0.15 else 0
+        lines[-1] = lines[-1].replace(' 0 0 0 0 0', ' %d 0 0 0 0' % ipent)
+        lines.append(' '.join(g(v) for v in (round(d * L, nd), dialim, ratio, ang, round(toplen * L, nd),
                                              round(bs * L, nd), 4000000 if not si else 27000000)))
         top_needed = depth - 2 * db - 6
         if method == 2:
@@ -104,6 +109,8 @@ class Gen:
             value = 0  # filled in by the caller from the model
         lines.append('%d %s %s %s %s' % (nl, g(round(wtd * L, nd)), '@LOAD@' if method == 1 else g(value),
                                          g(self.u(1.8, 2.5, 2)), g(self.u(2.2, 3.0, 2))))
+        if ipent:
+            lines.append('%s %s' % (g(round(value * self.u(0.5, 0.8, 2), 2)), g(r.choice([1, 2, 3]) if not si else 1)))
         for ty, bot in layers:
             lines.append('%d %s ' % (ty, g(round(bot * L, nd))))
             lines += self.layer(ty, d, L, S, G)
@@ -182,12 +189,13 @@ class Gen:
         return out
 
 
-def report_table(path):
-    """The capacity-table lines of the first case of a report."""
+def report_tables(path):
+    """The capacity-table lines of every case of a report."""
     lines = open(path, encoding='latin-1').read().split('\n')
-    out = []
+    tables = []
     for i, ln in enumerate(lines):
         if ln.startswith('     LENGTH  VOLUME'):
+            out = []
             # warnings of the depth walk (clay strength from N) come first
             for row in lines[i + 2:]:
                 row = row.rstrip('\r')
@@ -195,8 +203,12 @@ def report_table(path):
                     out.append(row)
                 elif out or any(w in row for w in END_OF_TABLE):
                     break
-            break
-    return out
+            tables.append(out)
+    return tables
+
+
+def report_table(path):
+    return report_tables(path)[0]
 
 
 WIDTHS = (9, 9, 9, 9, 9, 9, 9, 10)   # 1X,F8.1,1X,F8.d,5F9.d,1X,F9.2
@@ -273,14 +285,21 @@ def main():
     bad = 0
     for name in projects:
         text = open(name, newline='').read()
-        want, _ = model.report_rows(text)
-        got = report_table(name[:-5] + '.kv8o')
-        diffs = [(i, w, h) for i, (w, h) in enumerate(zip(want, got)) if not close(w, h)]
-        if len(want) != len(got) or diffs:
+        want = [rows for rows, _ in model.case_tables(text)]
+        got = report_tables(name[:-5] + '.kv8o')
+        if len(want) != len(got):
             bad += 1
-            print('%s: %d rows expected, %d printed' % (os.path.basename(name), len(want), len(got)))
-            for i, w, h in diffs[:3]:
-                print('  row %d\n    model  %s\n    engine %s' % (i + 1, w, h))
+            print('%s: %d cases expected, %d printed' % (os.path.basename(name), len(want), len(got)))
+            continue
+        for case, (w_rows, g_rows) in enumerate(zip(want, got)):
+            diffs = [(i, w, h) for i, (w, h) in enumerate(zip(w_rows, g_rows)) if not close(w, h)]
+            if len(w_rows) != len(g_rows) or diffs:
+                bad += 1
+                print('%s case %d: %d rows expected, %d printed'
+                      % (os.path.basename(name), case + 1, len(w_rows), len(g_rows)))
+                for i, w, h in diffs[:3]:
+                    print('  row %d\n    model  %s\n    engine %s' % (i + 1, w, h))
+                break
     print('%d projects compared, %d disagree' % (len(projects), bad))
     if not a.keep and bad == 0:
         shutil.rmtree(a.work)
