@@ -82,13 +82,15 @@ class Gen:
         for i in range(nl):
             ty = r.choice(self.types)
             th = self.u(3, 25, 1) if i < nl - 1 else self.u(45, 80, 1)
+            if i < nl - 1 and r.random() < 0.05:
+                th = self.u(0.2, 0.9, 1)  # a seam thinner than a foot
             if r.random() < 0.5:
                 th = float(round(th)) + r.choice([0, 0, 0.5])  # half feet round down the profile
             depth += th
             layers.append((ty, depth))
         method = r.choice([1, 2])
         kcycl = r.choice([1, 1, 2])
-        wtd = r.choice([self.u(0, depth, 1), depth + 20])
+        wtd = r.choice([self.u(0, depth, 1), depth + 20, 0, layers[0][1]])
         lines = []
         lines.append('Differential project %s' % ('SI' if si else 'English'))
         lines.append('%d ' % (2 if si else 1))
@@ -127,9 +129,13 @@ class Gen:
             gam = self.pair(105 * G, 130 * G, 3)
             n = self.ipair(5, 50) if r.random() < 0.75 else (0, 0)
             phi = self.pair(31, 40, 1) if (n == (0, 0) or r.random() < 0.5) else (0, 0)
+            if n == (0, 0) and r.random() < 0.2:
+                phi = self.pair(25, 30, 1)  # too loose for a base from the friction angle
+            # an interface angle of its own is replaced by the friction angle
+            delta = self.pair(20, 30, 1) if r.random() < 0.2 else (0, 0)
             for k in range(2):
-                out.append('0.0 %s %s 0 %d %s %s %s %s ' % (g(gam[k]), g(phi[k]), n[k], g(fmax), g(qmax),
-                                                          g(lrs), g(lrb)))
+                out.append('0.0 %s %s %s %d %s %s %s %s ' % (g(gam[k]), g(phi[k]), g(delta[k]), n[k], g(fmax),
+                                                           g(qmax), g(lrs), g(lrb)))
             meth = r.choice([1, 2, 3])
             if meth == 3 and phi == (0, 0):
                 meth = r.choice([1, 2])
@@ -250,6 +256,31 @@ def pick_load(text, rnd):
     return g(round(vals[k] * 0.985, 1))
 
 
+def mix(projects, codes):
+    """What the projects drew: units, design, loading, shapes, soil types."""
+    count = {}
+
+    def add(key):
+        count[key] = count.get(key, 0) + 1
+    for name, code in zip(projects, codes):
+        p = model.read_project(open(name, newline='').read())
+        add('SI' if p['si'] else 'English')
+        add('design load' if p['method'] == 1 else 'shaft length')
+        add('LRFD' if p['nlrfd'] == 1 else 'factors of safety')
+        add('uplift' if p['kcycl'] == 2 else 'compression')
+        if p['ratio'] > 0:
+            add('bell')
+        if p['dialim'] > p['dstart']:
+            add('diameter series')
+        if p['ipent'] > 0:
+            add('length series')
+        if code != 0:
+            add('result %d' % code)
+        for t in sorted({y.type for y in p['layers']}):
+            add('type %d' % t)
+    return ', '.join('%s %d' % kv for kv in sorted(count.items()))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--korvan', required=True)
@@ -281,12 +312,21 @@ def main():
         with open(name, 'w', newline='') as f:
             f.write(text)
         projects.append(name)
-    subprocess.run([a.korvan, '--quiet', '-j', '2'] + projects, stdout=subprocess.DEVNULL)
+    done = subprocess.run([a.korvan, '-j', '2'] + projects, stdout=subprocess.PIPE, text=True,
+                          errors='replace').stdout
+    codes = [int(line.split()[1].rstrip(',')) for line in done.splitlines() if line.startswith('result ')]
+    if len(codes) != len(projects):
+        print('korvan reported %d runs of %d' % (len(codes), len(projects)))
+        return 1
     bad = 0
-    for name in projects:
+    for name, code in zip(projects, codes):
         text = open(name, newline='').read()
         want = [rows for rows, _ in model.case_tables(text)]
         got = report_tables(name[:-5] + '.kv8o')
+        if code not in (0, 7):
+            # the load-settlement analysis of a case ended the run (a curve
+            # beyond its strength curve): the cases before it are compared
+            want = want[:len(got)]
         if len(want) != len(got):
             bad += 1
             print('%s: %d cases expected, %d printed' % (os.path.basename(name), len(want), len(got)))
@@ -301,6 +341,7 @@ def main():
                     print('  row %d\n    model  %s\n    engine %s' % (i + 1, w, h))
                 break
     print('%d projects compared, %d disagree' % (len(projects), bad))
+    print(mix(projects, codes))
     if not a.keep and bad == 0:
         shutil.rmtree(a.work)
     return 1 if bad else 0
