@@ -93,8 +93,19 @@ def read_project(text):
         p['pdmin'] = max(pdmin, 6 * p['dstart'] + p['toplen'] + p['bs'])
         p['pdincr'] = pdincr
     if p['ichart'] > 0:
-        npt = int(t.read(4)[3])
-        t.read(max(npt, 0)) if npt > 0 else t.line()
+        # design charts: a series of diameters for each of a series of lengths
+        pdmin, pdincr, diamincr, npt = t.read(4)
+        if int(npt) > 0:
+            t.read(int(npt))
+        else:
+            t.line()
+        if pdmin == 0:
+            pdmin = 0.3 * p['value']
+        if pdincr == 0:
+            pdincr = 1.0 if si else 3.0
+        p['pdmin'] = max(pdmin, 6 * p['dstart'] + p['toplen'] + p['bs'])
+        p['pdincr'] = pdincr
+        p['diamincr'] = diamincr if diamincr != 0 else (0.15 if si else 0.5)
     L = FT_PER_M if si else 1.0
     S = PSF_PER_KPA if si else 1.0
     G = PCF_PER_KNM3 if si else 1.0
@@ -177,7 +188,7 @@ def read_project(text):
         y.top, y.bot = y.top_in * L, y.bot_in * L
         layers.append(y)
     p['layers'] = layers
-    for k in ('dstart', 'dialim', 'toplen', 'bs', 'wtd', 'pdmin', 'pdincr'):
+    for k in ('dstart', 'dialim', 'toplen', 'bs', 'wtd', 'pdmin', 'pdincr', 'diamincr'):
         if k not in p:
             continue
         p[k] *= L
@@ -244,6 +255,8 @@ def _curve(c, n):
 
 def phi_from_n(n, sv):
     """Friction angle (deg) of sand from the blow count and sigma'v (psf)."""
+    if n <= 0:
+        return 0.0  # no blow count lends no strength (outside the chart)
     p = sv / 144
     f0, f20, f40 = (_curve(_PHI0, n), _curve(_PHI20, n), _curve(_PHI40, n))
     if 20 < p < 40:
@@ -451,7 +464,8 @@ def side_and_base(p, c, y, z, dz, thick, li):
             q = min(q, 40)
         qb = q * c.ab * fr
     elif ty in (4, 7):
-        qur, qucon = iv(y.qur), iv(y.qucon)
+        # strengths extrapolated below the layer's bottom stop at 0
+        qur, qucon = max(iv(y.qur), 0.0), max(iv(y.qucon), 0.0)
         q = min(qur, qucon)
         if q <= 40320:
             coef, term = 0.15, q
@@ -465,8 +479,9 @@ def side_and_base(p, c, y, z, dz, thick, li):
             perim = PI * ds
         c.ab = 0.7854 * ds * ds
         c.n = int(2 * ds)
-        cs, dt = iv(y.cs), iv(y.disct)
-        qb = 2.3562 * (qur / 2000) * ds * ds * (3 + cs / ds) / (10 * math.sqrt(1 + 300 * dt / cs))
+        cs, dt = iv(y.cs), max(iv(y.disct), 0.0)
+        if cs > 0 and ds > 0:  # without a spacing the rule has no value: no base
+            qb = 2.3562 * (qur / 2000) * ds * ds * (3 + cs / ds) / (10 * math.sqrt(1 + 300 * dt / cs))
         if ty == 4 and q <= 144000:
             qb = 0.0
         flag = 0
@@ -495,7 +510,11 @@ def side_and_base(p, c, y, z, dz, thick, li):
         b = iv(y.bds) * c.scale
         if PI * b >= 0.001:
             perim = PI * b
-    f = max(f, 0.0)  # the accumulated side resistance never decreases
+    # The accumulated side resistance never decreases; a strength run below 0
+    # where an increment ends below its layer's bottom (extrapolated) carries
+    # no base either.
+    f = max(f, 0.0)
+    qb = max(qb, 0.0)
     fmax = iv(y.fmax) / 2000
     if fmax > 5e-8:
         f = min(f, fmax)
@@ -617,6 +636,7 @@ def table_rows(p, c, prof):
             c6 = qs + qb / p['fsb']
             c7 = qs / p['fst'] + qb / p['fsb']
             c8 = qu / vol
+        c.last_length = length  # ft, for the tip layer
         row = [length, vol, qs, qb, qu, c6, c7, c8]
         if si:
             row = ([length / FT_PER_M, vol / CUYD_PER_M3]
@@ -627,7 +647,7 @@ def table_rows(p, c, prof):
             if p['load'] < (c8 if lrfd else c7):
                 stopped = True
                 break
-        elif length >= p['pd']:
+        elif length >= p['pd'] - 1e-9:  # a length series steps the design depth in floating point
             stopped = True
             break
     return rows, stopped
@@ -687,7 +707,12 @@ def case_tables(text, formatted=True):
     found = False
     tables = []
     d, scale = p['dstart'], 1.0
+    charts = p['ichart'] > 0
+    series = charts or p['ipent'] > 0
+    n_len = n_diam = 1
     while True:
+        if (series and n_len > 100) or (charts and n_diam > 20):
+            break
         c = bell(p, d)
         c.scale = scale
         prof = walk(p, c)
@@ -703,18 +728,20 @@ def case_tables(text, formatted=True):
         if p['method'] == 1 and not found:
             break  # the design load is out of reach: the run stops
         if rows:
-            tip = next((y for y in p['layers'] if y.bot > rows[-1][0] * (FT_PER_M if p['si'] else 1)), None)
+            tip = next((y for y in p['layers'] if y.bot > c.last_length), None)
             if tip is not None and tip.type in (4, 5, 6, 7):
                 p['wr_count'], p['wr_sum'] = 0, 0.0  # cleared after a rock tip's curve
         if d < p['dialim']:
-            d += 0.5
+            d += p['diamincr'] if charts else 0.5
             scale = d / p['dstart']
             if d < p['dialim'] + 0.02:
+                n_diam += 1
                 continue
-        if p['ipent'] > 0 and len(tables) < 100 * 20:
-            d, scale = p['dstart'], 1.0
+        if series:
+            n_diam, d, scale = 1, p['dstart'], 1.0
             p['pd'] -= p['pdincr']
             if p['pd'] > p['pdmin'] - 0.02:
+                n_len += 1
                 continue
         break
     return tables

@@ -76,7 +76,7 @@ class Gen:
         db = d * max(ratio, 1.0)
         toplen = r.choice([0, 0, self.u(1, 4, 1), self.u(4, 12, 1)])
         bs = r.choice([0, 0, self.u(0.2, 2, 1)])
-        nl = r.randint(1, 4)
+        nl = r.randint(1, 4) if r.random() < 0.85 else r.randint(5, 9)
         layers = []
         depth = 0.0
         for i in range(nl):
@@ -101,18 +101,28 @@ class Gen:
         if r.random() < 0.15:
             dialim = round((d + r.choice([0.5, 1.0, 1.3])) * L, nd)  # a series of diameters
         ipent = 1 if method == 2 and r.random() < 0.15 else 0
-        lines[-1] = lines[-1].replace(' 0 0 0 0 0', ' %d 0 0 0 0' % ipent)
+        ichart = 1 if method == 2 and r.random() < 0.1 else 0
+        if ichart and not dialim:
+            dialim = round((d + 1.0) * L, nd)
+        lines[-1] = lines[-1].replace(' 0 0 0 0 0', ' %d %d 0 0 0' % (ipent, ichart))
         lines.append(' '.join(g(v) for v in (round(d * L, nd), dialim, ratio, ang, round(toplen * L, nd),
                                              round(bs * L, nd), 4000000 if not si else 27000000)))
         top_needed = depth - 2 * db - 6
         if method == 2:
             value = round(self.u(max(toplen + bs + 8, 0.3 * top_needed), top_needed, 1) * L, 2)
+            if r.random() < 0.05:
+                value = round((depth + self.u(-3, 5, 1)) * L, 2)  # the base needs more profile
         else:
             value = 0  # filled in by the caller from the model
         lines.append('%d %s %s %s %s' % (nl, g(round(wtd * L, nd)), '@LOAD@' if method == 1 else g(value),
                                          g(self.u(1.8, 2.5, 2)), g(self.u(2.2, 3.0, 2))))
         if ipent:
             lines.append('%s %s' % (g(round(value * self.u(0.5, 0.8, 2), 2)), g(r.choice([1, 2, 3]) if not si else 1)))
+        if ichart:
+            # minimum length, length and diameter increments (0: defaults), two settlements
+            lines.append('%s %s %s 2' % (g(r.choice([0, round(value * 0.6, 2)])), g(r.choice([0, 5 * L])),
+                                         g(r.choice([0, round(0.4 * L, 3)]))))
+            lines.append('0.5 1 ' if not si else '0.0127 0.0254 ')
         for ty, bot in layers:
             lines.append('%d %s ' % (ty, g(round(bot * L, nd))))
             lines += self.layer(ty, d, L, S, G)
@@ -274,6 +284,8 @@ def mix(projects, codes):
             add('diameter series')
         if p['ipent'] > 0:
             add('length series')
+        if p['ichart'] > 0:
+            add('design charts')
         if code != 0:
             add('result %d' % code)
         for t in sorted({y.type for y in p['layers']}):
