@@ -418,7 +418,7 @@ def side_and_base(p, c, y, z, dz, thick, li):
                 ph = phi / DEG_PER_RAD
                 k = math.tan((45 + phi / 2) / DEG_PER_RAD) ** 2
                 if sv > 0:  # no stress: the passive limit (left open by the method)
-                    ocr = max(1.0, 994.37897 * n ** m / sv)
+                    ocr = max(1.0, 994.37897 * max(n, 0.0) ** m / sv)
                     k = min((1 - math.sin(ph)) * ocr ** math.sin(ph), k)
                 f = k * s / 2000
         # base
@@ -457,7 +457,7 @@ def side_and_base(p, c, y, z, dz, thick, li):
         fr = 1.0
         if c.db > 6.25:
             a = min(0.0071 + 0.0021 * z / c.db, 0.015)
-            b = min(max(0.45 * math.sqrt(2 * cb), 0.5), 1.5)
+            b = min(max(0.45 * math.sqrt(max(2 * cb, 0.0)), 0.5), 1.5)
             fr = min(1.0, 2.5 / (a * 12 * c.db + 2.5 * b))
         q = nc * cb
         if ty == 2:

@@ -138,6 +138,8 @@ class Gen:
         if ty == 1:
             gam = self.pair(105 * G, 130 * G, 3)
             n = self.ipair(5, 50) if r.random() < 0.75 else (0, 0)
+            if n != (0, 0) and r.random() < 0.1:
+                n = (0, n[1]) if r.random() < 0.5 else (n[0], 0)  # blow counts at one end only
             phi = self.pair(31, 40, 1) if (n == (0, 0) or r.random() < 0.5) else (0, 0)
             if n == (0, 0) and r.random() < 0.2:
                 phi = self.pair(25, 30, 1)  # too loose for a base from the friction angle
@@ -159,6 +161,8 @@ class Gen:
             gam = self.pair(108 * G, 128 * G, 3)
             hi = 5000 if ty == 2 else 12000
             cu = self.pair(400 * S, hi * S, 2) if r.random() < 0.8 else (0, 0)
+            if cu != (0, 0) and r.random() < 0.1:
+                cu = (0, cu[1]) if r.random() < 0.5 else (cu[0], 0)  # a strength at one end only
             n = self.ipair(5, 30)
             nc = (0, 0) if r.random() < 0.5 else self.pair(6, 9, 2)
             for k in range(2):
