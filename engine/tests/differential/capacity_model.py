@@ -591,6 +591,7 @@ def table_rows(p, c, prof):
     last = (c.t_last if c.t_last is not None else 0) - b - c.n - 1
     get = lambda j: prof.get(j, (0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0))
     rows = []
+    c.plot = []  # the points of the plot data: depth, ultimate and design values
     stopped = False
     prev_vol = 0.0
     for j in range(j0 + 1, last + 1):
@@ -638,6 +639,9 @@ def table_rows(p, c, prof):
             c8 = qu / vol
         c.last_length = length  # ft, for the tip layer
         row = [length, vol, qs, qb, qu, c6, c7, c8]
+        design = [c6, c7, c8] if lrfd else [qs / p['fst'], qb / p['fsb'], c7]
+        f = TON_PER_KN if si else 1.0
+        c.plot.append([length / (FT_PER_M if si else 1.0)] + [v / f for v in [qs, qb, qu] + design])
         if si:
             row = ([length / FT_PER_M, vol / CUYD_PER_M3]
                    + [v / TON_PER_KN for v in (qs, qb, qu, c6, c7)]
@@ -707,6 +711,7 @@ def case_tables(text, formatted=True):
     found = False
     tables = []
     d, scale = p['dstart'], 1.0
+    first_depth = p['pd']
     charts = p['ichart'] > 0
     series = charts or p['ipent'] > 0
     n_len = n_diam = 1
@@ -724,9 +729,14 @@ def case_tables(text, formatted=True):
                 out += resample(p, c, rows)
         else:
             out = resample(p, c, rows)
-        tables.append((out if not formatted else [fmt_row(p, r) for r in out], stopped))
         if p['method'] == 1 and not found:
+            tables.append((out if not formatted else [fmt_row(p, r) for r in out], stopped, None))
             break  # the design load is out of reach: the run stops
+        # the plot data holds every shaft of a length series, else those of
+        # the first length
+        written = p['ipent'] > 0 or p['pd'] >= first_depth - 1e-9
+        tables.append((out if not formatted else [fmt_row(p, r) for r in out], stopped,
+                       c.plot if written else None))
         if rows:
             tip = next((y for y in p['layers'] if y.bot > c.last_length), None)
             if tip is not None and tip.type in (4, 5, 6, 7):
@@ -749,7 +759,7 @@ def case_tables(text, formatted=True):
 
 def report_rows(text, formatted=True):
     """The capacity-table lines of the first case."""
-    return case_tables(text, formatted)[0]
+    return case_tables(text, formatted)[0][:2]
 
 
 # -------------------------------------------------------------- weak rock

@@ -3,8 +3,9 @@
 projects (layered profiles mixing soil and rock types, water table inside a
 layer, bells, English and SI, LRFD and factors of safety, compression and
 uplift, design load or shaft length given) are run through korvan, and the
-report's capacity table of the first case is compared with an independent
-model (capacity_model.py) at printed precision.
+report's capacity table of every case, and the capacity points of the plot
+data, are compared with an independent model (capacity_model.py) at printed
+precision.
 
 One unit of the last printed digit is allowed for rounding ties between two
 computations of the same value in a different order of operations.
@@ -14,6 +15,7 @@ usage: compare_capacity.py --korvan PATH --work DIR [--seed S] [--count N]
 """
 
 import argparse
+import math
 import os
 import random
 import re
@@ -256,6 +258,30 @@ def close(a, b):
     return len(a.rstrip()) == len(b.rstrip())
 
 
+def plot_points(path, want):
+    """Compares the point rows of the plot data's case blocks (header, two
+    leading rows, the points, then 15 or 45 load-settlement rows) with the
+    model's, within one unit of the third significant digit."""
+    words = open(path, encoding='latin-1').read().split()
+    at = 0
+    for case, pts in enumerate(want):
+        head = words[at:at + 3]
+        count, sets = int(head[1]), int(head[2])
+        at += 3
+        if count != len(pts) + 2:
+            return 'case %d: %d points, the model %d' % (case + 1, count - 2, len(pts))
+        at += 14  # the two leading rows
+        for k, row in enumerate(pts):
+            for m, e in zip(row, words[at:at + 7]):
+                tol = 1.0001 * 10 ** (math.floor(math.log10(abs(m))) - 2) if abs(m) > 0 else 0.0
+                if abs(float(e) - m) > max(tol, 1e-12):
+                    return 'case %d point %d: %s, the model %s' % (case + 1, k + 1, words[at:at + 7],
+                                                                  ['%.4g' % v for v in row])
+            at += 7
+        at += 4 * (45 if sets > 1 else 15)
+    return None
+
+
 def pick_load(text, rnd):
     """A design load that a row in the middle of the table reaches."""
     probe = text.replace('@LOAD@', '1e9')
@@ -337,8 +363,14 @@ def main():
     bad = 0
     for name, code in zip(projects, codes):
         text = open(name, newline='').read()
-        want = [rows for rows, _ in model.case_tables(text)]
+        cases = model.case_tables(text)
+        want = [rows for rows, _, _ in cases]
         got = report_tables(name[:-5] + '.kv8o')
+        if code == 0:
+            plot = plot_points(name[:-5] + '.kv8p', [pts for _, _, pts in cases if pts is not None])
+            if plot:
+                bad += 1
+                print('%s plot data: %s' % (os.path.basename(name), plot))
         if code not in (0, 7):
             # the load-settlement analysis of a case ended the run (a curve
             # beyond its strength curve): the cases before it are compared
