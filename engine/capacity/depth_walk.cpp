@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,24 @@ int tipIndex(double tipDepth, double belowWalk, const AnalysisLayer& layer, std:
   return idx;
 }
 
+// The stresses the first case's walk sees below the bottom of layer `li`:
+// the bottoms are made whole feet layer by layer as the walk reaches them,
+// so the layers below `li` still lie at their entered depths (the layer
+// right below starting at the whole-foot bottom of `li`). Only the last
+// increment of the layer holding the end of a fractional ignored top
+// portion reaches below its bottom and reads them.
+EffectiveStressTable stressBelowWalkedLayer(const std::vector<AnalysisLayer>& layers, std::size_t li,
+                                            double waterTable) {
+  std::vector<AnalysisLayer> asWalked = layers;
+  for (std::size_t i = li + 1; i < asWalked.size(); ++i) {
+    asWalked[i].bottom = asWalked[i].bottomAsEntered;
+    asWalked[i].top = i == li + 1 ? layers[li].bottom : asWalked[i].topAsEntered;
+  }
+  EffectiveStressTable table;
+  table.build(asWalked, waterTable);
+  return table;
+}
+
 }  // namespace
 
 void setShaftGeometry(const AnalysisInput& in, double D, ShaftGeometry& shaft) {
@@ -127,6 +146,10 @@ void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
     if (layer.bottom.value <= topLen) continue;
     const int m = truncatedInt(std::floor(layer.bottom.value) - std::floor(s));
     const double thickness = (layer.bottom - layer.top).value;
+    std::optional<EffectiveStressTable> belowTable;
+    if (st.caseNumber == 1 && s + m > layer.bottom.value) {
+      belowTable = stressBelowWalkedLayer(in.layers, li, in.waterTable.value);
+    }
 
     for (int k = 1; k <= m; ++k) {
       const double z = s + k;
@@ -137,7 +160,8 @@ void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
 
       LayerValues v = interpolateLayer(layer, t);
       if (layer.coefEstimated) v.coef = estimatedSideCoefficient(layer, v, z);
-      const double sigma = st.stress.at(z);
+      const EffectiveStressTable& stress = belowTable && z > layer.bottom.value ? *belowTable : st.stress;
+      const double sigma = stress.at(z);
 
       if ((layer.type == kSand || layer.type == kClay || layer.type == kClayShale ||
            layer.type == kDecomposedRock) && v.gamma < kMinUnitWeight) {
@@ -168,7 +192,7 @@ void walkDepth(RunContext& ctx, CapacityState& st, RockSocketState& rock) {
         // depth; with a design load that is the middle of the layer.
         if (!in.lengthGiven) st.designDepth = ((layer.top + layer.bottom) / 2.0).value + topLen;
         const double socket = v.socket * st.socketScale;
-        const double sigmaMid = decomposedRockStress(in.layers, static_cast<int>(li), in.waterTable.value, st.stress, z,
+        const double sigmaMid = decomposedRockStress(in.layers, static_cast<int>(li), in.waterTable.value, stress, z,
                                                      st.designDepth, socket);
         const double baseDiameter = socket >= kMinSocketPerimeter ? socket : in.stemDiameter.value;
         const DecomposedRockResistance r = decomposedRockResistance(v.n, sigmaMid, baseDiameter);

@@ -387,7 +387,40 @@ INSTANTIATE_TEST_SUITE_P(
         // psf, 4.23 tons on the sand's 6.4: QS 10.6 tons.
         HandCheck{"weak_rock_warnings", false, "kv8o", 168, 54, "1.33"},
         HandCheck{"weak_rock_warnings", false, "kv8o", 174, 36, "5280.53"},
-        HandCheck{"weak_rock_warnings", false, "kv8o", 163, 24, "10.6"}),
+        HandCheck{"weak_rock_warnings", false, "kv8o", 163, 24, "10.6"},
+
+        // top_portion_below_layer (8 ft stem, ignored top portion 9.5 ft,
+        // Ko = 1 sands with delta = 30 deg over a clay): the walk starts at
+        // 9.5 ft, so the sand above 10 ft gets one increment, ending at 10.5
+        // ft below its own bottom. The sand below was entered down to 11.6
+        // ft and is made whole (12 ft) only when the walk reaches it: at
+        // 10.5 ft its one slice from 10 to 11 ft weighs 60 + 80/1 = 140 pcf,
+        // sigma'v = 1000 + 0.5 x 140 = 1070 psf (100 pcf above 10 ft), f =
+        // 1070 tan(30/57.29) / 2000 = 0.30892 tsf over 3.142 x 8 ft: 7.765
+        // tons. At 11 ft the layer is whole, 10 to 12 ft in two slices of
+        // 100 and 140 pcf: sigma'v = 1100 psf, 7.983 tons. Both increments
+        // reach tip index 11: QS 15.75 tons (with the 12-ft bottom already
+        // at 10.5 ft the first would be 7.620 and QS 15.6).
+        HandCheck{"top_portion_below_layer", false, "kv8o", 171, 24, "15.7"},
+        HandCheck{"top_portion_below_layer", false, "kv8p", 4, 14, "0.157E+02"},
+
+        // weak_rock_mean_modulus (rough socket with closed joints, 0 to 4 ft,
+        // over sand: stems of 2 and 2.5 ft, shaft length 20 ft). At 1 ft:
+        // zc = 20/2 = 10 ft, M = 1 - (1 - 0.98254) x 10/13.12 = 0.98669 at a
+        // slump of 8 in, sigma_n = 1480.04 psf, n = sigma_n / qu = 0.07400;
+        // RQD 70: Em/Ei = 0.7, joints 0.88, fa = 0.5 x 20000 x 0.88 = 8800
+        // psf. The socket is one diameter long (L/D = 1): Omega = 0.70,
+        // Gamma = 0.50, theta = 2000 Em 0.7 (0.05 D) / (3.1416 D fa 0.5).
+        // First stem: Ei(1 ft) = 32000 psi, Em = 32000 x 0.072 x 0.7 = 1612.8
+        // tsf, theta = 8.1672, fs = 8800 (n + (theta - n)(1 - n) / (1 - 2n +
+        // theta)) = 7963.4 psf, QS = 7963.4 / 2000 x 3.142 x 2 = 25.0 tons.
+        // Second stem: the mean modulus runs on over the first stem's four
+        // feet (32000, 24000, 16000, 8000 psi), its tip having stood in
+        // sand: (80000 + 32000) / 5 = 22400 psi, Em = 1128.96 tsf, theta =
+        // 5.7171, fs = 7651.3 psf, QS = 7651.3 / 2000 x 3.142 x 2.5 = 30.05
+        // tons (31.3 with the mean of the second stem alone).
+        HandCheck{"weak_rock_mean_modulus", false, "kv8o", 153, 24, "25.0"},
+        HandCheck{"weak_rock_mean_modulus", false, "kv8o", 279, 24, "30.1"}),
     [](const auto& info) {
       const HandCheck& c = info.param;
       std::string file(c.file);
