@@ -96,7 +96,7 @@ ResultCode runCase(RunContext& ctx, const CaseSeries& series, AnalysisState& st,
   }
 
   const ResultCode stop = computeCaseSettlement(ctx, st.cap, st.rock, st.set);
-  st.rock.weak.endCase(!st.cap.rows.empty() && isRockTip(st.cap.tipLayer.type));
+  st.rock.weak = WeakRockScratch{};  // the socket scratch values of the case
   if (stop != ResultCode::kOk) return stop;
   if (plotCases) writeCasePlotRecords(ctx, st.cap, st.set, *plotCases);
   writeProposedLengthNote(ctx, st);

@@ -274,7 +274,7 @@ ResultCode ShaftPipeline::submit(bool listing, std::optional<int> plotCases) {
   // shaft that ends the run sets its own when it is written.
   st.set.curveSet = kLowerSet;
   st.set.lastTzCall = TzDataCall{job.tz, kLowerSet, false, ctx.si()};
-  st.rock.weak.endCase(false);  // the pipeline takes shafts with their tip in soil only
+  st.rock.weak = WeakRockScratch{};
 
   m.endDivert();
   m.pending.push_back(std::move(p));

@@ -7,29 +7,16 @@
 
 namespace korvan {
 
-// Weak-rock socket: the mean modulus of the intact rock is formed over every
-// evaluation since the last load-settlement curve of a rock tip, each
-// applicability warning reaches the message file once in that span, and the
-// side resistance of the shaft above the socket is taken at the first
-// weak-rock increment of the case.
+// Weak-rock socket of the current case: the mean modulus of the intact rock
+// is formed over every evaluation of the case, each applicability warning
+// reaches the case's message file once, and the side resistance of the
+// shaft above the socket is taken at the first weak-rock increment.
 struct WeakRockScratch {
   int evaluations = 0;
   double modulusSum = 0.0;          // sum of the intact-rock moduli evaluated, tsf
   std::array<bool, 3> warned{};     // slenderness, modulus ratio, diameter
   bool sideAboveRecorded = false;
   double sideAbove = 0.0;           // tons
-
-  // At the end of a case. The curve of a rock tip clears the socket values;
-  // a shaft whose tip stands in soil leaves the running mean and the
-  // warning flags to the next case.
-  void endCase(bool rockTipCurve) {
-    if (rockTipCurve) {
-      *this = WeakRockScratch{};
-      return;
-    }
-    sideAboveRecorded = false;
-    sideAbove = 0.0;
-  }
 };
 
 // Notes on rock parameters the methods cannot use as given; each note is

@@ -414,13 +414,14 @@ INSTANTIATE_TEST_SUITE_P(
         // First stem: Ei(1 ft) = 32000 psi, Em = 32000 x 0.072 x 0.7 = 1612.8
         // tsf, theta = 8.1672, fs = 8800 (n + (theta - n)(1 - n) / (1 - 2n +
         // theta)) = 7963.4 psf, QS = 7963.4 / 2000 x 3.142 x 2 = 25.0 tons.
-        // Second stem: the mean modulus runs on over the first stem's four
-        // feet (32000, 24000, 16000, 8000 psi), its tip having stood in
-        // sand: (80000 + 32000) / 5 = 22400 psi, Em = 1128.96 tsf, theta =
-        // 5.7171, fs = 7651.3 psf, QS = 7651.3 / 2000 x 3.142 x 2.5 = 30.05
-        // tons (31.3 with the mean of the second stem alone).
+        // Second stem: its mean modulus is its own (the first stem's four
+        // feet of 32000 to 8000 psi do not run on into it although that tip
+        // stood in sand), so at 1 ft theta and fs are the first stem's (D
+        // cancels): QS = 7963.4 / 2000 x 3.142 x 2.5 = 31.27 tons, as the
+        // 2.5-ft stem analysed alone gives (30.05 with the first stem's
+        // evaluations in the mean).
         HandCheck{"weak_rock_mean_modulus", false, "kv8o", 153, 24, "25.0"},
-        HandCheck{"weak_rock_mean_modulus", false, "kv8o", 279, 24, "30.1"}),
+        HandCheck{"weak_rock_mean_modulus", false, "kv8o", 279, 24, "31.3"}),
     [](const auto& info) {
       const HandCheck& c = info.param;
       std::string file(c.file);

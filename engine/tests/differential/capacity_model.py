@@ -737,10 +737,9 @@ def case_tables(text, formatted=True):
         written = p['ipent'] > 0 or p['pd'] >= first_depth - 1e-9
         tables.append((out if not formatted else [fmt_row(p, r) for r in out], stopped,
                        c.plot if written else None))
-        if rows:
-            tip = next((y for y in p['layers'] if y.bot > c.last_length), None)
-            if tip is not None and tip.type in (4, 5, 6, 7):
-                p['wr_count'], p['wr_sum'] = 0, 0.0  # cleared after a rock tip's curve
+        # the weak-rock mean modulus and its warnings belong to one shaft:
+        # the next shaft of a series starts them afresh, whatever the tip
+        p['wr_count'], p['wr_sum'] = 0, 0.0
         if d < p['dialim']:
             d += p['diamincr'] if charts else 0.5
             scale = d / p['dstart']
