@@ -37,6 +37,7 @@
 #include "widgets/child_commit.h"
 #include "widgets/grid_editor.h"
 #include "widgets/project_undo.h"
+#include "widgets/undo_keys.h"
 #include "widgets/window_cascade.h"
 #include "widgets/user_prompts.h"
 
@@ -134,6 +135,7 @@ TMainForm::TMainForm(const Options& options, QWidget* parent)
     // an unreadable setting leaves the default viewer (xdg-open)
     fWordProcessor = fSettings.ReadWordProcessor();
     BuildActions();
+    new TUndoKeys(this, *fUndo, fAct.Undo, fAct.Redo);
     BuildMenus();
     BuildToolBar();
     ApplyTableComments();
