@@ -185,8 +185,8 @@ private slots:
         QCOMPARE(shaft->Edit(0)->text(), QString("3"));
         f->main->UpdateDataMenu();  // opening the menu stores the active window
         f->main->Actions().SI->trigger();
-        // 3 ft = 0.9144 m; 10 ft = 3.048 m
-        QCOMPARE(shaft->Edit(0)->text(), QString("0.9144"));
+        // 3 ft = 0.9144 m, shown to the millimetre; 10 ft = 3.048 m
+        QCOMPARE(shaft->Edit(0)->text(), QString("0.914"));
         QCOMPARE(LabelOf(shaft->Edit(0)), QString("Minimum Shaft Diameter, B, to be Considered (m)"));
         QCOMPARE(water->Edit(0)->text(), QString("3.048"));
         QCOMPARE(LabelOf(water->Edit(0)), QString("&Depth of water table (m)"));
