@@ -779,7 +779,7 @@ void TMainForm::Run() {
         else
             WriteProject(false);
     } catch (const std::exception&) {
-        PromptsFor(this).Information(this, QStringLiteral("An error occured during saving"));
+        PromptsFor(this).Information(this, QStringLiteral("An error occurred during saving"));
     }
     // an untitled project whose Save As was cancelled is not run
     if (!fFileSaved || IsDefaultName(fProject->FileName)) return;

@@ -24,6 +24,32 @@ int UnitWeightColumn(int type) {
     }
 }
 
+// What a layer lacks to have any strength at its top (row 0) or bottom
+// (row 1), in words; null when it has some. A sand needs a friction angle
+// or a blow count (the engine stops each increment with an error without
+// both), a clay or shale a cohesion or a blow count, a rock socket the
+// rock's compressive strength (without it the rock carries nothing).
+const char* MissingStrength(int type, const TGridTable& data, int row) {
+    const auto none = [&](int column) {
+        const TColumn& c = data.GetColumn(column);
+        // blow counts are whole numbers, the rest reals
+        const double v = c.Type() == ColumnType::Int ? c.GetIntValue(row) : c.GetFloatValue(row);
+        return !(v > 0);
+    };
+    switch (type) {
+        case kSand:
+            return none(sand::FrictionAngle) && none(sand::BlowCount) ? "neither a friction angle nor a blow count"
+                                                                      : nullptr;
+        case kClay:
+        case kShale:
+            return none(clay::Cohesion) && none(clay::BlowCount) ? "neither a cohesion nor a blow count" : nullptr;
+        case kStrongRock:
+        case kStrongRockSideAndBase: return none(strongrock::RockStrength) ? "no rock compressive strength" : nullptr;
+        case kWeakRock: return none(weakrock::RockStrength) ? "no rock compressive strength" : nullptr;
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 double ProfileDepth(const TProgramData& p) {
@@ -68,8 +94,8 @@ std::vector<std::string> ProjectProblems(const TProgramData& p) {
     if (!(p.DSTART > 0)) out.push_back("Drilled-Shaft Properties: the shaft diameter is " + Num(p.DSTART) + len +
                                        "; it must be greater than 0.");
     if (p.IPENT == 0 && p.DIALIM != 0 && p.DIALIM < p.DSTART)
-        out.push_back("Drilled-Shaft Properties: the base diameter (" + Num(p.DIALIM) + len +
-                      ") is smaller than the shaft diameter (" + Num(p.DSTART) + len + ").");
+        out.push_back("Drilled-Shaft Properties: the maximum shaft diameter (" + Num(p.DIALIM) + len +
+                      ") is smaller than the minimum shaft diameter (" + Num(p.DSTART) + len + ").");
     if (p.RATIO != 0 && p.RATIO < 1)
         out.push_back("Drilled-Shaft Properties: the bell ratio is " + Num(p.RATIO) +
                       "; it must be 0 (no bell) or at least 1.");
@@ -100,6 +126,10 @@ std::vector<std::string> ProjectProblems(const TProgramData& p) {
             for (int r = 0; r < 2; ++r)
                 if (!(data->GetFloatValue(col, r) > 0))
                     out.push_back(layer + " has no unit weight at its " + (r == 0 ? "top" : "bottom") + ".");
+        if (data)
+            for (int r = 0; r < 2; ++r)
+                if (const char* missing = MissingStrength(type, *data, r))
+                    out.push_back(layer + " has " + missing + " at its " + (r == 0 ? "top" : "bottom") + ".");
     }
 
     // Length or load

@@ -40,7 +40,7 @@ private slots:
         auto* w = qobject_cast<TDlgSoilLayers*>(f->main->MdiArea()->activeSubWindow()->widget());
         QVERIFY(w);
         QVERIFY(!f->main->TableEditors().FormOf(&D()));  // no longer the table's editor
-        QCOMPARE(w->windowTitle(), QString("Soill Layers"));
+        QCOMPARE(w->windowTitle(), QString("Soil Layers"));
         QTableWidget* g = w->LayerGrid();
         QCOMPARE(g->columnCount(), 5);
         QCOMPARE(g->rowCount(), 3);  // two heading rows and the new project's layer
