@@ -309,7 +309,7 @@ void TMainForm::BuildActions() {
     a.Cascade = make("&Cascade");
     connect(a.Cascade, &QAction::triggered, this, [this] { CascadeKeepingSizes(fMdi); });
     a.Tile = make("&Tile");
-    connect(a.Tile, &QAction::triggered, fMdi, &QMdiArea::tileSubWindows);
+    connect(a.Tile, &QAction::triggered, this, [this] { TileKeepingReadable(fMdi); });
     a.CloseAll = make("Close A&ll");
     connect(a.CloseAll, &QAction::triggered, this, [this] {
         CommitActiveChild();

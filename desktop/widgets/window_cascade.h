@@ -10,4 +10,13 @@ namespace korvan::desk::ui {
 
 void CascadeKeepingSizes(QMdiArea* area);
 
+// Tile that keeps every window readable: the area is cut into a grid of
+// about as many columns as rows, one cell per window, and each window takes
+// its cell, but never less than it needs to show its content (a data
+// window keeps at least its natural size, a graph its least size) nor more
+// than the area; a window larger than its
+// cell is moved back inside the area, over its neighbours. The active
+// window ends on top.
+void TileKeepingReadable(QMdiArea* area);
+
 }  // namespace korvan::desk::ui
