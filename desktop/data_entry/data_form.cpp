@@ -12,6 +12,7 @@
 #include "program_data.h"
 #include "project_entries.h"
 #include "widgets/data_edit_widget.h"
+#include "widgets/window_cascade.h"
 
 namespace korvan::desk::ui {
 
@@ -133,6 +134,7 @@ void ShowAsChild(TDesktopHost& host, TDataForm* form) {
     form->FormActivate();
     sub->adjustSize();
     sub->show();
+    KeepInsideArea(sub);
     area->setActiveSubWindow(sub);
 }
 

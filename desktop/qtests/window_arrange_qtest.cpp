@@ -44,6 +44,16 @@ private slots:
                                     .arg(s->sizeHint().width()).arg(s->sizeHint().height())));
     }
 
+    void formsOpenInsideASmallArea() {
+        f->main->resize(1024, 720);
+        QApplication::processEvents();
+        const QList<QMdiSubWindow*> subs = OpenSmallForms();
+        const QRect room = f->main->MdiArea()->viewport()->rect();
+        for (QMdiSubWindow* s : subs)
+            if (s->width() <= room.width() && s->height() <= room.height())
+                QVERIFY2(room.contains(s->geometry()), qPrintable(s->windowTitle()));
+    }
+
     void cascadeKeepsSizes() {
         const QList<QMdiSubWindow*> subs = OpenSmallForms();
         // a window the user made larger than its natural size stays so

@@ -72,4 +72,14 @@ void TileKeepingReadable(QMdiArea* area) {
     }
 }
 
+void KeepInsideArea(QMdiSubWindow* window) {
+    QMdiArea* area = window ? window->mdiArea() : nullptr;
+    if (!area || window->isMaximized()) return;
+    const QRect room = area->viewport()->rect();
+    const QRect g = window->geometry();
+    const QPoint at(std::max(room.left(), std::min(g.left(), room.right() + 1 - g.width())),
+                    std::max(room.top(), std::min(g.top(), room.bottom() + 1 - g.height())));
+    if (at != g.topLeft()) window->move(at);
+}
+
 }  // namespace korvan::desk::ui

@@ -5,6 +5,7 @@
 // window that would leave the area starts a new cascade from the top. The
 // active window ends on top.
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace korvan::desk::ui {
 
@@ -18,5 +19,11 @@ void CascadeKeepingSizes(QMdiArea* area);
 // cell is moved back inside the area, over its neighbours. The active
 // window ends on top.
 void TileKeepingReadable(QMdiArea* area);
+
+// A window just opened lies inside the area: the area's own placement
+// steps each new window right and down and lets it run past the edge, so
+// it is moved back left and up as far as needed (no further than the
+// area's corner when it is larger).
+void KeepInsideArea(QMdiSubWindow* window);
 
 }  // namespace korvan::desk::ui
