@@ -104,7 +104,7 @@ TDataEdit* TDataForm::AddEntry(QGridLayout* grid, int row, const QString& captio
     edit->SetCaption(caption);
     edit->SetUnitsString(units);
     edit->SetUnits(Project().Units());
-    if (!hint.isEmpty()) edit->setToolTip(hint);
+    edit->SetHint(hint);
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
     QLabel* n = nullptr;
