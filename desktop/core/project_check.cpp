@@ -28,7 +28,8 @@ int UnitWeightColumn(int type) {
 // (row 1), in words; null when it has some. A sand needs a friction angle
 // or a blow count (the engine stops each increment with an error without
 // both), a clay or shale a cohesion or a blow count, a rock socket the
-// rock's compressive strength (without it the rock carries nothing).
+// rock's compressive strength (without it the rock carries nothing) and
+// the modulus of the intact rock (its settlement needs one).
 const char* MissingStrength(int type, const TGridTable& data, int row) {
     const auto none = [&](int column) {
         const TColumn& c = data.GetColumn(column);
@@ -44,8 +45,14 @@ const char* MissingStrength(int type, const TGridTable& data, int row) {
         case kShale:
             return none(clay::Cohesion) && none(clay::BlowCount) ? "neither a cohesion nor a blow count" : nullptr;
         case kStrongRock:
-        case kStrongRockSideAndBase: return none(strongrock::RockStrength) ? "no rock compressive strength" : nullptr;
-        case kWeakRock: return none(weakrock::RockStrength) ? "no rock compressive strength" : nullptr;
+        case kStrongRockSideAndBase:
+            return none(strongrock::RockStrength) ? "no rock compressive strength"
+                   : none(strongrock::Modulus)    ? "no elastic modulus of the rock"
+                                                  : nullptr;
+        case kWeakRock:
+            return none(weakrock::RockStrength) ? "no rock compressive strength"
+                   : none(weakrock::Modulus)    ? "no elastic modulus of the rock"
+                                                : nullptr;
         default: return nullptr;
     }
 }

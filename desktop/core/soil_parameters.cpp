@@ -54,12 +54,14 @@ const std::vector<TParameterField> kClayFields = {
 };
 
 const std::vector<TParameterField> kRockFields = {
-    {"1. Rock Compressive Strength", "F/L2^2", strongrock::RockStrength},
-    {"2. Concrete Compressive Strength", "F/L2^2", strongrock::ConcreteStrength},
-    {"3. Discontinuity Spacing", "L2", strongrock::Spacing},
+    // strengths, moduli and the joint spacing (the base rule divides by it)
+    // of a rock have no meaning at 0
+    {"1. Rock Compressive Strength", "F/L2^2", strongrock::RockStrength, false, false, true, Positive()},
+    {"2. Concrete Compressive Strength", "F/L2^2", strongrock::ConcreteStrength, false, false, true, Positive()},
+    {"3. Discontinuity Spacing", "L2", strongrock::Spacing, false, false, true, Positive()},
     {"4. Discontinuity Thickness", "L2", strongrock::Thickness},
     {"5. Socket Diameter", "L2", strongrock::SocketDiameter},
-    {"6. Elastic Modulus", "F/L^2", strongrock::Modulus},
+    {"6. Elastic Modulus", "F/L^2", strongrock::Modulus, false, false, true, Positive()},
     {"7. RQD, %", "", strongrock::RQD, false, false, true, NonNegative(100.0)},
 };
 
@@ -73,11 +75,11 @@ const std::vector<TParameterField> kDecomposedFields = {
 
 const std::vector<TParameterField> kWeakRockFields = {
     {"1. Interface Condition Index (*)", "", weakrock::InterfaceCondition, false, true},
-    {"2. Rock Compressive Strength", "F/L2^2", weakrock::RockStrength},
+    {"2. Rock Compressive Strength", "F/L2^2", weakrock::RockStrength, false, false, true, Positive()},
     {"3. Concrete Slump", "L", weakrock::Slump},
     {"4. Interface Friction Angle", "Deg", weakrock::InterfaceAngle, false, false, true, NonNegative(kMaxFrictionAngle)},
     {"5. Socket Diameter", "L2", weakrock::SocketDiameter},
-    {"6. Elastic Modulus of Rock Core", "F/L^2", weakrock::Modulus},
+    {"6. Elastic Modulus of Rock Core", "F/L^2", weakrock::Modulus, false, false, true, Positive()},
     {"7. RQD, %", "", weakrock::RQD, false, false, true, NonNegative(100.0)},
 };
 

@@ -253,6 +253,12 @@ private slots:
         QTest::newRow("gravel beta above 3") << int(kGravel) << 2 << true << int(gravel::Beta) << "4"
             << "Beta Value at the top of the layer must be from 0 to 3 (the largest beta of the beta rules); 4 was "
                "entered.";
+        // a zero typed in (the new layer's untouched 0 is left to the check before a run)
+        QTest::newRow("zero rock strength") << int(kWeakRock) << 1 << true << int(weakrock::RockStrength) << "0.0"
+            << "Rock Compressive Strength at the top of the layer must be greater than 0 lbs/ft^2; 0 lbs/ft^2 was "
+               "entered.";
+        QTest::newRow("zero joint spacing") << int(kStrongRock) << 2 << false << int(strongrock::Spacing) << "0.0"
+            << "Discontinuity Spacing at the bottom of the layer must be greater than 0 ft; 0 ft was entered.";
         QTest::newRow("negative interface angle") << int(kWeakRock) << 3 << true << int(weakrock::InterfaceAngle)
             << "-1" << "Interface Friction Angle at the top of the layer must be from 0 Deg to 60 Deg; -1 Deg was entered.";
     }

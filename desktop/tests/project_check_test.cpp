@@ -109,9 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"rockWithoutStrength",
                   [](TProgramData& p) {
                       p.Tables->D->SetIntValue(kColSoilType, 1, kWeakRock);
-                      p.Tables->LayerData(1)->SetFloatValue(weakrock::RockStrength, 1, 200000);
+                      TGridTable& rock = *p.Tables->LayerData(1);
+                      for (int r = 0; r < 2; ++r) rock.SetFloatValue(weakrock::Modulus, r, 500000);
+                      rock.SetFloatValue(weakrock::RockStrength, 1, 200000);
                   },
                   "layer 2 has no rock compressive strength at its top"},
+        CheckCase{"rockWithoutModulus",
+                  [](TProgramData& p) {
+                      p.Tables->D->SetIntValue(kColSoilType, 1, kStrongRock);
+                      TGridTable& rock = *p.Tables->LayerData(1);
+                      for (int r = 0; r < 2; ++r) rock.SetFloatValue(strongrock::RockStrength, r, 720000);
+                      rock.SetFloatValue(strongrock::Modulus, 0, 2000000);
+                  },
+                  "layer 2 has no elastic modulus of the rock at its bottom"},
         CheckCase{"lengthBelowProfile", [](TProgramData& p) { p.PD = 45; }, "reaches below the soil profile (40 ft)"},
         CheckCase{"neitherLengthNorLoad", [](TProgramData& p) { p.PD = 0; }, "neither a shaft length nor a design load"},
         CheckCase{"designLoad",
