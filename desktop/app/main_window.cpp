@@ -49,6 +49,9 @@ const QString kOpenFilters = QStringLiteral(
     "KORVAN 2017(*.kv8d);;KORVAN 2012(*.kvd);;KORVAN 6.0(*.kvd);;All Files(*)");
 const QString kSaveFilters = QStringLiteral("KORVAN 2017(*.kv8d);;All File(*)");
 const char* const kSaveQuestion = "Do you want to save any changes?";
+// What the mark after a legend entry means, said while a graph is active.
+const char* const kLegendHint =
+    "Legend: \"*\" marks a curve that is drawn; double-click an entry to hide or show its curve.";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -129,6 +132,14 @@ TMainForm::TMainForm(const Options& options, QWidget* parent)
     fUndo->SetCommitPending([this] { return CommitActiveChild(); });
     connect(fTableEditors, &TTableEditors::Edited, this, [this] { SetDataChanged(true); });
     connect(fUndo, &TProjectUndo::Restored, this, &TMainForm::ProjectRestored);
+    // while a graph is the active window, the status bar explains its legend's mark
+    connect(fMdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        const QString hint = QString::fromLatin1(kLegendHint);
+        if (sub && qobject_cast<TPlotForm*>(sub->widget()))
+            statusBar()->showMessage(hint);
+        else if (statusBar()->currentMessage() == hint)
+            statusBar()->clearMessage();
+    });
 
     // project files dropped from the desktop open like recent files
     setAcceptDrops(true);
