@@ -24,6 +24,9 @@ int UnitWeightColumn(int type) {
     }
 }
 
+// The ends of a layer a value is missing at: "top", "bottom" or both.
+std::string Ends(bool top, bool bottom) { return top && bottom ? "top and bottom" : top ? "top" : "bottom"; }
+
 // What a layer lacks to have any strength at its top (row 0) or bottom
 // (row 1), in words; null when it has some. A sand needs a friction angle
 // or a blow count (the engine stops each increment with an error without
@@ -129,14 +132,21 @@ std::vector<std::string> ProjectProblems(const TProgramData& p) {
         const int type = p.Tables->LayerType(row);
         const int col = UnitWeightColumn(type);
         const TGridTable* data = p.Tables->LayerData(row);
-        if (col >= 0 && data)
-            for (int r = 0; r < 2; ++r)
-                if (!(data->GetFloatValue(col, r) > 0))
-                    out.push_back(layer + " has no unit weight at its " + (r == 0 ? "top" : "bottom") + ".");
-        if (data)
-            for (int r = 0; r < 2; ++r)
-                if (const char* missing = MissingStrength(type, *data, r))
-                    out.push_back(layer + " has " + missing + " at its " + (r == 0 ? "top" : "bottom") + ".");
+        if (col >= 0 && data) {
+            const bool top = !(data->GetFloatValue(col, 0) > 0), bottom = !(data->GetFloatValue(col, 1) > 0);
+            if (top || bottom) out.push_back(layer + " has no unit weight at its " + Ends(top, bottom) + ".");
+        }
+        if (data) {
+            const char* top = MissingStrength(type, *data, 0);
+            const char* bottom = MissingStrength(type, *data, 1);
+            if (top && bottom && std::string(top) == bottom)
+                out.push_back(layer + " has " + top + " at its " + Ends(true, true) + ".");
+            else
+                for (const char* missing : {top, bottom})
+                    if (missing)
+                        out.push_back(layer + " has " + missing + " at its " + Ends(missing == top, missing != top) +
+                                      ".");
+        }
     }
 
     // Length or load

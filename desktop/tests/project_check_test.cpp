@@ -92,6 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"sandWithoutStrength",
                   [](TProgramData& p) { p.Tables->LayerData(0)->SetFloatValue(sand::FrictionAngle, 0, 0); },
                   "layer 1 has neither a friction angle nor a blow count at its top"},
+        CheckCase{"sandWithoutStrengthAtEitherEnd",
+                  [](TProgramData& p) {
+                      for (int r = 0; r < 2; ++r) p.Tables->LayerData(1)->SetFloatValue(sand::FrictionAngle, r, 0);
+                  },
+                  "layer 2 has neither a friction angle nor a blow count at its top and bottom"},
+        CheckCase{"noUnitWeightAtEitherEnd",
+                  [](TProgramData& p) {
+                      for (int r = 0; r < 2; ++r) p.Tables->LayerData(0)->SetFloatValue(sand::UnitWeight, r, 0);
+                  },
+                  "layer 1 has no unit weight at its top and bottom"},
         CheckCase{"sandWithBlowCountOnly",
                   [](TProgramData& p) {
                       p.Tables->LayerData(0)->SetFloatValue(sand::FrictionAngle, 0, 0);
