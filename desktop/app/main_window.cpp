@@ -37,6 +37,7 @@
 #include "widgets/child_commit.h"
 #include "widgets/grid_editor.h"
 #include "widgets/project_undo.h"
+#include "widgets/undo_keys.h"
 #include "widgets/window_cascade.h"
 #include "widgets/user_prompts.h"
 
@@ -48,6 +49,9 @@ const QString kOpenFilters = QStringLiteral(
     "KORVAN 2017(*.kv8d);;KORVAN 2012(*.kvd);;KORVAN 6.0(*.kvd);;All Files(*)");
 const QString kSaveFilters = QStringLiteral("KORVAN 2017(*.kv8d);;All File(*)");
 const char* const kSaveQuestion = "Do you want to save any changes?";
+// What the mark after a legend entry means, said while a graph is active.
+const char* const kLegendHint =
+    "Legend: \"*\" marks a curve that is drawn; double-click an entry to hide or show its curve.";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -128,12 +132,21 @@ TMainForm::TMainForm(const Options& options, QWidget* parent)
     fUndo->SetCommitPending([this] { return CommitActiveChild(); });
     connect(fTableEditors, &TTableEditors::Edited, this, [this] { SetDataChanged(true); });
     connect(fUndo, &TProjectUndo::Restored, this, &TMainForm::ProjectRestored);
+    // while a graph is the active window, the status bar explains its legend's mark
+    connect(fMdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        const QString hint = QString::fromLatin1(kLegendHint);
+        if (sub && qobject_cast<TPlotForm*>(sub->widget()))
+            statusBar()->showMessage(hint);
+        else if (statusBar()->currentMessage() == hint)
+            statusBar()->clearMessage();
+    });
 
     // project files dropped from the desktop open like recent files
     setAcceptDrops(true);
     // an unreadable setting leaves the default viewer (xdg-open)
     fWordProcessor = fSettings.ReadWordProcessor();
     BuildActions();
+    new TUndoKeys(this, *fUndo, fAct.Undo, fAct.Redo);
     BuildMenus();
     BuildToolBar();
     ApplyTableComments();
@@ -307,7 +320,7 @@ void TMainForm::BuildActions() {
     a.Cascade = make("&Cascade");
     connect(a.Cascade, &QAction::triggered, this, [this] { CascadeKeepingSizes(fMdi); });
     a.Tile = make("&Tile");
-    connect(a.Tile, &QAction::triggered, fMdi, &QMdiArea::tileSubWindows);
+    connect(a.Tile, &QAction::triggered, this, [this] { TileKeepingReadable(fMdi); });
     a.CloseAll = make("Close A&ll");
     connect(a.CloseAll, &QAction::triggered, this, [this] {
         CommitActiveChild();
@@ -777,7 +790,7 @@ void TMainForm::Run() {
         else
             WriteProject(false);
     } catch (const std::exception&) {
-        PromptsFor(this).Information(this, QStringLiteral("An error occured during saving"));
+        PromptsFor(this).Information(this, QStringLiteral("An error occurred during saving"));
     }
     // an untitled project whose Save As was cancelled is not run
     if (!fFileSaved || IsDefaultName(fProject->FileName)) return;

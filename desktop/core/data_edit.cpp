@@ -80,6 +80,28 @@ std::string TDataEditLogic::Format(double v) const {
     return FormatGeneral(v, 8, fDecimalSeparator);
 }
 
+namespace {
+
+// The caption without its accelerator marks and trailing padding.
+std::string FieldName(const std::string& caption) {
+    std::string field;
+    for (char c : caption)
+        if (c != '&') field += c;
+    while (!field.empty() && field.back() == ' ') field.pop_back();
+    return field;
+}
+
+}  // namespace
+
+std::string TDataEditLogic::TipText() const {
+    std::string tip = fHint;
+    if (fRule) {
+        const std::string units = fUnitsString.empty() ? std::string() : ExpandEditUnits(fUnitsString, fUnits);
+        tip += (tip.empty() ? "" : "\n") + std::string("Allowed: ") + RuleText(*fRule, units);
+    }
+    return tip.empty() ? FieldName(LabelText()) : tip;
+}
+
 TDataEditLogic::Validation TDataEditLogic::Validate() {
     fOK = false;
     Validation r;
@@ -101,11 +123,7 @@ TDataEditLogic::Validation TDataEditLogic::Validate() {
         return r;
     }
     if (fRule && fLoadedText != fText) {
-        // the caption without its accelerator marks and padding
-        std::string field;
-        for (char c : fCaption)
-            if (c != '&') field += c;
-        while (!field.empty() && field.back() == ' ') field.pop_back();
+        const std::string field = FieldName(fCaption);
         const std::string units = fUnitsString.empty() ? std::string() : ExpandEditUnits(fUnitsString, fUnits);
         if (auto problem = RuleProblem(field, v, *fRule, units)) {
             r.Message = *problem;

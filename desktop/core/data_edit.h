@@ -61,6 +61,13 @@ public:
 
     // Caption alone, or caption + " (" + expanded units + ")".
     std::string LabelText() const;
+    // What the entry is for (shown as its tip); "" none.
+    const std::string& Hint() const { return fHint; }
+    void SetHint(const std::string& s) { fHint = s; }
+    // The entry's tip: the hint, then the range its rule allows in the
+    // project's units ("Allowed: greater than 0 ft and at most 30 ft");
+    // without either, the label text.
+    std::string TipText() const;
     // Text form of a value: "$" + hex (4 digits at least) in hex mode, else
     // general format with 8 significant digits.
     std::string Format(double v) const;
@@ -78,6 +85,7 @@ public:
 private:
     std::string fText = "0";
     std::string fCaption;
+    std::string fHint;
     std::string fUnitsString;
     std::optional<TValueRule> fRule;
     std::optional<std::string> fLoadedText;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+
+#include "unit_tokens.h"
 
 namespace korvan::desk {
 
@@ -107,6 +110,40 @@ std::string FormatShown(double v, char decimalSeparator) {
     // from 999999.5 on, 6 digits would turn scientific: whole units instead
     if (std::fabs(v) >= 999999.5 && std::fabs(v) < 1e15) return FormatGeneral(std::round(v), 15, decimalSeparator);
     return FormatGeneral(v, kDigits, decimalSeparator);
+}
+
+double ShownStep(const std::string& unitsString, int units) {
+    struct TStep {
+        std::string_view Units;
+        double English, SI;
+    };
+    // English and SI steps: ft or m to a thousandth; in to a thousandth, m
+    // (slump, settlement) to a tenth of a millimetre; lb/ft^2 to a tenth,
+    // kN/m^2 to a hundredth; unit weights to a hundredth of lb/ft^3 and a
+    // thousandth of kN/m^3; lb/in^2 (moduli, rock strengths) to a tenth,
+    // kN/m^2 to one; loads to a hundredth of a ton or kN.
+    static constexpr TStep kSteps[] = {
+        {"L2", 0.001, 0.001},      {"L", 0.001, 0.0001}, {"F/L2^2", 0.1, 0.01},
+        {"F/L2^3", 0.01, 0.001}, {"F/L^2", 0.1, 1.0},  {"F2", 0.01, 0.01},
+    };
+    if (units != kEnglish && units != kSI) return 0;
+    for (const TStep& s : kSteps)
+        if (s.Units == unitsString) return units == kEnglish ? s.English : s.SI;
+    return 0;
+}
+
+std::string FormatShown(double v, const std::string& unitsString, int units, char decimalSeparator) {
+    const double step = ShownStep(unitsString, units);
+    if (step <= 0 || !std::isfinite(v)) return FormatShown(v, decimalSeparator);
+    const double rounded = std::round(v / step) * step;
+    // a small value (0.001 lb/ft^2, a limit that switches a layer off) stays visible
+    if (rounded == 0.0) return v == 0.0 ? "0" : FormatShown(v, decimalSeparator);
+    // at most 6 significant digits: large values to whole units of that size
+    if (std::fabs(rounded) >= 999999.5 && std::fabs(rounded) < 1e15) {
+        const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(rounded))) - 5);
+        return FormatGeneral(std::round(rounded / unit) * unit, 15, decimalSeparator);
+    }
+    return FormatGeneral(rounded, 6, decimalSeparator);
 }
 
 }  // namespace korvan::desk

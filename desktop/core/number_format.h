@@ -18,6 +18,18 @@ std::string FormatGeneral(double v, int precision = 8, char decimalSeparator = '
 // and 1E15. Only the text is shortened: what is stored keeps every digit.
 std::string FormatShown(double v, char decimalSeparator = '.');
 
+// The smallest step worth showing of a quantity whose unit tokens are
+// `unitsString` in unit system `units` (a depth to the millimetre or the
+// thousandth of a foot, a stress in kPa to a hundredth); 0 when the unit
+// has no step of its own.
+double ShownStep(const std::string& unitsString, int units);
+
+// A quantity with a unit as an entry shows it: rounded to the unit's step
+// and to at most 6 significant digits (so 12.4 ft converted to metres shows
+// 3.78, not 3.77952), a value that the step would show as 0 in full.
+// Only the text is shortened: what is stored keeps every digit.
+std::string FormatShown(double v, const std::string& unitsString, int units, char decimalSeparator = '.');
+
 // Shortest general form (up to 15 significant digits): 0.5, 3, 0.152.
 std::string FormatShortest(double v);
 

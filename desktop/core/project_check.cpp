@@ -24,6 +24,42 @@ int UnitWeightColumn(int type) {
     }
 }
 
+// The ends of a layer a value is missing at: "top", "bottom" or both.
+std::string Ends(bool top, bool bottom) { return top && bottom ? "top and bottom" : top ? "top" : "bottom"; }
+
+// What a layer lacks to have any strength at its top (row 0) or bottom
+// (row 1), in words; null when it has some. A sand needs a friction angle
+// or a blow count (the engine stops each increment with an error without
+// both), a clay or shale a cohesion or a blow count, a rock socket the
+// rock's compressive strength (without it the rock carries nothing) and
+// the modulus of the intact rock (its settlement needs one).
+const char* MissingStrength(int type, const TGridTable& data, int row) {
+    const auto none = [&](int column) {
+        const TColumn& c = data.GetColumn(column);
+        // blow counts are whole numbers, the rest reals
+        const double v = c.Type() == ColumnType::Int ? c.GetIntValue(row) : c.GetFloatValue(row);
+        return !(v > 0);
+    };
+    switch (type) {
+        case kSand:
+            return none(sand::FrictionAngle) && none(sand::BlowCount) ? "neither a friction angle nor a blow count"
+                                                                      : nullptr;
+        case kClay:
+        case kShale:
+            return none(clay::Cohesion) && none(clay::BlowCount) ? "neither a cohesion nor a blow count" : nullptr;
+        case kStrongRock:
+        case kStrongRockSideAndBase:
+            return none(strongrock::RockStrength) ? "no rock compressive strength"
+                   : none(strongrock::Modulus)    ? "no elastic modulus of the rock"
+                                                  : nullptr;
+        case kWeakRock:
+            return none(weakrock::RockStrength) ? "no rock compressive strength"
+                   : none(weakrock::Modulus)    ? "no elastic modulus of the rock"
+                                                : nullptr;
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 double ProfileDepth(const TProgramData& p) {
@@ -68,8 +104,8 @@ std::vector<std::string> ProjectProblems(const TProgramData& p) {
     if (!(p.DSTART > 0)) out.push_back("Drilled-Shaft Properties: the shaft diameter is " + Num(p.DSTART) + len +
                                        "; it must be greater than 0.");
     if (p.IPENT == 0 && p.DIALIM != 0 && p.DIALIM < p.DSTART)
-        out.push_back("Drilled-Shaft Properties: the base diameter (" + Num(p.DIALIM) + len +
-                      ") is smaller than the shaft diameter (" + Num(p.DSTART) + len + ").");
+        out.push_back("Drilled-Shaft Properties: the maximum shaft diameter (" + Num(p.DIALIM) + len +
+                      ") is smaller than the minimum shaft diameter (" + Num(p.DSTART) + len + ").");
     if (p.RATIO != 0 && p.RATIO < 1)
         out.push_back("Drilled-Shaft Properties: the bell ratio is " + Num(p.RATIO) +
                       "; it must be 0 (no bell) or at least 1.");
@@ -96,10 +132,21 @@ std::vector<std::string> ProjectProblems(const TProgramData& p) {
         const int type = p.Tables->LayerType(row);
         const int col = UnitWeightColumn(type);
         const TGridTable* data = p.Tables->LayerData(row);
-        if (col >= 0 && data)
-            for (int r = 0; r < 2; ++r)
-                if (!(data->GetFloatValue(col, r) > 0))
-                    out.push_back(layer + " has no unit weight at its " + (r == 0 ? "top" : "bottom") + ".");
+        if (col >= 0 && data) {
+            const bool top = !(data->GetFloatValue(col, 0) > 0), bottom = !(data->GetFloatValue(col, 1) > 0);
+            if (top || bottom) out.push_back(layer + " has no unit weight at its " + Ends(top, bottom) + ".");
+        }
+        if (data) {
+            const char* top = MissingStrength(type, *data, 0);
+            const char* bottom = MissingStrength(type, *data, 1);
+            if (top && bottom && std::string(top) == bottom)
+                out.push_back(layer + " has " + top + " at its " + Ends(true, true) + ".");
+            else
+                for (const char* missing : {top, bottom})
+                    if (missing)
+                        out.push_back(layer + " has " + missing + " at its " + Ends(missing == top, missing != top) +
+                                      ".");
+        }
     }
 
     // Length or load

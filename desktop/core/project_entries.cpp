@@ -20,7 +20,7 @@ const std::array<TFieldEntry, 7>& ShaftEntries() {
          "Usual value for belled shafts is 45 degrees", "(Enter 0 for straight shaft)", NonNegative(90.0)},
         {"Length of &Upper Exclusion Zone without Skin Friction, Lue", "L2", std::nullopt, &TProgramData::TOPLENG,
          "", "", NonNegative()},
-        {"Lenght of Bottom Portion of Shaft without Skin Friction, Lle", "L2", 100.0, &TProgramData::BS,
+        {"Length of Bottom Portion of Shaft without Skin Friction, Lle", "L2", 100.0, &TProgramData::BS,
          "From top of bell for belled shafts or from base for straight shafts", "", NonNegative(100.0)},
         {"&Modulus of Elasticity of Drilled Shaft ", "F/L^2", 300000000.0, &TProgramData::EPILE, "", "", Positive(300000000.0)},
     }};

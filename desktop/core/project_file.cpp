@@ -304,6 +304,8 @@ int WordsOnLine(const std::string& text, int index) {
         if (begin == std::string::npos) return -1;
         ++begin;
     }
+    // the line break ending the last line starts no line of its own
+    if (begin >= text.size()) return -1;
     const size_t end = std::min(text.find('\n', begin), text.size());
     int words = 0;
     bool inWord = false;

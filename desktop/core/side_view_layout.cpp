@@ -89,8 +89,21 @@ std::string SideDepthLabel(double depth, const std::string& unitWord) {
     return FormatShortest(std::fabs(depth) < 1e-9 ? 0.0 : depth) + unitWord;
 }
 
+std::string SideLengthText(double value, const std::string& unitWord) {
+    const double shown = std::round(value * 100) / 100;
+    return FormatShortest(shown == 0 ? 0.0 : shown) + unitWord;
+}
+
 std::string SideWaterLabel(double depth, const std::string& unitWord) {
-    return "Water table " + FormatShortest(depth) + unitWord;
+    return "Water table " + SideLengthText(depth, unitWord);
+}
+
+std::string SideTitleUnitsLine(const TProgramData& project) {
+    const std::string unitWord = SideUnitWord(project);
+    std::string line = "Depths in" + unitWord + " below the ground surface; shaft length " +
+                       SideLengthText(SideShaftLength(project), unitWord);
+    if (SideWaterShown(project)) line += "; water table at " + SideLengthText(project.WTD, unitWord);
+    return line;
 }
 
 bool SideWaterShown(const TProgramData& project) {

@@ -108,8 +108,18 @@ double SideDepthStep(double pixelsPerUnit, double minGap);
 // unit word (" ft" or " m"), "0 ft" at the ground.
 std::string SideDepthLabel(double depth, const std::string& unitWord);
 
+// A depth or length as the view writes it: to a hundredth of the unit (as
+// the layer labels), in the shortest form, with the unit word; a length
+// converted between unit systems shows no binary noise (21.34 m, not
+// 21.3360000000853 m).
+std::string SideLengthText(double value, const std::string& unitWord);
+
 // The water table's label: "Water table " + depth + unit word.
 std::string SideWaterLabel(double depth, const std::string& unitWord);
+
+// The printed title block's third line: the depth unit, the shaft length
+// drawn and, when it lies within the profile, the water table.
+std::string SideTitleUnitsLine(const TProgramData& project);
 
 // Whether the water table lies within the drawn profile (ground to the last
 // layer's bottom).

@@ -13,11 +13,32 @@ namespace {
 // degrees; the engine refuses larger ones (their tangent grows without bound).
 constexpr double kMaxFrictionAngle = 60.0;
 
+// Coefficients that 0 leaves to the program, with the largest value that
+// still has a meaning, and why.
+TValueRule Coefficient(double max, const char* reason) {
+    TValueRule rule = NonNegative(max);
+    rule.MaxReason = reason;
+    return rule;
+}
+// Ko never exceeds the passive coefficient tan^2(45 + phi/2), 13.93 at the
+// largest friction angle accepted (60 degrees).
+constexpr double kMaxKo = 13.93;
+// The largest beta of the program's own beta rules (gravel at the surface).
+constexpr double kMaxBeta = 3.0;
+// The overconsolidation exponent m lies between 0 and 1 (0.6 to 0.8 usual).
+constexpr double kMaxExponent = 1.0;
+// The program holds an estimated alpha to at most 1.2 and an estimated Nc
+// to at most 9 (clay; 7 for clay shale).
+constexpr double kMaxAlpha = 1.2;
+constexpr double kMaxNc = 9.0;
+
 const std::vector<TParameterField> kSandFields = {
     {"1. Total Unit Weight", "F/L2^3", sand::UnitWeight, false, false, true, Positive()},
-    {"2. Coefficient of Lateral Earth Pressure, Ko", "", sand::Ko},
-    {"3. Beta Value (*)", "", sand::Beta},
-    {"4. Preconsolidation Stress Exponent (**) (m)", "", sand::OCR},
+    {"2. Coefficient of Lateral Earth Pressure, Ko", "", sand::Ko, false, false, true,
+     Coefficient(kMaxKo, "the passive coefficient at a 60-degree friction angle")},
+    {"3. Beta Value (*)", "", sand::Beta, false, false, true, Coefficient(kMaxBeta, "the largest beta of the beta rules")},
+    {"4. Preconsolidation Stress Exponent (**) (m)", "", sand::OCR, false, false, true,
+     Coefficient(kMaxExponent, "an exponent of the overconsolidation ratio")},
     {"5. Blow Counts from SPT", "", sand::BlowCount, true},
     {"6. Friction Angle (***)", "Deg", sand::FrictionAngle, false, false, true, NonNegative(kMaxFrictionAngle)},
     {"7. Interface Angle (****)", "Deg", sand::InterfaceAngle, false, false, false, NonNegative(kMaxFrictionAngle)},
@@ -27,17 +48,20 @@ const std::vector<TParameterField> kClayFields = {
     {"1. Total Unit Weight", "F/L2^3", clay::UnitWeight, false, false, true, Positive()},
     {"2. Cohesion", "F/L2^2", clay::Cohesion},
     {"3. Blow Counts from SPT (*)", "", clay::BlowCount, true},
-    {"4. Alpha Factor (**)", "", clay::Alpha},
-    {"5. Bearing Capacity Coefficient, Nc (**)", "", clay::Nc},
+    {"4. Alpha Factor (**)", "", clay::Alpha, false, false, true, Coefficient(kMaxAlpha, "the largest alpha the program uses")},
+    {"5. Bearing Capacity Coefficient, Nc (**)", "", clay::Nc, false, false, true,
+     Coefficient(kMaxNc, "the largest Nc of a deep base")},
 };
 
 const std::vector<TParameterField> kRockFields = {
-    {"1. Rock Compressive Strength", "F/L2^2", strongrock::RockStrength},
-    {"2. Concrete Compressive Strength", "F/L2^2", strongrock::ConcreteStrength},
-    {"3. Discontinuity Spacing", "L2", strongrock::Spacing},
+    // strengths, moduli and the joint spacing (the base rule divides by it)
+    // of a rock have no meaning at 0
+    {"1. Rock Compressive Strength", "F/L2^2", strongrock::RockStrength, false, false, true, Positive()},
+    {"2. Concrete Compressive Strength", "F/L2^2", strongrock::ConcreteStrength, false, false, true, Positive()},
+    {"3. Discontinuity Spacing", "L2", strongrock::Spacing, false, false, true, Positive()},
     {"4. Discontinuity Thickness", "L2", strongrock::Thickness},
     {"5. Socket Diameter", "L2", strongrock::SocketDiameter},
-    {"6. Elastic Modulus", "F/L^2", strongrock::Modulus},
+    {"6. Elastic Modulus", "F/L^2", strongrock::Modulus, false, false, true, Positive()},
     {"7. RQD, %", "", strongrock::RQD, false, false, true, NonNegative(100.0)},
 };
 
@@ -51,18 +75,18 @@ const std::vector<TParameterField> kDecomposedFields = {
 
 const std::vector<TParameterField> kWeakRockFields = {
     {"1. Interface Condition Index (*)", "", weakrock::InterfaceCondition, false, true},
-    {"2. Rock Compressive Strength", "F/L2^2", weakrock::RockStrength},
+    {"2. Rock Compressive Strength", "F/L2^2", weakrock::RockStrength, false, false, true, Positive()},
     {"3. Concrete Slump", "L", weakrock::Slump},
     {"4. Interface Friction Angle", "Deg", weakrock::InterfaceAngle, false, false, true, NonNegative(kMaxFrictionAngle)},
     {"5. Socket Diameter", "L2", weakrock::SocketDiameter},
-    {"6. Elastic Modulus of Rock Core", "F/L^2", weakrock::Modulus},
+    {"6. Elastic Modulus of Rock Core", "F/L^2", weakrock::Modulus, false, false, true, Positive()},
     {"7. RQD, %", "", weakrock::RQD, false, false, true, NonNegative(100.0)},
 };
 
 const std::vector<TParameterField> kGravelFields = {
     {"1. Total Unit Weight", "F/L2^3", gravel::UnitWeight, false, false, true, Positive()},
     {"2. Blow Counts from SPT", "", gravel::BlowCount, true},
-    {"3. Beta Value", "", gravel::Beta},
+    {"3. Beta Value", "", gravel::Beta, false, false, true, Coefficient(kMaxBeta, "the largest beta of the beta rules")},
 };
 
 bool KnownType(int type) { return type >= kSand && type <= kGravel; }

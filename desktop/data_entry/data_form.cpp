@@ -12,6 +12,7 @@
 #include "program_data.h"
 #include "project_entries.h"
 #include "widgets/data_edit_widget.h"
+#include "widgets/window_cascade.h"
 
 namespace korvan::desk::ui {
 
@@ -103,7 +104,7 @@ TDataEdit* TDataForm::AddEntry(QGridLayout* grid, int row, const QString& captio
     edit->SetCaption(caption);
     edit->SetUnitsString(units);
     edit->SetUnits(Project().Units());
-    if (!hint.isEmpty()) edit->setToolTip(hint);
+    edit->SetHint(hint);
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
     QLabel* n = nullptr;
@@ -133,6 +134,7 @@ void ShowAsChild(TDesktopHost& host, TDataForm* form) {
     form->FormActivate();
     sub->adjustSize();
     sub->show();
+    KeepInsideArea(sub);
     area->setActiveSubWindow(sub);
 }
 

@@ -68,7 +68,7 @@ const char* const kNotes[] = {
 }  // namespace
 
 TDlgSoilLayers::TDlgSoilLayers(TDesktopHost& host, QWidget* parent) : TDataForm(host, parent) {
-    setWindowTitle(QStringLiteral("Soill Layers"));
+    setWindowTitle(QStringLiteral("Soil Layers"));
     auto* lay = new QVBoxLayout(this);
     lay->setSizeConstraint(QLayout::SetFixedSize);
     auto* group = new QGroupBox(QStringLiteral("Layers Definition"), this);

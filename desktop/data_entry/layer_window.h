@@ -1,5 +1,5 @@
 #pragma once
-// TDlgSoilLayers ("Soill Layers"): the list of soil layers. Each row has a
+// TDlgSoilLayers ("Soil Layers"): the list of soil layers. Each row has a
 // button that opens the layer's soil-parameter dialog, a drop-down list of
 // the nine soil types and entries for the bottom depth, the two limits and,
 // with LRFD, the two resistance factors. Layers are added, inserted and

@@ -20,7 +20,7 @@ const char* const kShaftNotes =
     "horizontal \n"
     "stress loss under loading.  \n"
     "\n"
-    "For shafts in cohesive soils, a lower exclusion zone for side resistance is usually not reccomended for uplift "
+    "For shafts in cohesive soils, a lower exclusion zone for side resistance is usually not recommended for uplift "
     "loading. \n"
     "\n"
     "No exclusion zones are recommended for shafts in cohesionless soils.\n"

@@ -13,6 +13,7 @@ void TShownNumbers::Show(TDataEdit* edit, double value) {
     // its unit needs; the value kept below is the stored one, every digit
     if (!edit->UnitsString().isEmpty() && !edit->Hex() && !edit->IntegerOnly())
         edit->setText(QString::fromStdString(FormatShown(std::clamp(value, edit->MinVal(), edit->MaxVal()),
+                                                         edit->Logic().UnitsString(), edit->Units(),
                                                          edit->Logic().DecimalSeparator())));
     edit->SetLoadedText(edit->text());
     fShown.insert(edit, {edit->text(), std::clamp(value, edit->MinVal(), edit->MaxVal())});

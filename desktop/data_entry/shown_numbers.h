@@ -1,7 +1,7 @@
 #pragma once
 // TShownNumbers: the values numeric entries were loaded with. An entry
-// shows a value shortened to 8 significant digits (6 for a quantity with a
-// unit, see FormatShown); as long as the user
+// shows a value shortened to 8 significant digits (a quantity with a unit
+// to the step its unit needs, see FormatShown); as long as the user
 // leaves its text alone, the value stored back is the loaded value itself,
 // so a window that is opened and closed changes nothing.
 #include <QHash>

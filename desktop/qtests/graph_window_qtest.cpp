@@ -497,6 +497,27 @@ private slots:
         }
     }
 
+    // A layer's name in the soil column stays whole inside the column: a
+    // layer that reaches below the graph (20 to 70 ft beside a 0-40 ft axis)
+    // is named in the middle of its shown part. Column 100 px high from
+    // y = 0, text 30 x 10 px.
+    void soilLabelInsideTheColumn_data() {
+        QTest::addColumn<QRectF>("layer");
+        QTest::addColumn<QRectF>("box");
+        const QSizeF t(30, 10);
+        QTest::newRow("whole layer") << QRectF(0, 20, 40, 40) << QRectF(5, 35, 30, 10);
+        QTest::newRow("reaches below") << QRectF(0, 50, 40, 125) << QRectF(5, 70, 30, 10);
+        QTest::newRow("starts above") << QRectF(0, -60, 40, 80) << QRectF(5, 5, 30, 10);
+        QTest::newRow("too little shown") << QRectF(0, 95, 40, 50) << QRectF();
+        QTest::newRow("below the column") << QRectF(0, 120, 40, 20) << QRectF();
+    }
+    void soilLabelInsideTheColumn() {
+        QFETCH(QRectF, layer);
+        QFETCH(QRectF, box);
+        const QRect column(0, 0, 40, 100);
+        QCOMPARE(SoilLabelBox(layer, column, QSizeF(30, 10)), box);
+    }
+
     void bmpAndTooLarge() {
         TGraphPlot g;
         FillDepthGraph(g);

@@ -245,7 +245,7 @@ private slots:
         QVERIFY(!editors->FormOf(&tz));
     }
 
-    // A depth is shown to 6 significant digits (100/3 ft: 33.3333), the
+    // A depth is shown to the thousandth of a foot (100/3 ft: 33.333), the
     // editor gets the stored text, and a cell left as the editor showed it
     // keeps its value with every digit.
     void shownDigitsAndUntouchedCells() {
@@ -253,7 +253,7 @@ private slots:
         tz.SetFloatValue(0, 0, 100.0 / 3.0);
         tz.ResetChanged();
         TTableForm* f = editors->Show(&tz);
-        QCOMPARE(f->Grid()->CellText(0, 1), QString("33.3333"));
+        QCOMPARE(f->Grid()->CellText(0, 1), QString("33.333"));
         const QModelIndex cell = f->Grid()->model()->index(0, 1);
         QCOMPARE(cell.data(Qt::EditRole).toString(), QString("33.333333"));
         QVERIFY(f->Grid()->model()->setData(cell, cell.data(Qt::EditRole)));

@@ -40,7 +40,7 @@ private slots:
         auto* w = qobject_cast<TDlgSoilLayers*>(f->main->MdiArea()->activeSubWindow()->widget());
         QVERIFY(w);
         QVERIFY(!f->main->TableEditors().FormOf(&D()));  // no longer the table's editor
-        QCOMPARE(w->windowTitle(), QString("Soill Layers"));
+        QCOMPARE(w->windowTitle(), QString("Soil Layers"));
         QTableWidget* g = w->LayerGrid();
         QCOMPARE(g->columnCount(), 5);
         QCOMPARE(g->rowCount(), 3);  // two heading rows and the new project's layer
@@ -273,9 +273,9 @@ private slots:
         QCOMPARE(w->LayerGrid()->item(1, 3)->text(), QString("(kN/m^2)"));
         // the table's factors: 20 / 3.280839895 = 6.096 m; 1000 lb/ft^2 =
         // 1000 * 3.280839895^2 / 224.8089237 = 47.880263 kN/m^2, shown to
-        // 6 significant digits: 47.8803
+        // the hundredth of a kN/m^2: 47.88
         QCOMPARE(w->CellEdit(0, TSoilLayerSheet::Depth)->text(), QString("6.096"));
-        QCOMPARE(w->CellEdit(0, TSoilLayerSheet::MaxSide)->text(), QString("47.8803"));
+        QCOMPARE(w->CellEdit(0, TSoilLayerSheet::MaxSide)->text(), QString("47.88"));
         const double side = D().GetFloatValue(kColMaxSide, 0);
         QVERIFY(CloseWindow(w));
         QVERIFY(qAbs(D().GetFloatValue(kColBottomDepth, 0) - 6.096) < 1e-9);

@@ -761,6 +761,23 @@ private slots:
         QTRY_COMPARE(w->MdiArea()->subWindowList().size(), 0);
     }
 
+    // The mark after a legend entry is explained where a user looks: the
+    // status bar says it while a graph is the active window, and no longer
+    // once a graph is not.
+    void activeGraphExplainsItsLegendMark() {
+        const QString project = CopyExample(*scratch, "sand_english.kv8d");
+        auto w = MakeWindow();
+        w->FirstDisplay({project});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        prompts->Answers.push_back(TUserPrompts::Answer::Yes);
+        w->Run();
+        w->ShowGraph(w->Graphs().pltSkin);
+        QTRY_VERIFY(w->statusBar()->currentMessage().contains("\"*\" marks a curve that is drawn"));
+        w->Actions().CloseAll->trigger();
+        QTRY_VERIFY(w->statusBar()->currentMessage().isEmpty());
+    }
+
     void untitledRunWithCancelledSaveDoesNotRun() {
         auto w = MakeWindow();
         w->FirstDisplay({});

@@ -223,9 +223,9 @@ private slots:
         QCOMPARE(LabelOf(w->Edit(0)), QString("Maximum shaft &length  (m)"));
         TfrmVaryLength* v = Active(f->windows->ShowVaryLength());
         f->main->SetUnitSystem(1);
-        // 12 m = 12 * 3.280839895 = 39.370079 ft, shown to 6 significant digits
-        QCOMPARE(w->Edit(0)->text(), QString("39.3701"));
-        QCOMPARE(v->Edit(0)->text(), QString("39.3701"));
+        // 12 m = 12 * 3.280839895 = 39.370079 ft, shown to the thousandth of a foot
+        QCOMPARE(w->Edit(0)->text(), QString("39.37"));
+        QCOMPARE(v->Edit(0)->text(), QString("39.37"));
         // 0.0254 m back in inches: 1 within the factors' rounding
         QVERIFY(qAbs(Settlements(w).value(4).toDouble() - 1.0) < 1e-9);
         QVERIFY(CloseWindow(w));

@@ -41,6 +41,35 @@ private slots:
         QVERIFY(!f->main->Actions().SafetyFactor->isEnabled());
     }
 
+    // Every entry has a tip: its hint and the range its rule allows, in the
+    // project's units (the rules: diameter greater than 0 and at most 30,
+    // modulus greater than 0 and at most 300000000, water table at least 0,
+    // factors of safety from 1 to 99.99).
+    void everyEntryTipsItsRange_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("modulus, English") << "shaft" << 6 << 1
+                                          << "Allowed: greater than 0 lbs/in^2 and at most 300000000 lbs/in^2";
+        QTest::newRow("upper zone, SI") << "shaft" << 4 << 2 << "Allowed: at least 0 m";
+        QTest::newRow("diameter, SI") << "shaft" << 0 << 2
+                                      << "Practical minimum value is 2 ft or 0.6 m\nAllowed: greater than 0 m and at most 30 m";
+        QTest::newRow("water table") << "water" << 0 << 1 << "Allowed: at least 0 ft";
+        QTest::newRow("factor of safety") << "safety" << 1 << 1 << "Allowed: from 1 to 99.99";
+    }
+    void everyEntryTipsItsRange() {
+        QFETCH(QString, window);
+        QFETCH(int, entry);
+        QFETCH(int, units);
+        QFETCH(QString, tip);
+        f->main->SetUnitSystem(units);
+        TFieldsForm* w = window == "shaft"   ? static_cast<TFieldsForm*>(f->windows->ShowShaftProperties())
+                         : window == "water" ? static_cast<TFieldsForm*>(f->windows->ShowWaterTable())
+                                             : static_cast<TFieldsForm*>(f->windows->ShowSafetyFactor());
+        QCOMPARE(w->Edit(entry)->toolTip(), tip);
+    }
+
     void shaftPropertiesFromTheMenu() {
         f->main->Actions().ShaftProperties->trigger();
         auto* w = qobject_cast<TfrmShaftpeneta*>(f->main->MdiArea()->activeSubWindow()->widget());
@@ -49,7 +78,8 @@ private slots:
         QCOMPARE(LabelOf(w->Edit(0)), QString("Minimum Shaft Diameter, B, to be Considered (ft)"));
         QCOMPARE(LabelOf(w->Edit(6)), QString("&Modulus of Elasticity of Drilled Shaft  (lbs/in^2)"));
         QCOMPARE(LabelOf(w->Edit(3)), QString("&Angle of Bell with Respect to Vertical,  Ang  (deg)"));
-        QCOMPARE(w->Edit(0)->toolTip(), QString("Practical minimum value is 2 ft or 0.6 m"));
+        QCOMPARE(w->Edit(0)->toolTip(), QString("Practical minimum value is 2 ft or 0.6 m\n"
+                                                "Allowed: greater than 0 ft and at most 30 ft"));
         QVERIFY(w->MaxDiameterNote()->isVisibleTo(w));
         QVERIFY(!f->main->DataChanged());
 
@@ -185,8 +215,8 @@ private slots:
         QCOMPARE(shaft->Edit(0)->text(), QString("3"));
         f->main->UpdateDataMenu();  // opening the menu stores the active window
         f->main->Actions().SI->trigger();
-        // 3 ft = 0.9144 m; 10 ft = 3.048 m
-        QCOMPARE(shaft->Edit(0)->text(), QString("0.9144"));
+        // 3 ft = 0.9144 m, shown to the millimetre; 10 ft = 3.048 m
+        QCOMPARE(shaft->Edit(0)->text(), QString("0.914"));
         QCOMPARE(LabelOf(shaft->Edit(0)), QString("Minimum Shaft Diameter, B, to be Considered (m)"));
         QCOMPARE(water->Edit(0)->text(), QString("3.048"));
         QCOMPARE(LabelOf(water->Edit(0)), QString("&Depth of water table (m)"));

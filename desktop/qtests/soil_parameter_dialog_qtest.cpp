@@ -243,6 +243,22 @@ private slots:
             << "RQD, % at the top of the layer must be from 0 to 100; 120 was entered.";
         QTest::newRow("Poisson ratio above 0.5") << int(kDecomposedRock) << 2 << false << int(decomposed::Poisson)
             << "0.6" << "Poisson Ratio at the bottom of the layer must be from 0 to 0.5; 0.6 was entered.";
+        // coefficients past the largest value the program's own rules give
+        QTest::newRow("alpha above 1.2") << int(kClay) << 3 << true << int(clay::Alpha) << "1.5"
+            << "Alpha Factor at the top of the layer must be from 0 to 1.2 (the largest alpha the program uses); "
+               "1.5 was entered.";
+        QTest::newRow("Nc above 9") << int(kClay) << 4 << false << int(clay::Nc) << "12"
+            << "Bearing Capacity Coefficient, Nc at the bottom of the layer must be from 0 to 9 (the largest Nc of a "
+               "deep base); 12 was entered.";
+        QTest::newRow("gravel beta above 3") << int(kGravel) << 2 << true << int(gravel::Beta) << "4"
+            << "Beta Value at the top of the layer must be from 0 to 3 (the largest beta of the beta rules); 4 was "
+               "entered.";
+        // a zero typed in (the new layer's untouched 0 is left to the check before a run)
+        QTest::newRow("zero rock strength") << int(kWeakRock) << 1 << true << int(weakrock::RockStrength) << "0.0"
+            << "Rock Compressive Strength at the top of the layer must be greater than 0 lbs/ft^2; 0 lbs/ft^2 was "
+               "entered.";
+        QTest::newRow("zero joint spacing") << int(kStrongRock) << 2 << false << int(strongrock::Spacing) << "0.0"
+            << "Discontinuity Spacing at the bottom of the layer must be greater than 0 ft; 0 ft was entered.";
         QTest::newRow("negative interface angle") << int(kWeakRock) << 3 << true << int(weakrock::InterfaceAngle)
             << "-1" << "Interface Friction Angle at the top of the layer must be from 0 Deg to 60 Deg; -1 Deg was entered.";
     }

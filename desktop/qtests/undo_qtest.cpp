@@ -19,6 +19,7 @@
 #include "data_window_support.h"
 #include "project_file.h"
 #include "results/graph_window.h"
+#include "soil_tables.h"
 #include "widgets/grid_editor.h"
 #include "widgets/project_undo.h"
 
@@ -109,6 +110,53 @@ private slots:
         QCOMPARE(w->Edit(0)->text(), QString("0"));
         f->main->UndoHistory().Redo();
         QCOMPARE(f->P().DSTART, 3.0);
+    }
+
+    void keysWhileAnEntryHasTheFocus_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("shaft window") << "shaft";
+        QTest::newRow("soil layer window") << "layers";
+    }
+    void keysWhileAnEntryHasTheFocus() {
+        // As in any editor: the keys go to the project's history once the
+        // focused entry has no typing of its own to take back.
+        QFETCH(QString, window);
+        TDataEdit* edited = nullptr;
+        TDataEdit* next = nullptr;
+        std::function<double()> value;
+        if (window == "shaft") {
+            TFieldsForm* w = ShowWindow("shaft");
+            edited = w->Edit(0);
+            next = w->Edit(1);
+            value = [&] { return f->P().DSTART; };
+        } else {
+            TDlgSoilLayers* w = f->windows->ShowSoilLayers();
+            edited = w->CellEdit(0, 0);
+            next = w->CellEdit(0, 1);
+            value = [&] { return f->P().Tables->D->GetFloatValue(kColBottomDepth, 0); };
+        }
+        const double before = value();
+        edited->setFocus();
+        Type(edited, "12");
+        QTest::keyClick(edited, Qt::Key_Tab);  // checked; stored when the window lets go
+        QCOMPARE(QApplication::focusWidget(), next);
+
+        // Undo stores the window's entries as one step, then takes it back
+        QTest::keyClick(next, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(value(), before);
+        QVERIFY(RedoAction()->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(value(), 12.0);
+
+        // typing of the focused entry is taken back in the entry first
+        QWidget* focused = QApplication::focusWidget();
+        auto* entry = qobject_cast<TDataEdit*>(focused);
+        QVERIFY(entry);
+        const QString shown = entry->text();
+        QTest::keyClicks(entry, "7");
+        QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(entry->text(), shown);
+        QCOMPARE(value(), 12.0);
     }
 
     void refusedEntryCancelsUndo() {

@@ -342,4 +342,11 @@ std::vector<int> ActiveCurves(const TGraphPlot& g) {
     return v;
 }
 
+QRectF SoilLabelBox(const QRectF& layer, const QRect& column, QSizeF text) {
+    const QRectF shown = layer.normalized().intersected(QRectF(column));
+    if (shown.isEmpty() || shown.height() < text.height()) return {};
+    return QRectF(shown.center().x() - text.width() / 2.0, shown.center().y() - text.height() / 2.0, text.width(),
+                  text.height());
+}
+
 }  // namespace korvan::desk::ui

@@ -75,6 +75,12 @@ int TextUnit(const TGraphPlot& g, double ppiY);
 QPoint LegendCorner(const TGraphPlot& g, const TLogicBounds& b, const QRect& area, QSize size,
                     bool* covered = nullptr);
 
+// Where a layer's name goes in the soil column: centred on the part of the
+// layer that the column shows (a layer reaching below the graph's depth
+// range is named within the column, not at its own middle beyond the
+// edge); empty when that part is lower than the text.
+QRectF SoilLabelBox(const QRectF& layer, const QRect& column, QSizeF text);
+
 // Data <-> pixels.
 QPointF DataToPixel(const TGraphPlot& g, const TLogicBounds& b, const QRect& area, double x, double y);
 QPointF PixelToData(const TGraphPlot& g, const TLogicBounds& b, const QRect& area, QPointF p);

@@ -327,9 +327,8 @@ void PaintGraph(QPainter& p, const TGraphPlot& g, const TLogicBounds& b, const T
             p.setBrush(Qt::NoBrush);
             p.drawRect(rect);
             const QString name = Q(layer.GetLineName());
-            const int w = fm.horizontalAdvance(name);
-            const QRectF box(rect.center().x() - w / 2.0, rect.center().y() - fm.height() / 2.0, w, fm.height());
-            if (std::fabs(rect.height()) >= fm.height()) {
+            const QRectF box = SoilLabelBox(rect, col, QSizeF(fm.horizontalAdvance(name), fm.height()));
+            if (!box.isEmpty()) {
                 p.fillRect(box, Qt::white);
                 p.setPen(Qt::black);
                 p.drawText(box, Qt::AlignCenter, name);

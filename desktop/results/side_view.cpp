@@ -273,14 +273,11 @@ void TDlgSideView::DrawTitleBlock(QPainter& p, const QRect& room) const {
     // three lines in a frame above the picture: the project's title, what the
     // page shows with the file and the date, and the units with the water
     // table and the shaft length
-    const std::string unitWord = SideUnitWord(fProject);
     const QString title = fProject.Title.empty() ? QStringLiteral("(untitled project)") : Q(fProject.Title);
     QString second = QStringLiteral("Soil-Pile Profile");
     if (!fProject.FileName.empty()) second += QStringLiteral("  -  ") + QFileInfo(Q(fProject.FileName)).fileName();
     second += QStringLiteral("  -  printed ") + QDate::currentDate().toString(Qt::ISODate);
-    QString third = QStringLiteral("Depths in") + Q(unitWord) + QStringLiteral(" below the ground surface; shaft length ") +
-                    Q(FormatShortest(SideShaftLength(fProject)) + unitWord);
-    if (SideWaterShown(fProject)) third += QStringLiteral("; water table at ") + Q(FormatShortest(fProject.WTD) + unitWord);
+    const QString third = Q(SideTitleUnitsLine(fProject));
     p.save();
     QFont normal = p.font();
     QFont bold = normal;

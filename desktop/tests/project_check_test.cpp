@@ -9,7 +9,8 @@ using namespace korvan::desk;
 namespace {
 
 // A project that can run: a 3 ft shaft, 20 ft long, in two sand layers to
-// 10 and 40 ft, allowable stress design with factors 2.5 and 3.
+// 10 and 40 ft (friction angles 32 and 34 degrees), allowable stress design
+// with factors 2.5 and 3.
 TProgramData Runnable() {
     TProgramData p;
     p.DSTART = 3;
@@ -30,6 +31,8 @@ TProgramData Runnable() {
         if (!data) continue;
         data->SetFloatValue(sand::UnitWeight, 0, 115);
         data->SetFloatValue(sand::UnitWeight, 1, 120);
+        data->SetFloatValue(sand::FrictionAngle, 0, 32);
+        data->SetFloatValue(sand::FrictionAngle, 1, 34);
     }
     D.SetFloatValue(kColBottomDepth, 0, 10);
     D.SetFloatValue(kColBottomDepth, 1, 40);
@@ -65,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"runnable", [](TProgramData&) {}, nullptr},
         CheckCase{"zeroDiameter", [](TProgramData& p) { p.DSTART = 0; }, "shaft diameter is 0 ft"},
-        CheckCase{"baseBelowStem", [](TProgramData& p) { p.DIALIM = 2; }, "base diameter (2 ft)"},
+        CheckCase{"maximumBelowMinimumDiameter", [](TProgramData& p) { p.DIALIM = 2; },
+                  "the maximum shaft diameter (2 ft) is smaller than the minimum shaft diameter (3 ft)"},
         CheckCase{"bellRatioBelowOne", [](TProgramData& p) { p.RATIO = 0.5; }, "0 (no bell) or at least 1"},
         CheckCase{"bellWithoutAngle", [](TProgramData& p) { p.RATIO = 2; }, "bell angle"},
         CheckCase{"bellWithAngle",
@@ -85,6 +89,49 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"noUnitWeight",
                   [](TProgramData& p) { p.Tables->LayerData(1)->SetFloatValue(sand::UnitWeight, 1, 0); },
                   "layer 2 has no unit weight at its bottom"},
+        CheckCase{"sandWithoutStrength",
+                  [](TProgramData& p) { p.Tables->LayerData(0)->SetFloatValue(sand::FrictionAngle, 0, 0); },
+                  "layer 1 has neither a friction angle nor a blow count at its top"},
+        CheckCase{"sandWithoutStrengthAtEitherEnd",
+                  [](TProgramData& p) {
+                      for (int r = 0; r < 2; ++r) p.Tables->LayerData(1)->SetFloatValue(sand::FrictionAngle, r, 0);
+                  },
+                  "layer 2 has neither a friction angle nor a blow count at its top and bottom"},
+        CheckCase{"noUnitWeightAtEitherEnd",
+                  [](TProgramData& p) {
+                      for (int r = 0; r < 2; ++r) p.Tables->LayerData(0)->SetFloatValue(sand::UnitWeight, r, 0);
+                  },
+                  "layer 1 has no unit weight at its top and bottom"},
+        CheckCase{"sandWithBlowCountOnly",
+                  [](TProgramData& p) {
+                      p.Tables->LayerData(0)->SetFloatValue(sand::FrictionAngle, 0, 0);
+                      p.Tables->LayerData(0)->SetIntValue(sand::BlowCount, 0, 15);
+                  },
+                  nullptr},
+        CheckCase{"clayWithoutStrength",
+                  [](TProgramData& p) {
+                      p.Tables->D->SetIntValue(kColSoilType, 1, kClay);
+                      TGridTable& clay = *p.Tables->LayerData(1);
+                      for (int r = 0; r < 2; ++r) clay.SetFloatValue(clay::UnitWeight, r, 120);
+                      clay.SetFloatValue(clay::Cohesion, 0, 1000);
+                  },
+                  "layer 2 has neither a cohesion nor a blow count at its bottom"},
+        CheckCase{"rockWithoutStrength",
+                  [](TProgramData& p) {
+                      p.Tables->D->SetIntValue(kColSoilType, 1, kWeakRock);
+                      TGridTable& rock = *p.Tables->LayerData(1);
+                      for (int r = 0; r < 2; ++r) rock.SetFloatValue(weakrock::Modulus, r, 500000);
+                      rock.SetFloatValue(weakrock::RockStrength, 1, 200000);
+                  },
+                  "layer 2 has no rock compressive strength at its top"},
+        CheckCase{"rockWithoutModulus",
+                  [](TProgramData& p) {
+                      p.Tables->D->SetIntValue(kColSoilType, 1, kStrongRock);
+                      TGridTable& rock = *p.Tables->LayerData(1);
+                      for (int r = 0; r < 2; ++r) rock.SetFloatValue(strongrock::RockStrength, r, 720000);
+                      rock.SetFloatValue(strongrock::Modulus, 0, 2000000);
+                  },
+                  "layer 2 has no elastic modulus of the rock at its bottom"},
         CheckCase{"lengthBelowProfile", [](TProgramData& p) { p.PD = 45; }, "reaches below the soil profile (40 ft)"},
         CheckCase{"neitherLengthNorLoad", [](TProgramData& p) { p.PD = 0; }, "neither a shaft length nor a design load"},
         CheckCase{"designLoad",

@@ -266,6 +266,16 @@ TEST(ProjectFile, ARecord3OfNoLayoutIsRefused) {
                        "(KORVAN 2017: 10 or 11 values, KORVAN 2012: 6, KORVAN 6.0: 4 or 5).");
 }
 
+// A file of two lines ends before record 3, whether or not its last line
+// ends with a line break (no empty third line is counted as a record).
+TEST(ProjectFile, AFileOfTwoLinesEndsBeforeRecord3) {
+    for (const char* text : {"T\r\n1 \r\n", "T\r\n1 ", "T\n1\n"})
+        EXPECT_EQ(ReadError([&] { ReadProjectText(text, "short.kv8d", std::nullopt); }),
+                  "\"short.kv8d\": the file ends before line 3 (record 3, the method and analysis switches); "
+                  "the file is incomplete.")
+            << text;
+}
+
 TEST(ProjectFile, SaveNormalisesTheModel) {
     TProgramData p;
     p.PD = 40;

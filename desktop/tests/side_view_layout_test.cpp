@@ -213,6 +213,18 @@ TEST(SideView, DepthAndWaterLabels) {
     }
 }
 
+// The printed title block of the LRFD example (a design-load project: the
+// shaft reaches the last layer's bottom, 70 ft; water table 8.5 ft). In SI
+// the conversion gives 70 x 0.3048 = 21.336 m and 8.5 x 0.3048 = 2.5908 m,
+// written to a hundredth as the layer labels are.
+TEST(SideView, TitleBlockLengthsWithoutConversionNoise) {
+    TProgramData p = Example("belled_sand_lrfd.kv8d");
+    EXPECT_EQ(SideTitleUnitsLine(p), "Depths in ft below the ground surface; shaft length 70 ft; water table at 8.5 ft");
+    p.SetUnits(2);
+    EXPECT_EQ(SideTitleUnitsLine(p), "Depths in m below the ground surface; shaft length 21.34 m; water table at 2.59 m");
+    EXPECT_EQ(SideWaterLabel(p.WTD, " m"), "Water table 2.59 m");
+}
+
 TEST(SideView, ZeroDiameterStopsTheDrawing) {
     TProgramData p = TwoLayers();
     p.DSTART = 0;

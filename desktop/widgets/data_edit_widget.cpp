@@ -70,7 +70,14 @@ void TDataEdit::SetEditLabel(QLabel* label) {
     RefreshLabel();
 }
 
+void TDataEdit::RefreshTip() {
+    if (!toolTip().isEmpty() && toolTip() != fOwnTip) return;
+    fOwnTip = QString::fromStdString(fLogic.TipText());
+    setToolTip(fOwnTip);
+}
+
 void TDataEdit::RefreshLabel() {
+    RefreshTip();
     if (!fEditLabel) return;
     fEditLabel->setEnabled(isEnabled());
     fEditLabel->setText(QString::fromStdString(fLogic.LabelText()));

@@ -26,7 +26,15 @@ public:
     void SetMaxVal(double x);
     bool IntegerOnly() const { return fLogic.IntegerOnly(); }
     void SetIntegerOnly(bool v);
-    void SetRule(std::optional<TValueRule> rule) { fLogic.SetRule(rule); }
+    void SetRule(std::optional<TValueRule> rule) {
+        fLogic.SetRule(rule);
+        RefreshTip();
+    }
+    // What the entry is for; its tip adds the allowed range (TipText).
+    void SetHint(const QString& hint) {
+        fLogic.SetHint(hint.toStdString());
+        RefreshTip();
+    }
     void SetLoadedText(const QString& text) { fLogic.SetLoadedText(text.toStdString()); }
     bool Hex() const { return fLogic.Hex(); }
     void SetHex(bool v) { fLogic.SetHex(v); }
@@ -60,12 +68,16 @@ protected:
 
 private:
     void RefreshLabel();
+    // The tip follows the units and the rule, unless a window set a tip of
+    // its own.
+    void RefreshTip();
     void SyncFromLogic();
     void SyncToLogic();
 
     TDataEditLogic fLogic;
     QPointer<QLabel> fEditLabel;
     bool fValidating = false;
+    QString fOwnTip;  // the tip RefreshTip last set
 };
 
 }  // namespace korvan::desk::ui

@@ -78,7 +78,7 @@ QVariant TGridTableModel::data(const QModelIndex& index, int role) const {
     // editor gets the stored text
     if (role == Qt::DisplayRole)
         if (auto* real = dynamic_cast<const TFloatColumn*>(&col); real && !real->UnitsString.empty())
-            return Q(FormatShown(real->GetFloatValue(r)));
+            return Q(FormatShown(real->GetFloatValue(r), real->UnitsString, fTable->Units()));
     return Q(col.GetStringValue(r));
 }
 

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 namespace korvan::desk::ui {
 
@@ -34,6 +35,51 @@ void CascadeKeepingSizes(QMdiArea* area) {
         area->setActiveSubWindow(active);
         active->raise();
     }
+}
+
+void TileKeepingReadable(QMdiArea* area) {
+    if (!area) return;
+    QMdiSubWindow* active = area->activeSubWindow();
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* w : area->subWindowList(QMdiArea::CreationOrder))
+        if (w->isVisible() && !w->isMinimized()) windows << w;
+    if (windows.isEmpty()) return;
+    const QRect room = area->viewport()->rect();
+    const int n = static_cast<int>(windows.size());
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+    const int rows = (n + columns - 1) / columns;
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* w = windows[i];
+        if (w->isMaximized()) w->showNormal();
+        const int row = i / columns;
+        // the last row's windows share its width
+        const int inRow = row == rows - 1 ? n - row * columns : columns;
+        const int column = i - row * columns;
+        const QRect cell(room.left() + column * room.width() / inRow, room.top() + row * room.height() / rows,
+                         room.width() / inRow, room.height() / rows);
+        // a form (no maximize button) shows its fields only whole: its natural
+        // size; a graph or a view redraws itself in any size it allows
+        const bool form = !(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        const QSize need = form ? w->sizeHint().expandedTo(w->minimumSizeHint()) : w->minimumSizeHint();
+        const QSize size = cell.size().expandedTo(need).boundedTo(room.size());
+        const QPoint at(std::min(cell.left(), room.right() + 1 - size.width()),
+                        std::min(cell.top(), room.bottom() + 1 - size.height()));
+        w->setGeometry(QRect(at, size));
+    }
+    if (active) {
+        area->setActiveSubWindow(active);
+        active->raise();
+    }
+}
+
+void KeepInsideArea(QMdiSubWindow* window) {
+    QMdiArea* area = window ? window->mdiArea() : nullptr;
+    if (!area || window->isMaximized()) return;
+    const QRect room = area->viewport()->rect();
+    const QRect g = window->geometry();
+    const QPoint at(std::max(room.left(), std::min(g.left(), room.right() + 1 - g.width())),
+                    std::max(room.top(), std::min(g.top(), room.bottom() + 1 - g.height())));
+    if (at != g.topLeft()) window->move(at);
 }
 
 }  // namespace korvan::desk::ui

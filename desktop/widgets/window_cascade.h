@@ -5,9 +5,25 @@
 // window that would leave the area starts a new cascade from the top. The
 // active window ends on top.
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace korvan::desk::ui {
 
 void CascadeKeepingSizes(QMdiArea* area);
+
+// Tile that keeps every window readable: the area is cut into a grid of
+// about as many columns as rows, one cell per window, and each window takes
+// its cell, but never less than it needs to show its content (a data
+// window keeps at least its natural size, a graph its least size) nor more
+// than the area; a window larger than its
+// cell is moved back inside the area, over its neighbours. The active
+// window ends on top.
+void TileKeepingReadable(QMdiArea* area);
+
+// A window just opened lies inside the area: the area's own placement
+// steps each new window right and down and lets it run past the edge, so
+// it is moved back left and up as far as needed (no further than the
+// area's corner when it is larger).
+void KeepInsideArea(QMdiSubWindow* window);
 
 }  // namespace korvan::desk::ui
