@@ -51,6 +51,9 @@ grep -q "AXIAL LOAD VS SETTLEMENT CURVES" "$scratch/run/sand_english.kv8o" || fa
 pdftotext "$scratch/run/package.pdf" - > "$scratch/run/package.txt" || fail "pdftotext"; grep -q "Calculation package" "$scratch/run/package.txt" || fail "calculation package: $(head -c 300 "$scratch/run/package.txt")"
 
 # The installed korvandesk comes up on a virtual display with the example.
+# xvfb-run -a can lose its display number to a server started at the same
+# moment by another program: a second attempt then takes the next one.
+window_comes_up() {
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   /usr/bin/korvandesk "$1" > /dev/null 2>&1 &
   pid=$!
@@ -60,7 +63,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     fi
     sleep 0.1
   done
-  kill $pid 2> /dev/null; exit 1' _ "$scratch/run/sand_english.kv8d" || fail "korvandesk window did not come up"
+  kill $pid 2> /dev/null; exit 1' _ "$scratch/run/sand_english.kv8d"
+}
+window_comes_up || window_comes_up || fail "korvandesk window did not come up"
 
 # Manual page, desktop entry, file type.
 man -w korvan > /dev/null || fail "man -w korvan"
