@@ -95,8 +95,9 @@ def read_project(text):
     if p['ichart'] > 0:
         # design charts: a series of diameters for each of a series of lengths
         pdmin, pdincr, diamincr, npt = t.read(4)
+        p['setts'] = []
         if int(npt) > 0:
-            t.read(int(npt))
+            p['setts'] = list(t.read(int(npt)))
         else:
             t.line()
         if pdmin == 0:
