@@ -66,9 +66,8 @@ def shafts(text):
         for i in range(nseg):
             j = j0 + 1 + i
             tip = get(j)[5]
-            length = tip if tip >= 0.0001 else float(j)
+            length = tip if tip >= 0.0001 else float(j)   # ft
             side.append((length * 12, get(j)[2] * 2000 / 144))
-        length = side[-1][0] / 12
         qb = rows[-1][3] * (cap.TON_PER_KN if p['si'] else 1.0)
         tip_type = p['layers'][-1].type
         for y in p['layers']:
@@ -80,18 +79,23 @@ def shafts(text):
         # side resistance of the last row, the layers below keep their extent
         layers = [(0.0, 0.0, 0, 0.0, 0.0)]
         tl = p['toplen']
-        tip_seen = False
-        for y in p['layers']:
+        ti = next((i for i, y in enumerate(p['layers']) if y.bot > c.last_length), None)
+        cut = length - c.h - c.bs   # the tip in the depths of the walk
+        for i, y in enumerate(p['layers']):
             s = max(y.top, tl)
             # the increments of the walk end at s + 1, s + 2, ...
             zs = [s + k for k in range(1, int(y.bot) - int(s) + 1)] if y.bot > tl else []
             incs = [get(cap.nint(z + c.h + c.bs))[2] * 2000 / 144 for z in zs]
             if not zs:
-                layers.append((0.0, 0.0, y.type, 0.0, 0.0))
-            elif not tip_seen and y.bot > c.last_length:
-                tip_seen = True
-                layers.append((zs[0] * 12, (length - c.h - c.bs) * 12, y.type, incs[0], side[-1][1]))
+                # no increment of the walk (above the ignored top portion, or
+                # a seam thinner than a foot): the layer keeps its own extent
+                layers.append((y.top * 12, y.bot * 12, y.type, 0.0, 0.0))
+            elif i == ti and cut >= zs[0] + c.h + c.bs - c.h - c.bs:  # both from tip depths
+                layers.append((zs[0] * 12, cut * 12, y.type, incs[0], side[-1][1]))
             else:
+                # (a tip right below the top of its layer, the bell above it,
+                # leaves the layer its walked extent: cut above its own top it
+                # would lie beyond the strength curve)
                 layers.append((zs[0] * 12, zs[-1] * 12, y.type, incs[0], incs[-1]))
         ec = p['epile'] / 6.894 if p['si'] else p['epile']
         sh = sm.Shaft(layers, side, c.d * 12, c.db * 12, length * 12, c.h * 12, ec, qb * 2000, tl * 12)
