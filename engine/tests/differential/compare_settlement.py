@@ -53,7 +53,14 @@ def shafts(text):
         cap.table_rows = real
     cases = []
     found = False
+    n_len = n_diam = 0
     for p, c, prof, rows, stopped in out:
+        # diameters are the inner series: the stem returns to the smallest
+        # diameter for the next length
+        if n_len == 0 or c.d == p['dstart']:
+            n_len, n_diam = n_len + 1, 1
+        else:
+            n_diam += 1
         found = found or stopped
         if p['method'] == 1 and not found:
             break  # the design load is out of reach: the run stops before
@@ -99,31 +106,100 @@ def shafts(text):
                 layers.append((zs[0] * 12, zs[-1] * 12, y.type, incs[0], incs[-1]))
         ec = p['epile'] / 6.894 if p['si'] else p['epile']
         sh = sm.Shaft(layers, side, c.d * 12, c.db * 12, length * 12, c.h * 12, ec, qb * 2000, tl * 12)
+        sh.n_len, sh.n_diam = n_len, n_diam
         cases.append((sh, nseg, tip_type not in (4, 5, 6, 7), p))
     return cases
 
 
 def expected(text):
-    """The tables the report should hold, in order, as lists of rows."""
+    """The tables the report should hold, in order, as lists of rows (None
+    for a stop of the run), and the lines of the design-chart table."""
     tables = []
+    chart = {}   # (length number, diameter number) -> per settlement load, lb
+    lengths, diams = {}, {}
+    p = None
     for sh, nseg, tz, p in shafts(text):
         if not tz:
             continue
         if sh.d < 9.8:
             raise Unsettled('stem too narrow for the base curve')
-        sets = []
         for cset in (1, 2, 3):
             try:
                 rows = sm.settlement_rows(sh, nseg, cset, p['si'])
             except sm.BeyondStrengthCurve:
                 tables.append(None)  # the run stops here
-                return tables
+                return tables, None
             tables.append(rows)
-            sets.append(rows)
             if cset == 1 and p['ichart'] > 0:
                 defined = sm.defined_settlements(sh, nseg, rows, p['setts'], p['si'])
                 tables.append([r for r, _ in defined])
-    return tables
+                chart[sh.n_len, sh.n_diam] = [q for _, q in defined]
+                lengths[sh.n_len] = sh.length
+                diams[sh.n_diam] = sh.d
+    if p is None or p['ichart'] <= 0:
+        return tables, None
+    ndiam = int((p['dialim'] - p['dstart']) / p['diamincr'] + 0.001) + 1
+    nlen = max(sh.n_len for sh, _, _, _ in shafts(text))
+    return tables, chart_lines(p, ndiam, nlen, chart, lengths, diams)
+
+
+def chart_lines(p, ndiam, nlen, chart, lengths, diams):
+    """The design-chart table: per settlement, the top load against shaft
+    length for each diameter, seven diameters to a group of columns."""
+    si = p['si']
+    out = ['     DESIGN CHART CURVES', '     -------------------']
+    for k, st in enumerate(p['setts']):
+        out += ['', '', ('     - SETTLEMENT, %9.4f M' if si else '     - SETTLEMENT, %9.3f IN') % st]
+        for g0 in range(0, min(ndiam, 20), 7):
+            group = range(g0 + 1, min(ndiam, g0 + 7) + 1)
+            out.append('')
+            out.append('   LENGTH          DIAMETER, M' if si else '   LENGTH          DIAMETER, FT')
+            out.append(('     (M) ' if si else '    (FT) ')
+                       + ''.join('%9.2f' % (diams.get(d, 0.0) / (39.37 if si else 12)) for d in group))
+            out.append('                   TOP LOAD, KN' if si else '                   TOP LOAD, TONS')
+            for ln in range(1, nlen + 1):
+                out.append('%9.2f' % (lengths.get(ln, 0.0) / (39.37 if si else 12)) + ''.join(
+                    '%9.2f' % (chart.get((ln, d), [0.0] * 10)[k] / (224.82 if si else 2000)) for d in group))
+    return out
+
+
+def report_chart(path):
+    lines = [ln.rstrip('\r') for ln in open(path, encoding='latin-1').read().split('\n')]
+    at = next((i for i, ln in enumerate(lines) if ln == '     DESIGN CHART CURVES'), None)
+    if at is None:
+        return None
+    out = []
+    for ln in lines[at:]:
+        if ln.strip() == '' or ln.startswith('     - SETTLEMENT') or ln.startswith('   LENGTH') or \
+                ln.startswith('    (FT)') or ln.startswith('     (M)') or 'TOP LOAD' in ln or \
+                'DESIGN CHART' in ln or ln.startswith('     ---') or \
+                (ln and all(len(f) == 9 for f in [ln[i:i + 9] for i in range(0, len(ln), 9)])
+                 and '.' in ln and 'E' not in ln):
+            out.append(ln.rstrip())
+        else:
+            break
+    while out and out[-1] == '':
+        out.pop()
+    return out
+
+
+def chart_close(want, got):
+    """Numbers of two chart lines within one unit of their last digit."""
+    if want == got:
+        return True
+    a, b = want.split(), got.split()
+    if len(a) != len(b):
+        return False
+    for x, y in zip(a, b):
+        if x == y:
+            continue
+        try:
+            dec = len(x.split('.')[1]) if '.' in x else 0
+            if abs(float(x) - float(y)) > 1.0001 * 10 ** -dec:
+                return False
+        except ValueError:
+            return False
+    return True
 
 
 def report_tables(path):
@@ -176,7 +252,9 @@ def main():
         shutil.rmtree(a.work)
     os.makedirs(a.work)
     rnd = random.Random(a.seed)
-    gen = cc.Gen(rnd, types)
+    # more design charts than the capacity test draws, some with eight or
+    # more diameters (a second group of columns)
+    gen = cc.Gen(rnd, types, chart_share=0.3, diameter_steps=[0, 0.4, 0.12])
     projects, wants = [], []
     while len(projects) < a.count:
         text, method = gen.project()
@@ -200,9 +278,20 @@ def main():
     if len(codes) != len(projects):
         print('korvan reported %d runs of %d' % (len(codes), len(projects)))
         return 1
-    bad = rows_all = ties = 0
-    for name, code, want in zip(projects, codes, wants):
+    bad = rows_all = ties = charts = 0
+    for name, code, (want, chart) in zip(projects, codes, wants):
         got = report_tables(name[:-5] + '.kv8o')
+        if chart is not None and code == 0:
+            charts += 1
+            printed = report_chart(name[:-5] + '.kv8o') or []
+            wrong = [(w, h) for w, h in zip(chart, printed) if not chart_close(w, h)]
+            if wrong or len(chart) != len(printed):
+                bad += 1
+                print('%s design charts: %d lines expected, %d printed' % (os.path.basename(name), len(chart),
+                                                                           len(printed)))
+                for w, h in wrong[:2]:
+                    print('    model  %s\n    engine %s' % (w, h))
+                continue
         stops = bool(want) and want[-1] is None
         if stops:
             want = want[:-1]
@@ -224,8 +313,8 @@ def main():
                         print('  row %d\n    model  %s\n    engine %s' % (i + 1, sm.fmt_row(w_rows[i]), g_rows[i]))
                         break
                 break
-    print('%d projects compared, %d disagree; %d rows, %d within one unit of the last digit'
-          % (len(projects), bad, rows_all, ties))
+    print('%d projects compared, %d disagree; %d rows, %d within one unit of the last digit; '
+          '%d design-chart tables' % (len(projects), bad, rows_all, ties, charts))
     print(cc.mix(projects, codes))
     if not a.keep and bad == 0:
         shutil.rmtree(a.work)
