@@ -17,6 +17,7 @@ usage: compare_settlement.py --korvan PATH --work DIR [--seed S] [--count N]
 """
 
 import argparse
+import math
 import os
 import random
 import shutil
@@ -48,9 +49,11 @@ def shafts(text):
         return rows, stopped
     cap.table_rows = spy
     try:
-        cap.case_tables(text, formatted=False)
+        listed = cap.case_tables(text, formatted=False)
     finally:
         cap.table_rows = real
+    # the plot data holds the cases whose capacity points it holds
+    written = [pts is not None for _, _, pts in listed]
     cases = []
     found = False
     n_len = n_diam = 0
@@ -107,6 +110,7 @@ def shafts(text):
         ec = p['epile'] / 6.894 if p['si'] else p['epile']
         sh = sm.Shaft(layers, side, c.d * 12, c.db * 12, length * 12, c.h * 12, ec, qb * 2000, tl * 12)
         sh.n_len, sh.n_diam = n_len, n_diam
+        sh.written = written[len(cases)]
         cases.append((sh, nseg, tip_type not in (4, 5, 6, 7), p))
     return cases
 
@@ -118,7 +122,11 @@ def expected(text):
     chart = {}   # (length number, diameter number) -> per settlement load, lb
     lengths, diams = {}, {}
     p = None
-    for sh, nseg, tz, p in shafts(text):
+    per_case = []   # per case written to the plot data: its three curve sets, or None
+    cases = shafts(text)
+    for sh, nseg, tz, p in cases:
+        if sh.written:
+            per_case.append(None)
         if not tz:
             continue
         if sh.d < 9.8:
@@ -128,19 +136,49 @@ def expected(text):
                 rows = sm.settlement_rows(sh, nseg, cset, p['si'])
             except sm.BeyondStrengthCurve:
                 tables.append(None)  # the run stops here
-                return tables, None
+                return tables, None, None
             tables.append(rows)
+            if sh.written:
+                per_case[-1] = (per_case[-1] or []) + [rows]
             if cset == 1 and p['ichart'] > 0:
                 defined = sm.defined_settlements(sh, nseg, rows, p['setts'], p['si'])
                 tables.append([r for r, _ in defined])
                 chart[sh.n_len, sh.n_diam] = [q for _, q in defined]
                 lengths[sh.n_len] = sh.length
                 diams[sh.n_diam] = sh.d
+    plot = per_case
     if p is None or p['ichart'] <= 0:
-        return tables, None
+        return tables, None, plot
     ndiam = int((p['dialim'] - p['dstart']) / p['diamincr'] + 0.001) + 1
-    nlen = max(sh.n_len for sh, _, _, _ in shafts(text))
-    return tables, chart_lines(p, ndiam, nlen, chart, lengths, diams)
+    nlen = max(sh.n_len for sh, _, _, _ in cases)
+    return tables, chart_lines(p, ndiam, nlen, chart, lengths, diams), plot
+
+
+def plot_rows(path, want):
+    """Compares the load-settlement rows of the plot data's case blocks
+    (after the header, the two leading rows and the capacity points: 45
+    rows of the three curve sets, or 15 rows of a rock tip) with the
+    model's, within one unit of the third significant digit."""
+    words = open(path, encoding='latin-1').read().split()
+    at = 0
+    for case, sets in enumerate(want):
+        count, nsets = int(words[at + 1]), int(words[at + 2])
+        at += 3 + 14 + 7 * (count - 2)
+        n = 45 if nsets > 1 else 15
+        # (a rock tip after a tip in soil keeps the three-set form: its rows
+        # come from the socket routines, which this model leaves out)
+        if sets is not None and nsets <= 1:
+            return 'case %d: one curve set, the model three' % (case + 1)
+        if sets is not None:
+            rows = [r for s in sets for r in s]
+            for k, row in enumerate(rows):
+                for m, e in zip(row, words[at + 4 * k:at + 4 * k + 4]):
+                    tol = 1.0001 * 10 ** (math.floor(math.log10(abs(m))) - 2) if m != 0 else 1e-12
+                    if abs(float(e) - m) > tol:
+                        return 'case %d row %d: %s, the model %s' % (case + 1, k + 1, words[at + 4 * k:at + 4 * k + 4],
+                                                                    ['%.3e' % v for v in row])
+        at += 4 * n
+    return None
 
 
 def chart_lines(p, ndiam, nlen, chart, lengths, diams):
@@ -231,7 +269,6 @@ def close(want, got):
         mag = max(abs(m), abs(e))
         if mag == 0:
             continue
-        import math
         unit = 10 ** (math.floor(math.log10(mag)) + 1 - 4)
         if abs(m - e) > 1.0001 * unit:
             return None
@@ -279,8 +316,14 @@ def main():
         print('korvan reported %d runs of %d' % (len(codes), len(projects)))
         return 1
     bad = rows_all = ties = charts = 0
-    for name, code, (want, chart) in zip(projects, codes, wants):
+    for name, code, (want, chart, plot) in zip(projects, codes, wants):
         got = report_tables(name[:-5] + '.kv8o')
+        if code == 0:
+            wrong = plot_rows(name[:-5] + '.kv8p', plot)
+            if wrong:
+                bad += 1
+                print('%s plot data: %s' % (os.path.basename(name), wrong))
+                continue
         if chart is not None and code == 0:
             charts += 1
             printed = report_chart(name[:-5] + '.kv8o') or []
