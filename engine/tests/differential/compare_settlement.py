@@ -151,10 +151,36 @@ def expected(text):
         return tables, None, plot
     ndiam = int((p['dialim'] - p['dstart']) / p['diamincr'] + 0.001) + 1
     nlen = max(sh.n_len for sh, _, _, _ in cases)
-    return tables, chart_lines(p, ndiam, nlen, chart, lengths, diams), plot
+    return tables, (chart_lines(p, ndiam, nlen, chart, lengths, diams), (p, ndiam, nlen, chart, lengths, diams)), plot
 
 
-def plot_rows(path, want):
+def plot_chart(words, at, want):
+    """Compares the design-chart records that follow the case blocks:
+    the counts, then per settlement its value, and per diameter the
+    diameter and a (length in, load lb) pair per length."""
+    p, ndiam, nlen, chart, lengths, diams = want
+    head = [int(w) for w in words[at:at + 3]]
+    if head != [len(p['setts']), ndiam, nlen]:
+        return 'chart counts %s, the model %s' % (head, [len(p['setts']), ndiam, nlen])
+    at += 3
+    vals = []
+    for k, st in enumerate(p['setts']):
+        vals.append(st)
+        for d in range(1, ndiam + 1):
+            vals.append(diams.get(d, 0.0) * (0.0254 if p['si'] else 1.0))
+            for ln in range(1, nlen + 1):
+                vals += [lengths.get(ln, 0.0), chart.get((ln, d), [0.0] * 10)[k]]
+    for i, m in enumerate(vals):
+        e = float(words[at + i])
+        # the diameters carry four decimals, the rest nine digits or more
+        tol = 0.0001 if i and abs(e) < 1000 and '.' in words[at + i] and \
+            len(words[at + i].split('.')[1]) == 4 else 1e-6 * abs(m) + 1e-9
+        if abs(e - m) > tol:
+            return 'chart record %d: %s, the model %.9g' % (i + 1, words[at + i], m)
+    return None
+
+
+def plot_rows(path, want, chart=None):
     """Compares the load-settlement rows of the plot data's case blocks
     (after the header, the two leading rows and the capacity points: 45
     rows of the three curve sets, or 15 rows of a rock tip) with the
@@ -178,6 +204,8 @@ def plot_rows(path, want):
                         return 'case %d row %d: %s, the model %s' % (case + 1, k + 1, words[at + 4 * k:at + 4 * k + 4],
                                                                     ['%.3e' % v for v in row])
         at += 4 * n
+    if chart is not None:
+        return plot_chart(words, at, chart)
     return None
 
 
@@ -319,13 +347,14 @@ def main():
     for name, code, (want, chart, plot) in zip(projects, codes, wants):
         got = report_tables(name[:-5] + '.kv8o')
         if code == 0:
-            wrong = plot_rows(name[:-5] + '.kv8p', plot)
+            wrong = plot_rows(name[:-5] + '.kv8p', plot, chart[1] if chart else None)
             if wrong:
                 bad += 1
                 print('%s plot data: %s' % (os.path.basename(name), wrong))
                 continue
         if chart is not None and code == 0:
             charts += 1
+            chart = chart[0]
             printed = report_chart(name[:-5] + '.kv8o') or []
             wrong = [(w, h) for w, h in zip(chart, printed) if not chart_close(w, h)]
             if wrong or len(chart) != len(printed):
