@@ -109,26 +109,68 @@ def shafts(text):
                 layers.append((zs[0] * 12, zs[-1] * 12, y.type, incs[0], incs[-1]))
         ec = p['epile'] / 6.894 if p['si'] else p['epile']
         sh = sm.Shaft(layers, side, c.d * 12, c.db * 12, length * 12, c.h * 12, ec, qb * 2000, tl * 12)
+        sh.tip_type = tip_type
+        if tip_type in (4, 7) and ti is not None:
+            sh.rock = strong_rock_inputs(p, c, prof, ti, get(j0 + nseg)[0], qb, length)
         sh.n_len, sh.n_diam = n_len, n_diam
         sh.written = written[len(cases)]
         cases.append((sh, nseg, tip_type not in (4, 5, 6, 7), p))
     return cases
 
 
-def expected(text):
+def strong_rock_inputs(p, c, prof, ti, qs_last, qb, length):
+    """The socket inputs by layer number (1 the surface layer): bottom
+    depths (the tip layer's at the tip), types, QS at the layer bottoms,
+    mean intact modulus (tsf) and RQD, socket diameter, Ec (tsf), D."""
+    tsf = cap.PSF_PER_KPA / 2000 if p['si'] else 144 / 2000
+    z, types, qs, er, rqd = [0.0, 0.0], [0, 0], [0.0, 0.0], [0.0, 0.0], [0.0, 0.0]
+    running = 0.0
+    tl = p['toplen']
+    for i, y in enumerate(p['layers'][:ti + 1]):
+        s = max(y.top, tl)
+        zs = [s + k for k in range(1, int(y.bot) - int(s) + 1)] if y.bot > tl else []
+        if zs:
+            running = prof[cap.nint(zs[-1] + c.h + c.bs)][0]
+        z.append(y.bot)
+        types.append(y.type)
+        qs.append(running)
+        er.append((y.er[0] + y.er[1]) / 2 * tsf if y.type in (4, 7) else 0.0)
+        rqd.append((y.rqd[0] + y.rqd[1]) / 2 if y.type in (4, 7) else 0.0)
+    z[-1] = length - c.h - c.bs   # the tip, in the depths of the walk
+    qs[-1] = qs_last
+    y = p['layers'][ti]
+    return dict(z=z, types=types, qs=qs, qb=qb, er=er, rqd=rqd,
+                ds=y.bds[0] * c.scale, ec=p['epile'] * tsf, d=c.d, si=p['si'])
+
+
+def expected(text, strong_rock=False):
     """The tables the report should hold, in order, as lists of rows (None
     for a stop of the run), and the lines of the design-chart table."""
     tables = []
     chart = {}   # (length number, diameter number) -> per settlement load, lb
     lengths, diams = {}, {}
     p = None
-    per_case = []   # per case written to the plot data: its three curve sets, or None
+    per_case = []   # per case written to the plot data: its three curve sets, or the rock rows
+    rock = []       # the rock-tip tables of the report (None: a tip this model leaves out)
+    soil_seen = False
+    mem = sm.SideMemory()
     cases = shafts(text)
     for sh, nseg, tz, p in cases:
         if sh.written:
             per_case.append(None)
         if not tz:
+            rows = None
+            if strong_rock and sh.tip_type in (4, 7) and hasattr(sh, 'rock'):
+                try:
+                    rows = sm.strong_rock_rows(mem=mem, **sh.rock)
+                except ZeroDivisionError:
+                    raise Unsettled('a socket of no length, modulus or diameter')
+                if sh.written:
+                    per_case[-1] = ('rock', rows)
+            if not soil_seen:
+                rock.append(rows)
             continue
+        soil_seen = True
         if sh.d < 9.8:
             raise Unsettled('stem too narrow for the base curve')
         for cset in (1, 2, 3):
@@ -136,10 +178,10 @@ def expected(text):
                 rows = sm.settlement_rows(sh, nseg, cset, p['si'])
             except sm.BeyondStrengthCurve:
                 tables.append(None)  # the run stops here
-                return tables, None, None
+                return (tables, rock), None, None
             tables.append(rows)
             if sh.written:
-                per_case[-1] = (per_case[-1] or []) + [rows]
+                per_case[-1] = ('tz', (per_case[-1] or ('tz', []))[1] + [rows])
             if cset == 1 and p['ichart'] > 0:
                 defined = sm.defined_settlements(sh, nseg, rows, p['setts'], p['si'])
                 tables.append([r for r, _ in defined])
@@ -147,6 +189,7 @@ def expected(text):
                 lengths[sh.n_len] = sh.length
                 diams[sh.n_diam] = sh.d
     plot = per_case
+    tables = (tables, rock)
     if p is None or p['ichart'] <= 0:
         return tables, None, plot
     ndiam = int((p['dialim'] - p['dstart']) / p['diamincr'] + 0.001) + 1
@@ -180,7 +223,7 @@ def plot_chart(words, at, want):
     return None
 
 
-def plot_rows(path, want, chart=None):
+def plot_rows(path, want, chart=None, rock=False):
     """Compares the load-settlement rows of the plot data's case blocks
     (after the header, the two leading rows and the capacity points: 45
     rows of the three curve sets, or 15 rows of a rock tip) with the
@@ -193,10 +236,10 @@ def plot_rows(path, want, chart=None):
         n = 45 if nsets > 1 else 15
         # (a rock tip after a tip in soil keeps the three-set form: its rows
         # come from the socket routines, which this model leaves out)
-        if sets is not None and nsets <= 1:
+        if sets is not None and sets[0] == 'tz' and nsets <= 1:
             return 'case %d: one curve set, the model three' % (case + 1)
-        if sets is not None:
-            rows = [r for s in sets for r in s]
+        if sets is not None and (sets[0] == 'tz' or rock):
+            rows = [r for s in sets[1] for r in s] if sets[0] == 'tz' else sets[1]
             for k, row in enumerate(rows):
                 for m, e in zip(row, words[at + 4 * k:at + 4 * k + 4]):
                     tol = 1.0001 * 10 ** (math.floor(math.log10(abs(m))) - 2) if m != 0 else 1e-12
@@ -283,6 +326,31 @@ def report_tables(path):
     return out
 
 
+def report_rock_tables(path):
+    lines = [ln.rstrip('\r') for ln in open(path, encoding='latin-1').read().split('\n')]
+    out = []
+    for i, ln in enumerate(lines):
+        if ln.startswith(' ' * 22 + 'TOP  LOAD     TOP MOVEMENT'):
+            out.append([r for r in lines[i + 2:i + 17]])
+    return out
+
+
+def near4(want, got):
+    """The printed values of a line (four significant digits) within one
+    unit of the last digit of the model's."""
+    try:
+        vals = [float(x) for x in got.split()]
+    except ValueError:
+        return False
+    if len(vals) != len(want):
+        return False
+    for m, e in zip(want, vals):
+        mag = max(abs(m), abs(e))
+        if mag and abs(m - e) > 1.0001 * 10 ** (math.floor(math.log10(mag)) - 3):
+            return False
+    return True
+
+
 def close(want, got):
     """Equal at printed precision: 'exact', 'tie' (one unit of the last
     digit) or None."""
@@ -311,6 +379,8 @@ def main():
     ap.add_argument('--count', type=int, default=60)
     ap.add_argument('--types', default='1,2,3,8,9')
     ap.add_argument('--keep', action='store_true')
+    ap.add_argument('--strong-rock', action='store_true',
+                    help='compare the load-settlement tables of tips in strong rock too')
     a = ap.parse_args()
     types = [int(t) for t in a.types.split(',')]
     if os.path.isdir(a.work):
@@ -329,7 +399,7 @@ def main():
                 if load is None:
                     continue
                 text = text.replace('@LOAD@', load)
-            want = expected(text)
+            want = expected(text, a.strong_rock)
         except (cap.OutsideMethod, Unsettled, sm.OutsideBase):
             continue
         name = os.path.join(a.work, 'p%03d.kv8d' % len(projects))
@@ -344,10 +414,36 @@ def main():
         print('korvan reported %d runs of %d' % (len(codes), len(projects)))
         return 1
     bad = rows_all = ties = charts = 0
-    for name, code, (want, chart, plot) in zip(projects, codes, wants):
+    rock_tables = 0
+    for name, code, ((want, rock), chart, plot) in zip(projects, codes, wants):
         got = report_tables(name[:-5] + '.kv8o')
+        printed = report_rock_tables(name[:-5] + '.kv8o')
+        if not a.strong_rock:
+            rock = []
+            printed = []
+        if code == 0 and len(printed) != len(rock):
+            bad += 1
+            print('%s: %d rock-tip tables expected, %d printed' % (os.path.basename(name), len(rock), len(printed)))
+            continue
+        wrong = None
+        for t, (w, h) in enumerate(zip(rock, printed)):
+            if w is None:
+                continue
+            rock_tables += 1
+            for k, (wr, hr) in enumerate(zip(w, h)):
+                if not near4(wr[:2], hr):
+                    wrong = (t, k, wr, hr)
+                    break
+            if wrong:
+                break
+        if wrong:
+            bad += 1
+            t, k, wr, hr = wrong
+            print('%s rock-tip table %d row %d\n    model  %s\n    engine %s'
+                  % (os.path.basename(name), t + 1, k + 1, sm.e_format(wr[0], 30) + sm.e_format(wr[1], 17), hr))
+            continue
         if code == 0:
-            wrong = plot_rows(name[:-5] + '.kv8p', plot, chart[1] if chart else None)
+            wrong = plot_rows(name[:-5] + '.kv8p', plot, chart[1] if chart else None, a.strong_rock)
             if wrong:
                 bad += 1
                 print('%s plot data: %s' % (os.path.basename(name), wrong))
@@ -386,7 +482,7 @@ def main():
                         break
                 break
     print('%d projects compared, %d disagree; %d rows, %d within one unit of the last digit; '
-          '%d design-chart tables' % (len(projects), bad, rows_all, ties, charts))
+          '%d design-chart tables, %d strong-rock tables' % (len(projects), bad, rows_all, ties, charts, rock_tables))
     print(cc.mix(projects, codes))
     if not a.keep and bad == 0:
         shutil.rmtree(a.work)

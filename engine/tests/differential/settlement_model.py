@@ -257,3 +257,142 @@ def e_format(v, w, d=4):
 
 def fmt_row(row):
     return e_format(row[0], 17) + ''.join(e_format(v, 16) for v in row[1:])
+
+
+# ------------------------------------------------------ strong rock socket
+# The socket as an elastic body (influence factor by modulus ratio and
+# slenderness), capped by its ultimate capacity, with the soil above the
+# rock transferring load through the lower-bound (curve 1) and upper-bound
+# (curve 2) side curves. Feet, tons, tsf.
+
+RHO = [0.00018 * 1.5 ** k for k in range(12)] + [0.025, 0.05, 0.1]
+RQD_PTS = ((0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 95, 100),
+           (0.10, 0.105, 0.11, 0.12, 0.13, 0.14, 0.17, 0.20, 0.47, 0.73, 0.85, 1.00))
+LD_PTS = (0, 1, 2, 4, 5, 6, 8, 10, 12, 20)
+INFLUENCE = {10: (1.1, 0.5, 0.44, 0.395, 0.385, 0.375, 0.373, 0.37, 0.367, 0.365),
+             50: (1.1, 0.45, 0.35, 0.28, 0.26, 0.24, 0.23, 0.215, 0.205, 0.2),
+             100: (1.1, 0.43, 0.34, 0.255, 0.235, 0.21, 0.19, 0.18, 0.16, 0.155),
+             5000: (1.1, 0.4, 0.33, 0.23, 0.21, 0.19, 0.16, 0.13, 0.11, 0.085)}
+# side ratios at w/D = 0, 0.001, ... 0.020: sand and clay, lower and upper
+SIDE = {(1, 1): (0, .22, .40, .54, .67, .74, .82, .87, .90, .92, .93, .93, .93, .93, .92, .92, .92, .91, .91, .90, .90),
+        (2, 1): (0, .29, .52, .70, .78, .84, .87, .89, .89, .88, .87, .86, .85, .84, .83, .82, .80, .78, .77, .76, .75),
+        (1, 2): (0, .45, .76, .90, .95, .98, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0),
+        (2, 2): (0, .74, .92, .97, 1.0, 1.01, 1.02, 1.02, 1.02, 1.01, 1.01, 1.0, 1.0, .99, .98, .97, .96, .95, .94, .93,
+                 .92)}
+
+
+def _lin_table(xs, ys, x):
+    if x >= xs[-1]:
+        return ys[-1]
+    for i in range(1, len(xs)):
+        if x <= xs[i]:
+            return ys[i - 1] + (x - xs[i - 1]) * (ys[i] - ys[i - 1]) / (xs[i] - xs[i - 1])
+    return ys[-1]
+
+
+def influence(r, ld):
+    at = {k: _lin_table(LD_PTS, v, ld) for k, v in INFLUENCE.items()}
+    if r < 10:
+        return 0.385 if ld >= 20 else at[10]
+    if r < 50:
+        return at[10] - (r - 10) * (at[10] - at[50]) / 40
+    if r < 100:
+        return at[50] - (r - 50) * (at[50] - at[100]) / 50
+    if r < 5000:
+        return at[100] - (r - 100) * (at[100] - at[5000]) / 4900
+    return at[5000]
+
+
+class SideMemory:
+    """The side ratio last read at a layer bottom and at a layer top, per
+    curve, for layers without a side curve of their own."""
+
+    def __init__(self):
+        self.bottom = {1: 0.0, 2: 0.0}
+        self.top = {1: 0.0, 2: 0.0}
+
+
+def side_ratio(ty, curve, s, mem, at_top):
+    kind = 1 if ty == 1 else 2 if ty in (2, 3) else None
+    store = mem.top if at_top else mem.bottom
+    if kind is None:
+        return store[curve]
+    col = SIDE[kind, curve]
+    if s <= 0:
+        v = 0.0
+    elif s >= 0.020:
+        v = col[-1]
+    else:
+        i = min(int(s / 0.001), 19)
+        while i > 0 and i * 0.001 > s:
+            i -= 1
+        v = col[i] + (s - i * 0.001) * (col[i + 1] - col[i]) / 0.001
+    store[curve] = v
+    return v
+
+
+def strong_rock_rows(z, types, qs, qb, er, rqd, ds, ec, d, si, mem):
+    """Fifteen rows (curve 1 top load and movement, curve 2 top load and
+    movement). Lists are indexed by layer number, 1 the surface layer, the
+    last the tip layer: z bottom depths (the tip's for the tip layer), types,
+    QS at layer bottoms, Er (tsf) and RQD as layer means."""
+    itip = len(z) - 1
+    sock = [i for i in range(2, itip + 1) if types[i] > 3]
+    ns = len(sock)
+    se = sr = 0.0
+    for i in sock:
+        h = z[i] - z[i - 1]
+        se += er[i] * h
+        sr += rqd[i] * h
+    zr = z[itip - ns]
+    ls = z[itip] - zr
+    if ls > 0:
+        er_avg, rqd_avg = se / ls, sr / ls
+    else:
+        # a tip at (or, with a bell or an ignored bottom portion, above) the
+        # top of the rock: a socket of no length, with the rock of the tip
+        ls = 0.0
+        er_avg, rqd_avg = er[itip], rqd[itip]
+    qult = qs[itip] - qs[itip - ns] + qb
+    em = er_avg if rqd_avg == 100 else er_avg * _lin_table(RQD_PTS[0], RQD_PTS[1], rqd_avg)
+    r = ec / em
+    i_f = influence(r, ls / ds)
+    smax = qult * i_f / (em * ds * ds)
+    out = [[0.0] * 4 for _ in range(15)]
+    for curve in (1, 2):
+        for k in range(15):
+            s = min(smax, RHO[k])
+            ps = qult if RHO[k] >= smax else em * ds * ds * s / i_f
+            w0 = ps * ls / (0.7854 * ds * ds * ec) + s * ds + ps * zr / (0.7854 * ds * ds * ec)
+            if itip == 2:
+                pt_, w = ps, w0
+            else:
+                load, sb = ps, w0 / d
+                for i in range(itip - ns, 0, -1):
+                    ql = qs[i] - qs[i - 1] if i > 1 else qs[1]
+                    if ql < 1e-20:
+                        ql = 0.0
+                    t = z[i] - z[i - 1] if i > 1 else z[1]
+                    rb = side_ratio(types[i], curve, sb, mem, False)
+                    pt = load + rb * ql
+                    tol = 0.1 * rb * ql
+                    while True:
+                        st = sb + pt * t / (0.7854 * d * d * ec * d)
+                        rt = side_ratio(types[i], curve, st, mem, True)
+                        pn = load + 0.5 * (rb + rt) * ql
+                        if abs(pn - pt) > tol and ql > 1e-20:
+                            pt = pn
+                            continue
+                        break
+                    load, sb = pn, st
+                pt_, w = load, sb * d
+            out[k][2 * (curve - 1)] = pt_
+            out[k][2 * (curve - 1) + 1] = w
+    for row in out:
+        if row[1] > 0:
+            if si:
+                row[:] = [row[0] * 8.896, row[1] / 3.2808, row[2] * 8.896, row[3] / 3.2808]
+            else:
+                row[1] *= 12
+                row[3] *= 12
+    return out
