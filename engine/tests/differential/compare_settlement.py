@@ -42,16 +42,29 @@ def shafts(text):
     the tip stands in a soil that gets a t-z analysis."""
     out = []
     real = cap.table_rows
+    real_side = cap.side_and_base
+    walked = {}   # layer index -> QS after its last increment, in the current case
 
     def spy(p, c, prof):
         rows, stopped = real(p, c, prof)
+        c.qs_bottom = dict(walked)
+        walked.clear()
+        walked['qs'] = 0.0
         out.append((p, c, prof, rows, stopped))
         return rows, stopped
+
+    def spy_side(p, c, y, z, dz, thick, li):
+        res = real_side(p, c, y, z, dz, thick, li)
+        walked['qs'] = walked.get('qs', 0.0) + res[0] * res[2]
+        walked[li] = walked['qs']
+        return res
     cap.table_rows = spy
+    cap.side_and_base = spy_side
     try:
         listed = cap.case_tables(text, formatted=False)
     finally:
         cap.table_rows = real
+        cap.side_and_base = real_side
     # the plot data holds the cases whose capacity points it holds
     written = [pts is not None for _, _, pts in listed]
     cases = []
@@ -130,7 +143,10 @@ def strong_rock_inputs(p, c, prof, ti, qs_last, qb, length):
         s = max(y.top, tl)
         zs = [s + k for k in range(1, int(y.bot) - int(s) + 1)] if y.bot > tl else []
         if zs:
-            running = prof[cap.nint(zs[-1] + c.h + c.bs)][0]
+            # (the profile's entry at the last increment may already hold the
+            # first increment of the layer below, when the ignored top
+            # portion puts the increments off the whole feet)
+            running = c.qs_bottom.get(i, running)
         z.append(y.bot)
         types.append(y.type)
         qs.append(running)
@@ -153,7 +169,6 @@ def expected(text, strong_rock=False):
     per_case = []   # per case written to the plot data: its three curve sets, or the rock rows
     rock = []       # the rock-tip tables of the report (None: a tip this model leaves out)
     soil_seen = False
-    mem = sm.SideMemory()
     cases = shafts(text)
     for sh, nseg, tz, p in cases:
         if sh.written:
@@ -162,7 +177,8 @@ def expected(text, strong_rock=False):
             rows = None
             if strong_rock and sh.tip_type in (4, 7) and hasattr(sh, 'rock'):
                 try:
-                    rows = sm.strong_rock_rows(mem=mem, **sh.rock)
+                    # each shaft starts the remembered side ratios afresh
+                    rows = sm.strong_rock_rows(mem=sm.SideMemory(), **sh.rock)
                 except ZeroDivisionError:
                     raise Unsettled('a socket of no length, modulus or diameter')
                 if sh.written:

@@ -305,7 +305,7 @@ def influence(r, ld):
 
 class SideMemory:
     """The side ratio last read at a layer bottom and at a layer top, per
-    curve, for layers without a side curve of their own."""
+    curve, for layers without a side curve of their own; one per shaft."""
 
     def __init__(self):
         self.bottom = {1: 0.0, 2: 0.0}
@@ -355,6 +355,10 @@ def strong_rock_rows(z, types, qs, qb, er, rqd, ds, ec, d, si, mem):
         er_avg, rqd_avg = er[itip], rqd[itip]
     qult = qs[itip] - qs[itip - ns] + qb
     em = er_avg if rqd_avg == 100 else er_avg * _lin_table(RQD_PTS[0], RQD_PTS[1], rqd_avg)
+    if not em > 0:
+        # (the tip cut above the top of its rock layer leaves that layer a
+        # negative thickness in the mean modulus: no rock modulus at all)
+        raise ZeroDivisionError('no rock-mass modulus')
     r = ec / em
     i_f = influence(r, ls / ds)
     smax = qult * i_f / (em * ds * ds)
