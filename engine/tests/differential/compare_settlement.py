@@ -370,7 +370,8 @@ def near4(want, got):
 def close(want, got):
     """Equal at printed precision: 'exact', 'tie' (one unit of the last
     digit) or None."""
-    a = sm.fmt_row(want)
+    # a base resistance of nothing may come out as a few 1e-16 of a ton
+    a = sm.fmt_row([0.0 if abs(v) < 1e-12 else v for v in want])
     if a == got:
         return 'exact'
     try:
@@ -379,8 +380,8 @@ def close(want, got):
         return None
     for m, e in zip(want, vals):
         mag = max(abs(m), abs(e))
-        if mag == 0:
-            continue
+        if mag < 1e-12:
+            continue  # nothing at all, whatever order of operations left behind
         unit = 10 ** (math.floor(math.log10(mag)) + 1 - 4)
         if abs(m - e) > 1.0001 * unit:
             return None

@@ -362,6 +362,10 @@ def strong_rock_rows(z, types, qs, qb, er, rqd, ds, ec, d, si, mem):
     r = ec / em
     i_f = influence(r, ls / ds)
     smax = qult * i_f / (em * ds * ds)
+    if smax < 0:
+        # (a tip cut above the top of its rock layer can leave the socket a
+        # capacity below zero: no curve is defined for it)
+        raise ZeroDivisionError('a socket capacity below zero')
     out = [[0.0] * 4 for _ in range(15)]
     for curve in (1, 2):
         for k in range(15):
