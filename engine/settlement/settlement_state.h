@@ -66,7 +66,8 @@ struct SettlementState {
   std::optional<TzDataCall> lastTzCall;
   // Strong-rock settlement: per curve (lower, upper bound) the side ratio
   // last looked up at a layer bottom and at a layer top; a layer without a
-  // side curve of its own keeps them. They last for the run.
+  // side curve of its own keeps them. Each shaft starts them at 0, so that
+  // its curve does not depend on the shafts computed before it.
   std::array<double, 2> lastBottomRatio{};
   std::array<double, 2> lastTopRatio{};
 };

@@ -182,6 +182,8 @@ void computeStrongRockSettlement(RunContext& ctx, const CapacityState& cap, Rock
   }
   SettlementCurve& curve = st.settlement[0];
   curve = SettlementCurve{};
+  st.lastBottomRatio = {};
+  st.lastTopRatio = {};
   if (!(em > 0.0)) {
     writeRockNote(ctx, rock, p.tip, kNoteNoModulus, "NO ELASTIC MODULUS OF THE INTACT ROCK IS GIVEN;",
                   "THE LOAD-SETTLEMENT CURVE OF A TIP IN THIS LAYER IS LEFT AT ZERO.");

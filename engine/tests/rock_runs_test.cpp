@@ -180,5 +180,52 @@ TEST(RockRunsOutsideTheRanges, AreRefusedWithTheRange) {
   }
 }
 
+// The rock-tip tables of a report: the 15 rows under each heading.
+std::vector<std::vector<std::string>> rockTables(const std::string& report) {
+  std::vector<std::string> lines;
+  std::istringstream in(report);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::vector<std::vector<std::string>> tables;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind(std::string(22, ' ') + "TOP  LOAD     TOP MOVEMENT", 0) != 0) continue;
+    std::vector<std::string> rows;
+    for (std::size_t k = i + 2; k < i + 17 && k < lines.size(); ++k) rows.push_back(lines[k]);
+    tables.push_back(rows);
+  }
+  return tables;
+}
+
+// Clay, then gravel (no side curve of its own), sand and strong rock at the
+// tip: gravel and rock make a socket of the bottom two layers (sand and
+// rock), and the gravel above it is walked with the side ratio last looked
+// up (in the clay above it). A shaft's curve must not take that ratio from
+// the shaft computed before it: the second shaft of a length series (37 ft)
+// has the curve of the same shaft analysed alone.
+std::string gravelAboveSocket(bool series, const char* length) {
+  return std::string("Strong rock below gravel\n1 \n2 1 1 1 0 2 ") + (series ? "1" : "0") +
+         " 0 0 0 0\n3 0 0 0 0 0 4000000\n4 8 " + length + " 2 2.5\n" + (series ? "37 3\n" : "") +
+         "2 5 \n0 120 0.0 1500 10 0 0 0.55 0.5 \n0 120 0.0 1800 12 0 0 0.55 0.5 \n0.5 0.55 \n"
+         "9 10 \n130 40 0 0 0 0.55 0.5 \n130 45 0 0 0 0.55 0.5 \n"
+         "1 20 \n0.0 115 32 0 10 0 0 0.55 0.5 \n0.0 118 34 0 20 0 0 0.55 0.5 \n1 \n0.45 0.4 \n"
+         "7 60 \n400000 500000 2 0.01 3 0 2000000 80 0 0.55 0.5 \n"
+         "500000 500000 3 0.02 3 0 2500000 90 0 0.55 0.5 \n";
+}
+
+TEST(RockRunsOfStrongRock, AShaftsCurveDoesNotDependOnTheShaftBefore) {
+  const fs::path seriesSource = scratchProject(gravelAboveSocket(true, "40"));
+  ScratchRun series(seriesSource);
+  fs::remove(seriesSource);
+  ASSERT_EQ(series.run(), 0);
+  const fs::path aloneSource = scratchProject(gravelAboveSocket(false, "37"));
+  ScratchRun alone(aloneSource);
+  fs::remove(aloneSource);
+  ASSERT_EQ(alone.run(), 0);
+  const auto inSeries = rockTables(series.output("kv8o"));
+  const auto single = rockTables(alone.output("kv8o"));
+  ASSERT_EQ(inSeries.size(), 2u);
+  ASSERT_EQ(single.size(), 1u);
+  EXPECT_EQ(inSeries[1], single[0]);
+}
+
 }  // namespace
 }  // namespace korvan::test

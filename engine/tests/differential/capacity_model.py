@@ -95,8 +95,9 @@ def read_project(text):
     if p['ichart'] > 0:
         # design charts: a series of diameters for each of a series of lengths
         pdmin, pdincr, diamincr, npt = t.read(4)
+        p['setts'] = []
         if int(npt) > 0:
-            t.read(int(npt))
+            p['setts'] = list(t.read(int(npt)))
         else:
             t.line()
         if pdmin == 0:
@@ -147,6 +148,7 @@ def read_project(text):
             y.bds = [v * L for v in _pair(a, b, 4)]
             y.fmax, y.qmax = _pair(a, b, 5), _pair(a, b, 8)
             y.lrs, y.lrb = b[9], b[10]
+            y.er, y.rqd = _pair(a, b, 6), _pair(a, b, 7)   # intact modulus as entered, RQD %
             y.gam = [0.0, 0.0]
             y.N = [0.0, 0.0]
         elif ty == 5:

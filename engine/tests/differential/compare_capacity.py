@@ -40,9 +40,11 @@ class Gen:
     """Draws one project. Values are drawn in English units and written
     in SI (converted with the program's factors, rounded) when SI is drawn."""
 
-    def __init__(self, rnd, types):
+    def __init__(self, rnd, types, chart_share=0.1, diameter_steps=None):
         self.r = rnd
         self.types = types
+        self.chart_share = chart_share        # of the projects given a shaft length
+        self.diameter_steps = diameter_steps  # ft; None: the default (0) or 0.4 ft
 
     def u(self, a, b, nd=3):
         return round(self.r.uniform(a, b), nd)
@@ -103,7 +105,7 @@ class Gen:
         if r.random() < 0.15:
             dialim = round((d + r.choice([0.5, 1.0, 1.3])) * L, nd)  # a series of diameters
         ipent = 1 if method == 2 and r.random() < 0.15 else 0
-        ichart = 1 if method == 2 and r.random() < 0.1 else 0
+        ichart = 1 if method == 2 and r.random() < self.chart_share else 0
         if ichart and not dialim:
             dialim = round((d + 1.0) * L, nd)
         lines[-1] = lines[-1].replace(' 0 0 0 0 0', ' %d %d 0 0 0' % (ipent, ichart))
@@ -122,8 +124,10 @@ class Gen:
             lines.append('%s %s' % (g(round(value * self.u(0.5, 0.8, 2), 2)), g(r.choice([1, 2, 3]) if not si else 1)))
         if ichart:
             # minimum length, length and diameter increments (0: defaults), two settlements
+            steps = [0, round(0.4 * L, 3)] if self.diameter_steps is None else \
+                [round(v * L, 3) for v in self.diameter_steps]
             lines.append('%s %s %s 2' % (g(r.choice([0, round(value * 0.6, 2)])), g(r.choice([0, 5 * L])),
-                                         g(r.choice([0, round(0.4 * L, 3)]))))
+                                         g(r.choice(steps))))
             lines.append('0.5 1 ' if not si else '0.0127 0.0254 ')
         for ty, bot in layers:
             lines.append('%d %s ' % (ty, g(round(bot * L, nd))))
