@@ -139,13 +139,13 @@ std::vector<std::string> ProjectProblems(const TProgramData& p) {
         if (data) {
             const char* top = MissingStrength(type, *data, 0);
             const char* bottom = MissingStrength(type, *data, 1);
-            if (top && bottom && std::string(top) == bottom)
+            // the same lack at both ends is one line
+            if (top && bottom && std::string(top) == bottom) {
                 out.push_back(layer + " has " + top + " at its " + Ends(true, true) + ".");
-            else
-                for (const char* missing : {top, bottom})
-                    if (missing)
-                        out.push_back(layer + " has " + missing + " at its " + Ends(missing == top, missing != top) +
-                                      ".");
+            } else {
+                if (top) out.push_back(layer + " has " + top + " at its " + Ends(true, false) + ".");
+                if (bottom) out.push_back(layer + " has " + bottom + " at its " + Ends(false, true) + ".");
+            }
         }
     }
 

@@ -6,15 +6,14 @@ namespace korvan::desk {
 
 namespace {
 
-std::string Num(double v, const std::string& units) {
-    return FormatGeneral(v, 8, '.') + (units.empty() ? std::string() : " " + units);
+std::string Num(double v, const std::string& units, int digits = 8) {
+    return FormatGeneral(v, digits, '.') + (units.empty() ? std::string() : " " + units);
 }
 
 // A bound with what it is, if the rule says: "10 ft (the bottom of layer 1)".
 // Bounds are written in full (300000000, not 3E8).
 std::string Bound(double v, const std::string& units, const std::string& reason) {
-    return FormatGeneral(v, 15, '.') + (units.empty() ? std::string() : " " + units) +
-           (reason.empty() ? std::string() : " (" + reason + ")");
+    return Num(v, units, 15) + (reason.empty() ? std::string() : " (" + reason + ")");
 }
 
 }  // namespace

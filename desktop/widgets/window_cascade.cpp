@@ -8,12 +8,36 @@
 
 namespace korvan::desk::ui {
 
+namespace {
+
+// The windows an arrangement moves: shown and not minimized, in `order`.
+QList<QMdiSubWindow*> ArrangedWindows(QMdiArea* area, QMdiArea::WindowOrder order) {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* w : area->subWindowList(order))
+        if (w->isVisible() && !w->isMinimized()) windows << w;
+    return windows;
+}
+
+// After an arrangement the window that was active is again, on top.
+void KeepActiveOnTop(QMdiArea* area, QMdiSubWindow* active) {
+    if (!active) return;
+    area->setActiveSubWindow(active);
+    active->raise();
+}
+
+// The top-left corner that keeps a window of `size` at `at` inside `room`
+// (at its corner when the window is larger).
+QPoint InsideRoom(QPoint at, QSize size, const QRect& room) {
+    return {std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())),
+            std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height()))};
+}
+
+}  // namespace
+
 void CascadeKeepingSizes(QMdiArea* area) {
     if (!area) return;
     QMdiSubWindow* active = area->activeSubWindow();
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* w : area->subWindowList(QMdiArea::StackingOrder))
-        if (w->isVisible() && !w->isMinimized()) windows << w;
+    const QList<QMdiSubWindow*> windows = ArrangedWindows(area, QMdiArea::StackingOrder);
     if (windows.isEmpty()) return;
     const QRect room = area->viewport()->rect();
     const int step = std::max(area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()), 16);
@@ -31,18 +55,13 @@ void CascadeKeepingSizes(QMdiArea* area) {
         w->setGeometry(QRect(at, size));
         at += QPoint(step, step);
     }
-    if (active) {
-        area->setActiveSubWindow(active);
-        active->raise();
-    }
+    KeepActiveOnTop(area, active);
 }
 
 void TileKeepingReadable(QMdiArea* area) {
     if (!area) return;
     QMdiSubWindow* active = area->activeSubWindow();
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* w : area->subWindowList(QMdiArea::CreationOrder))
-        if (w->isVisible() && !w->isMinimized()) windows << w;
+    const QList<QMdiSubWindow*> windows = ArrangedWindows(area, QMdiArea::CreationOrder);
     if (windows.isEmpty()) return;
     const QRect room = area->viewport()->rect();
     const int n = static_cast<int>(windows.size());
@@ -62,14 +81,9 @@ void TileKeepingReadable(QMdiArea* area) {
         const bool form = !(w->windowFlags() & Qt::WindowMaximizeButtonHint);
         const QSize need = form ? w->sizeHint().expandedTo(w->minimumSizeHint()) : w->minimumSizeHint();
         const QSize size = cell.size().expandedTo(need).boundedTo(room.size());
-        const QPoint at(std::min(cell.left(), room.right() + 1 - size.width()),
-                        std::min(cell.top(), room.bottom() + 1 - size.height()));
-        w->setGeometry(QRect(at, size));
+        w->setGeometry(QRect(InsideRoom(cell.topLeft(), size, room), size));
     }
-    if (active) {
-        area->setActiveSubWindow(active);
-        active->raise();
-    }
+    KeepActiveOnTop(area, active);
 }
 
 void KeepInsideArea(QMdiSubWindow* window) {
@@ -77,8 +91,7 @@ void KeepInsideArea(QMdiSubWindow* window) {
     if (!area || window->isMaximized()) return;
     const QRect room = area->viewport()->rect();
     const QRect g = window->geometry();
-    const QPoint at(std::max(room.left(), std::min(g.left(), room.right() + 1 - g.width())),
-                    std::max(room.top(), std::min(g.top(), room.bottom() + 1 - g.height())));
+    const QPoint at = InsideRoom(g.topLeft(), g.size(), room);
     if (at != g.topLeft()) window->move(at);
 }
 

@@ -68,6 +68,18 @@ def _pair(l1, l2, i):
     return [l1[i], l2[i]]
 
 
+def series_lengths(p, pdmin, pdincr, share, si):
+    """The shortest length and the step of a series of lengths as entered;
+    0 gives `share` of the longest length and a step of 3 ft (1 m). No
+    shaft is shorter than six stem diameters plus the ignored portions."""
+    if pdmin == 0:
+        pdmin = share * p['value']
+    if pdincr == 0:
+        pdincr = 1.0 if si else 3.0
+    p['pdmin'] = max(pdmin, 6 * p['dstart'] + p['toplen'] + p['bs'])
+    p['pdincr'] = pdincr
+
+
 def read_project(text):
     t = Tokens(text)
     p = {}
@@ -86,12 +98,7 @@ def read_project(text):
     if p['ipent'] > 0:
         # a series of shorter shafts, down to the minimum length
         pdmin, pdincr = t.read(2)
-        if pdmin == 0:
-            pdmin = 0.7 * p['value']
-        if pdincr == 0:
-            pdincr = 1.0 if si else 3.0
-        p['pdmin'] = max(pdmin, 6 * p['dstart'] + p['toplen'] + p['bs'])
-        p['pdincr'] = pdincr
+        series_lengths(p, pdmin, pdincr, 0.7, si)
     if p['ichart'] > 0:
         # design charts: a series of diameters for each of a series of lengths
         pdmin, pdincr, diamincr, npt = t.read(4)
@@ -100,12 +107,7 @@ def read_project(text):
             p['setts'] = list(t.read(int(npt)))
         else:
             t.line()
-        if pdmin == 0:
-            pdmin = 0.3 * p['value']
-        if pdincr == 0:
-            pdincr = 1.0 if si else 3.0
-        p['pdmin'] = max(pdmin, 6 * p['dstart'] + p['toplen'] + p['bs'])
-        p['pdincr'] = pdincr
+        series_lengths(p, pdmin, pdincr, 0.3, si)
         p['diamincr'] = diamincr if diamincr != 0 else (0.15 if si else 0.5)
     L = FT_PER_M if si else 1.0
     S = PSF_PER_KPA if si else 1.0

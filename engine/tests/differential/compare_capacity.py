@@ -327,23 +327,27 @@ def mix(projects, codes):
     return ', '.join('%s %d' % kv for kv in sorted(count.items()))
 
 
-def main():
+def arguments(default_types):
+    """The options both differential tests take."""
     ap = argparse.ArgumentParser()
     ap.add_argument('--korvan', required=True)
     ap.add_argument('--work', required=True)
     ap.add_argument('--seed', type=int, default=1)
     ap.add_argument('--count', type=int, default=60)
-    ap.add_argument('--types', default='1,2,3,4,5,6,7,8,9')
+    ap.add_argument('--types', default=default_types)
     ap.add_argument('--keep', action='store_true')
-    a = ap.parse_args()
-    types = [int(t) for t in a.types.split(',')]
-    if os.path.isdir(a.work):
-        shutil.rmtree(a.work)
-    os.makedirs(a.work)
-    rnd = random.Random(a.seed)
-    gen = Gen(rnd, types)
-    projects = []
-    while len(projects) < a.count:
+    return ap
+
+
+def draw_projects(gen, rnd, count, work, expect, outside):
+    """`count` projects drawn by `gen` into a fresh folder `work`, each with
+    what `expect` makes of its text; a project for which `expect` raises one
+    of `outside` (the methods give no value there) is drawn again."""
+    if os.path.isdir(work):
+        shutil.rmtree(work)
+    os.makedirs(work)
+    projects, expected = [], []
+    while len(projects) < count:
         text, method = gen.project()
         try:
             if method == 1:
@@ -351,18 +355,37 @@ def main():
                 if load is None:
                     continue
                 text = text.replace('@LOAD@', load)
-            model.report_rows(text)
-        except model.OutsideMethod:
+            want = expect(text)
+        except outside:
             continue
-        name = os.path.join(a.work, 'p%03d.kv8d' % len(projects))
+        name = os.path.join(work, 'p%03d.kv8d' % len(projects))
         with open(name, 'w', newline='') as f:
             f.write(text)
         projects.append(name)
-    done = subprocess.run([a.korvan, '-j', '2'] + projects, stdout=subprocess.PIPE, text=True,
+        expected.append(want)
+    return projects, expected
+
+
+def run_korvan(korvan, projects):
+    """The result code of every project run by korvan in one batch; None
+    (after saying so) when korvan reported fewer runs."""
+    done = subprocess.run([korvan, '-j', '2'] + projects, stdout=subprocess.PIPE, text=True,
                           errors='replace').stdout
     codes = [int(line.split()[1].rstrip(',')) for line in done.splitlines() if line.startswith('result ')]
     if len(codes) != len(projects):
         print('korvan reported %d runs of %d' % (len(codes), len(projects)))
+        return None
+    return codes
+
+
+def main():
+    a = arguments('1,2,3,4,5,6,7,8,9').parse_args()
+    types = [int(t) for t in a.types.split(',')]
+    rnd = random.Random(a.seed)
+    gen = Gen(rnd, types)
+    projects, _ = draw_projects(gen, rnd, a.count, a.work, model.report_rows, model.OutsideMethod)
+    codes = run_korvan(a.korvan, projects)
+    if codes is None:
         return 1
     bad = 0
     for name, code in zip(projects, codes):

@@ -16,12 +16,10 @@ usage: compare_settlement.py --korvan PATH --work DIR [--seed S] [--count N]
                              [--types 1,2,...] [--keep]
 """
 
-import argparse
 import math
 import os
 import random
 import shutil
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -351,6 +349,19 @@ def report_rock_tables(path):
     return out
 
 
+def within_last_digit(want, got, negligible=0.0):
+    """Each printed value (four significant digits) within one unit of the
+    last digit of the model's; pairs both below `negligible` (or both 0)
+    count as equal."""
+    for m, e in zip(want, got):
+        mag = max(abs(m), abs(e))
+        if mag == 0 or mag < negligible:
+            continue
+        if abs(m - e) > 1.0001 * 10 ** (math.floor(math.log10(mag)) - 3):
+            return False
+    return True
+
+
 def near4(want, got):
     """The printed values of a line (four significant digits) within one
     unit of the last digit of the model's."""
@@ -358,13 +369,7 @@ def near4(want, got):
         vals = [float(x) for x in got.split()]
     except ValueError:
         return False
-    if len(vals) != len(want):
-        return False
-    for m, e in zip(want, vals):
-        mag = max(abs(m), abs(e))
-        if mag and abs(m - e) > 1.0001 * 10 ** (math.floor(math.log10(mag)) - 3):
-            return False
-    return True
+    return len(vals) == len(want) and within_last_digit(want, vals)
 
 
 def close(want, got):
@@ -378,57 +383,24 @@ def close(want, got):
         vals = [float(x) for x in got.split()]
     except ValueError:
         return None
-    for m, e in zip(want, vals):
-        mag = max(abs(m), abs(e))
-        if mag < 1e-12:
-            continue  # nothing at all, whatever order of operations left behind
-        unit = 10 ** (math.floor(math.log10(mag)) + 1 - 4)
-        if abs(m - e) > 1.0001 * unit:
-            return None
-    return 'tie'
+    # below 1e-12 nothing at all, whatever order of operations left behind
+    return 'tie' if within_last_digit(want, vals, 1e-12) else None
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument('--korvan', required=True)
-    ap.add_argument('--work', required=True)
-    ap.add_argument('--seed', type=int, default=1)
-    ap.add_argument('--count', type=int, default=60)
-    ap.add_argument('--types', default='1,2,3,8,9')
-    ap.add_argument('--keep', action='store_true')
+    ap = cc.arguments('1,2,3,8,9')
     ap.add_argument('--strong-rock', action='store_true',
                     help='compare the load-settlement tables of tips in strong rock too')
     a = ap.parse_args()
     types = [int(t) for t in a.types.split(',')]
-    if os.path.isdir(a.work):
-        shutil.rmtree(a.work)
-    os.makedirs(a.work)
     rnd = random.Random(a.seed)
     # more design charts than the capacity test draws, some with eight or
     # more diameters (a second group of columns)
     gen = cc.Gen(rnd, types, chart_share=0.3, diameter_steps=[0, 0.4, 0.12])
-    projects, wants = [], []
-    while len(projects) < a.count:
-        text, method = gen.project()
-        try:
-            if method == 1:
-                load = cc.pick_load(text, rnd)
-                if load is None:
-                    continue
-                text = text.replace('@LOAD@', load)
-            want = expected(text, a.strong_rock)
-        except (cap.OutsideMethod, Unsettled, sm.OutsideBase):
-            continue
-        name = os.path.join(a.work, 'p%03d.kv8d' % len(projects))
-        with open(name, 'w', newline='') as f:
-            f.write(text)
-        projects.append(name)
-        wants.append(want)
-    done = subprocess.run([a.korvan, '-j', '2'] + projects, stdout=subprocess.PIPE, text=True,
-                          errors='replace').stdout
-    codes = [int(line.split()[1].rstrip(',')) for line in done.splitlines() if line.startswith('result ')]
-    if len(codes) != len(projects):
-        print('korvan reported %d runs of %d' % (len(codes), len(projects)))
+    projects, wants = cc.draw_projects(gen, rnd, a.count, a.work, lambda text: expected(text, a.strong_rock),
+                                       (cap.OutsideMethod, Unsettled, sm.OutsideBase))
+    codes = cc.run_korvan(a.korvan, projects)
+    if codes is None:
         return 1
     bad = rows_all = ties = charts = 0
     rock_tables = 0
